@@ -1,0 +1,229 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/runtime/DelayedCalls.h"
+#include "engine/runtime/EngineModule.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+struct TimeState {
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  float timeScale = 1.0f;
+  double time = 0.0;
+  double unscaledTime = 0.0;
+  double fixedTime = 0.0;
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  long long frameCount = 0;
+  int targetFrameRate = -1;
+  bool inFixedStep = false;
+};
+
+// The runtime: objects and scenes, the frame loop, routines, delayed calls,
+// destruction and the modules that join the frame. One engine is current at a
+// time (the latest constructed that still lives); the static facades (Time,
+// SceneObject::Create, Destroy, ...) act on it.
+//
+// The order of one frame (RunFrame) is fixed:
+//   1. time advances (scaled by the time scale, capped by the maximum frame time);
+//   2. modules' OnFrameStart (main-thread queue, input snapshot);
+//   3. first-frame hooks: Start of every component enabled since the last frame;
+//   4. physics steps while the fixed clock lags the frame clock (capped):
+//      each runs FixedUpdate, then the modules' OnFixedStep;
+//   5. modules' OnBeforeUpdate (pointer events);
+//   6. Update;
+//   7. due delayed calls;
+//   8. due routines;
+//   9. modules' OnAfterRoutines (animation, agents, audio);
+//  10. LateUpdate;
+//  11. modules' OnEndOfFrame;
+//  12. end-of-frame destruction (deferred and due delayed destroys);
+//  13. pending scene changes.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // One frame of `realDeltaTime` real seconds.
+  void RunFrame(float realDeltaTime);
+  const TimeState& Clock() const { return time_; }
+  TimeState& MutableClock() { return time_; }
+  // Catch-up physics steps allowed in one frame; the rest of the lag is
+  // dropped.
+  int MaxFixedStepsPerFrame() const { return maxFixedSteps_; }
+  void SetMaxFixedStepsPerFrame(int steps) { maxFixedSteps_ = steps < 1 ? 1 : steps; }
+
+  // Scenes.
+  Scene& ActiveScene() { return *active_; }
+  Scene& KeptScene() { return *kept_; }
+  Scene& CreateScene(std::string name);
+  void SetActiveScene(Scene& scene);
+  Scene* FindScene(std::string_view name);
+  // Loaded scenes in load order, the kept pseudo-scene last.
+  std::vector<Scene*> LoadedScenes();
+  // Destroys the scene's objects now (their teardown callbacks run) and
+  // forgets the scene. The active scene falls back to another loaded one.
+  void UnloadScene(Scene& scene);
+  // Runs `change` after the end-of-frame destruction of the current frame.
+  void RequestSceneChange(std::function<void()> change);
+
+  // Objects.
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr,
+                            SceneObject::TransformKind kind = SceneObject::TransformKind::Spatial,
+                            bool dormant = false);
+  // Brings a dormant tree to life: Awake / OnEnable run over it, root first,
+  // depth-first, component by component.
+  void Awaken(SceneObject& root);
+  void Destroy(Object* object, float delay = 0.0f);
+  // Destroys now, with teardown callbacks (the data layer and scene unloads).
+  void DestroyImmediate(Object* object);
+  void KeepAcrossLoads(SceneObject& object);
+  void Reparent(SceneObject& object, SceneObject* parent, bool worldPositionStays);
+  void SetActive(SceneObject& object, bool active);
+  void SetEnabled(Component& component, bool enabled);
+  // The first active object with this name, or this path of names ("a/b").
+  SceneObject* FindObject(std::string_view nameOrPath);
+
+  // Components of a type or interface across the loaded scenes and the kept
+  // objects, in creation order (a snapshot). Active only unless asked.
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : all_) {
+      if (c == nullptr || !c->IsAlive() || c->object_->dormant_) continue;
+      if (!includeInactive && !c->object_->ActiveInHierarchy()) continue;
+      if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* FindFirst(bool includeInactive = false) const {
+    for (Component* c : all_) {
+      if (c == nullptr || !c->IsAlive() || c->object_->dormant_) continue;
+      if (!includeInactive && !c->object_->ActiveInHierarchy()) continue;
+      if (T* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+
+  RoutineScheduler& Routines() { return routines_; }
+  DelayedCalls& Calls() { return calls_; }
+
+  // Modules (one per type).
+  template <class M, class... A>
+  M& AddModule(A&&... args) {
+    auto owned = std::make_unique<M>(std::forward<A>(args)...);
+    M& ref = *owned;
+    modules_.push_back({std::type_index(typeid(M)), std::move(owned)});
+    return ref;
+  }
+  template <class M>
+  M* GetModule() const {
+    for (const auto& m : modules_) {
+      if (m.type == std::type_index(typeid(M))) return static_cast<M*>(m.module.get());
+    }
+    return nullptr;
+  }
+
+  // Application events, delivered to every active and enabled behaviour.
+  void SendApplicationFocus(bool hasFocus);
+  void SendApplicationPause(bool paused);
+  // Delivers OnApplicationQuit and asks the runner to stop.
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  void Register(Component& c);
+  void Unlist(Component& c);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  void RefreshHierarchyActive(SceneObject& o);
+  void QueueStart(Component& c);
+  void RunStarts();
+  void RunFixedSteps();
+  template <class F>
+  void ForEachReadyBehaviour(F&& call);
+  void ProcessDestroys();
+  void TearDown(SceneObject& o);
+  void TearDownComponent(Component& c);
+  void Free(SceneObject& o);
+  void FreeComponent(Component& c);
+  void MarkTreeDying(SceneObject& o);
+  void SetTreeScene(SceneObject& o, Scene* scene);
+  std::vector<std::unique_ptr<SceneObject>>& ContainerOf(SceneObject& o);
+  void CompactLists();
+
+  struct Pending {
+    Object* object;
+    uint32_t index;
+    uint32_t generation;
+    double due;
+  };
+  struct ModuleEntry {
+    std::type_index type;
+    std::unique_ptr<EngineModule> module;
+  };
+
+  TimeState time_;
+  int maxFixedSteps_ = 50;
+  Engine* previous_ = nullptr;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> keptScene_;
+  Scene* active_ = nullptr;
+  Scene* kept_ = nullptr;
+  std::vector<Component*> all_;         // creation order; null once freed
+  std::vector<Component*> behaviours_;  // creation order; null once freed
+  bool listsDirty_ = false;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Pending> destroyQueue_;
+  std::vector<Pending> delayedDestroys_;
+  std::vector<std::function<void()>> sceneChanges_;
+  RoutineScheduler routines_;
+  DelayedCalls calls_;
+  std::vector<ModuleEntry> modules_;
+  bool quitRequested_ = false;
+  bool shuttingDown_ = false;
+};
+
+// Requests destruction of a scene object (with its children) or a component
+// at the end of the frame, or after `delay` scaled seconds.
+void Destroy(Object* object, float delay = 0.0f);
+template <class T>
+void Destroy(const Ref<T>& ref, float delay = 0.0f) {
+  if (T* p = ref.Get()) {
+    if constexpr (std::is_base_of_v<Object, T>) Destroy(static_cast<Object*>(p), delay);
+    else Destroy(dynamic_cast<Object*>(p), delay);
+  }
+}
+// Keeps the object's root (and so the object) across scene loads.
+void DontDestroyOnLoad(SceneObject* object);
+
+template <class T>
+std::vector<T*> FindAll(bool includeInactive = false) {
+  return Engine::Current().FindAll<T>(includeInactive);
+}
+template <class T>
+T* FindFirst(bool includeInactive = false) {
+  return Engine::Current().FindFirst<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/runtime/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Engine;
+class Collider;
+struct Collision;
+class NamedCalls;
+
+// What the engine calls a component for. Behaviours get the frame callbacks;
+// passive components (transforms, colliders, renderers, ...) only the
+// lifecycle ones.
+enum class ComponentKind { Behaviour, Passive };
+
+// Base of every component. Lifecycle, in order:
+//   Awake      when the component is created on an active object (inside
+//              AddComponent / Instantiate / scene build), or when its object
+//              first becomes active;
+//   OnEnable   each time it becomes enabled on an active object;
+//   Start      once, in the first-frame phase of the first frame on which it
+//              is enabled on an active object, before its first Update;
+//   FixedUpdate / Update / LateUpdate   every physics step / frame while
+//              enabled on an active object, after Start;
+//   OnDisable  each time it stops being enabled on an active object;
+//   OnDestroy  once, when it is destroyed (only if it was ever awake).
+// A component whose destruction has been requested gets no callback except
+// its own teardown (OnDisable, OnDestroy).
+class Component : public Object {
+ public:
+  explicit Component(ComponentKind kind = ComponentKind::Behaviour) : kind_(kind) {}
+  ~Component() override;
+
+  SceneObject& sceneObject() const { return *object_; }
+  Transform& transform() const;
+  const std::string& Name() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not being destroyed.
+  bool IsActiveAndEnabled() const;
+  bool IsAwake() const { return awake_; }
+  bool HasStarted() const { return started_; }
+  ComponentKind Kind() const { return kind_; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+  // Routines run on this component: the first step runs inside this call.
+  // They end when this component's object is deactivated or destroyed. An
+  // inactive object cannot start one (an error is logged, the handle is empty).
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Delayed calls by name (scaled time). Only names the class declared with
+  // DeclareCalls can be called; several calls of one name may be pending.
+  // Delay 0 still fires in a later frame.
+  void CallLater(std::string_view name, float delay);
+  // Calls `name` after `delay`, then every `rate` seconds until cancelled.
+  void CallRepeating(std::string_view name, float delay, float rate);
+  void CancelCall(std::string_view name);
+  void CancelCalls();
+  bool IsCallPending(std::string_view name) const;
+  bool IsCallPending() const;
+
+  // Frame and lifecycle callbacks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool hasFocus) {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationQuit() {}
+
+  // Contact callbacks, delivered by the physics module after a step.
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+  virtual void OnCollisionEnter(const Collision& collision) {}
+  virtual void OnCollisionStay(const Collision& collision) {}
+  virtual void OnCollisionExit(const Collision& collision) {}
+
+  // Copies this component's authored state onto `target` (a fresh component
+  // of the same type on a cloned object). Classes with authored fields
+  // override it; the data layer uses the field visitor instead where bound.
+  virtual void CopyTo(Component& target) const {}
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  friend class RoutineScheduler;
+  friend class DelayedCalls;
+
+  SceneObject* object_ = nullptr;
+  const NamedCalls* calls_ = nullptr;
+  ComponentKind kind_;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+  int routineCount_ = 0;
+  int pendingCalls_ = 0;
+  size_t registryIndex_ = static_cast<size_t>(-1);
+  size_t behaviourIndex_ = static_cast<size_t>(-1);
+};
+
+}  // namespace engine
+
+// SceneObject also defines the component lookups declared above.
+#include "engine/scene/SceneObject.h"
