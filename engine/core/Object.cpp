@@ -56,8 +56,6 @@ void HandleTable::Release(uint32_t index) {
 
 void HandleTable::MarkDying(uint32_t index) { TheTable().slots[index].dying = true; }
 
-bool HandleTable::IsDying(uint32_t index) { return TheTable().slots[index].dying; }
-
 bool HandleTable::IsLive(uint32_t index, uint32_t generation) {
   const Table& t = TheTable();
   if (index >= t.slots.size()) return false;
@@ -78,10 +76,9 @@ Object::Object() { index_ = HandleTable::Acquire(generation_); }
 
 Object::~Object() { HandleTable::Release(index_); }
 
-bool Object::IsAlive() const { return HandleTable::IsLive(index_, generation_); }
-
-bool Object::IsDestroyRequested() const { return HandleTable::IsDying(index_); }
-
-void Object::MarkDying() { HandleTable::MarkDying(index_); }
+void Object::MarkDying() {
+  dying_ = true;
+  HandleTable::MarkDying(index_);
+}
 
 }  // namespace engine

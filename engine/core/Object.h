@@ -17,8 +17,8 @@ class Object {
 
   // False from the moment destruction is requested (a deferred destroy reads
   // as dead at once), and of course once it is gone.
-  bool IsAlive() const;
-  bool IsDestroyRequested() const;
+  bool IsAlive() const { return !dying_; }
+  bool IsDestroyRequested() const { return dying_; }
 
   uint32_t HandleIndex() const { return index_; }
   uint32_t HandleGeneration() const { return generation_; }
@@ -30,6 +30,7 @@ class Object {
  private:
   uint32_t index_;
   uint32_t generation_;
+  bool dying_ = false;
 };
 
 // The process-wide table behind `Ref<T>`. Main thread only.
@@ -48,7 +49,6 @@ class HandleTable {
   static uint32_t Acquire(uint32_t& generation);
   static void Release(uint32_t index);
   static void MarkDying(uint32_t index);
-  static bool IsDying(uint32_t index);
 };
 
 }  // namespace engine

@@ -89,10 +89,12 @@ void Engine::RunFrame(float realDeltaTime) {
 
 template <class F>
 void Engine::ForEachReadyBehaviour(F&& call) {
+  // Only the component's own flags are read here (no walk to its object):
+  // OnEnable delivered and not undone means enabled on an active object.
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = behaviours_[i];
-    if (c == nullptr || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    if (c == nullptr || !c->started_ || !c->enabledCalled_ || c->IsDestroyRequested()) continue;
     call(*c);
   }
 }

@@ -32,7 +32,7 @@ std::string FixedFrom(double value, int decimals, int significant) {
   // Pad so that the point and all wanted decimals (plus one for rounding)
   // exist.
   if (point < 0) {
-    digits.insert(0, static_cast<size_t>(-point), '0');
+    digits = std::string(static_cast<size_t>(-point), '0') + digits;
     point = 0;
   }
   int want = point + decimals;  // digits kept
@@ -48,7 +48,7 @@ std::string FixedFrom(double value, int decimals, int significant) {
     if (i >= 0) {
       ++digits[i];
     } else {
-      digits.insert(0, "1");
+      digits = "1" + digits;
       ++point;
     }
   }

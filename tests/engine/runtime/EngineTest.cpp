@@ -1,0 +1,325 @@
+#include "engine/runtime/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runner.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_log;
+
+// Records every callback it gets, as "<object name>.<callback>".
+struct Recorder : Component {
+  static void DeclareCalls(NamedCalls& calls) { calls.Add("Delayed", &Recorder::Delayed); }
+  void Say(const char* what) { g_log.push_back(Name() + "." + what); }
+  void Awake() override { Say("Awake"); }
+  void OnEnable() override { Say("OnEnable"); }
+  void Start() override { Say("Start"); }
+  void FixedUpdate() override { Say("FixedUpdate"); }
+  void Update() override { Say("Update"); }
+  void LateUpdate() override { Say("LateUpdate"); }
+  void OnDisable() override { Say("OnDisable"); }
+  void OnDestroy() override { Say("OnDestroy"); }
+  void Delayed() { Say("Delayed"); }
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  Recorder* Make(const std::string& tag, SceneObject* parent = nullptr) {
+    SceneObject* o = engine.CreateObject(tag, parent);
+    return o->AddComponent<Recorder>();
+  }
+  Engine engine;
+  ManualRunner run{engine};
+};
+
+TEST_F(EngineTest, FrameRunsItsPhasesInTheDocumentedOrder) {
+  struct Phases : Recorder {
+    bool first = true;
+    Routine Body() {
+      while (true) {
+        co_await NextFrame();
+        Say("Routine");
+      }
+    }
+    void Start() override {
+      Recorder::Start();
+      (void)StartRoutine(Body());
+      CallLater("Delayed", 0.0f);
+    }
+  };
+  SceneObject* o = engine.CreateObject("p");
+  o->AddComponent<Phases>();
+  g_log.clear();
+  run.Step(0.02f);  // Start, one physics step, Update, LateUpdate
+  run.Step(0.02f);  // the delayed call and the routine now come due
+  Destroy(o);       // reads as dead at once: the next frame only tears it down
+  run.Step(0.02f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{
+                       "p.Start", "p.FixedUpdate", "p.Update", "p.LateUpdate",
+                       "p.FixedUpdate", "p.Update", "p.Delayed", "p.Routine", "p.LateUpdate",
+                       "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(EngineTest, CreationHooksRunInsideTheCallParentFirst) {
+  Recorder* a = Make("a");
+  Make("b", &a->sceneObject());
+  // Awake and OnEnable come at once; Start waits for the next frame.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  run.Step(0.01f);
+  EXPECT_EQ(g_log[4], "a.Start");
+  EXPECT_EQ(g_log[5], "b.Start");
+}
+
+TEST_F(EngineTest, DormantTreeAwakensInHierarchyOrder) {
+  SceneObject* root = engine.CreateObject("root", nullptr, SceneObject::TransformKind::Spatial, true);
+  SceneObject* child = engine.CreateObject("child", root);
+  SceneObject* grandchild = engine.CreateObject("grandchild", child);
+  SceneObject* sibling = engine.CreateObject("sibling", root);
+  for (SceneObject* o : {root, child, grandchild, sibling}) o->AddComponent<Recorder>();
+  sibling->SetActive(false);
+  EXPECT_TRUE(g_log.empty());
+  EXPECT_EQ(engine.FindFirst<Recorder>(true), nullptr);  // half-built trees are invisible
+  engine.Awaken(*root);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake",
+                                             "child.OnEnable", "grandchild.Awake",
+                                             "grandchild.OnEnable"}));
+}
+
+TEST_F(EngineTest, ActivationAndEnablingDeliverEnableAndDisableOnce) {
+  Recorder* a = Make("a");
+  Recorder* b = Make("b", &a->sceneObject());
+  run.Step(0.01f);
+  g_log.clear();
+  a->sceneObject().SetActive(false);
+  a->sceneObject().SetActive(false);
+  b->SetEnabled(false);  // already off in the hierarchy: no callback
+  a->sceneObject().SetActive(true);
+  b->SetEnabled(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "a.OnEnable",
+                                             "b.OnEnable"}));
+}
+
+TEST_F(EngineTest, ComponentOnInactiveObjectAwakesOnFirstActivationAndStartsOnce) {
+  SceneObject* o = engine.CreateObject("o");
+  o->SetActive(false);
+  o->AddComponent<Recorder>();
+  o->SetName("r");
+  run.Step(0.01f);
+  EXPECT_TRUE(g_log.empty());
+  o->SetActive(true);
+  run.Step(0.01f);
+  o->SetActive(false);
+  o->SetActive(true);
+  run.Step(0.01f);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.Awake"), 1);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.Start"), 1);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.OnEnable"), 2);
+}
+
+TEST_F(EngineTest, DestroyIsDeferredButHandlesDieAtOnce) {
+  Recorder* a = Make("a");
+  Recorder* child = Make("child", &a->sceneObject());
+  Ref<Recorder> ref(a);
+  Ref<Recorder> childRef(child);
+  run.Step(0.01f);
+  g_log.clear();
+  Destroy(&a->sceneObject());
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(g_log.empty());  // nothing torn down yet
+  EXPECT_EQ(engine.FindAll<Recorder>().size(), 0u);
+  run.Step(0.01f);
+  // No Update for the dying pair; teardown at the end of the frame.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "a.OnDisable",
+                                             "a.OnDestroy"}));
+  EXPECT_EQ(engine.ActiveScene().RootCount(), 0);
+}
+
+TEST_F(EngineTest, DestroyWithDelayAndDestroyingAComponentOnly) {
+  Recorder* a = Make("a");
+  Recorder* extra = a->sceneObject().AddComponent<Recorder>();
+  Ref<Recorder> aRef(a);
+  Destroy(extra);
+  Destroy(&a->sceneObject(), 0.25f);
+  run.Step(0.1f);
+  EXPECT_TRUE(aRef);
+  EXPECT_EQ(a->sceneObject().GetComponents<Recorder>().size(), 1u);
+  run.StepFrames(2, 0.1f);
+  EXPECT_FALSE(aRef);
+  EXPECT_EQ(engine.ActiveScene().RootCount(), 0);
+}
+
+TEST_F(EngineTest, TeardownCallbacksMayDestroyAndCreateSafely) {
+  struct Chain : Component {
+    Ref<SceneObject> next;
+    void OnDestroy() override {
+      if (next) Destroy(next.Get());
+      SceneObject::Create("made during teardown");
+    }
+  };
+  SceneObject* a = engine.CreateObject("a");
+  SceneObject* b = engine.CreateObject("b");
+  a->AddComponent<Chain>()->next = b;
+  b->AddComponent<Chain>()->next = a;  // already dying: ignored
+  Destroy(a);
+  run.Step(0.01f);
+  std::vector<std::string> names;
+  for (SceneObject* r : engine.ActiveScene().RootObjects()) names.push_back(r->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"made during teardown", "made during teardown"}));
+}
+
+TEST_F(EngineTest, QueriesSnapshotInCreationOrderAndRespectActivity) {
+  struct Marker {
+    virtual ~Marker() = default;
+  };
+  struct Tagged : Component, Marker {};
+  SceneObject* a = engine.CreateObject("a");
+  SceneObject* b = engine.CreateObject("b");
+  SceneObject* c = engine.CreateObject("c", b);
+  auto* ta = a->AddComponent<Tagged>();
+  auto* tc = c->AddComponent<Tagged>();
+  auto* tb = b->AddComponent<Tagged>();
+  tb->SetEnabled(false);  // disabled components still count
+  EXPECT_EQ(engine.FindAll<Marker>(), (std::vector<Marker*>{ta, tc, tb}));
+  b->SetActive(false);
+  EXPECT_EQ(engine.FindAll<Marker>(), (std::vector<Marker*>{ta}));
+  EXPECT_EQ(engine.FindAll<Marker>(true).size(), 3u);
+  EXPECT_EQ(b->GetComponentInChildren<Tagged>(), nullptr);
+  EXPECT_EQ(b->GetComponentInChildren<Tagged>(true), tb);
+  EXPECT_EQ(c->GetComponentInParent<Tagged>(true), tc);
+  EXPECT_EQ(b->GetComponentsInChildren<Tagged>(true), (std::vector<Tagged*>{tb, tc}));
+  EXPECT_EQ(engine.FindObject("a"), a);
+  EXPECT_EQ(engine.FindObject("b/c"), nullptr);  // inactive
+  b->SetActive(true);
+  EXPECT_EQ(engine.FindObject("b/c"), c);
+}
+
+TEST_F(EngineTest, KeptObjectsLiveInTheirOwnSceneAndSurviveUnload) {
+  Recorder* kept = Make("kept");
+  Recorder* child = Make("kept child", &kept->sceneObject());
+  Make("plain");
+  DontDestroyOnLoad(&child->sceneObject());  // keeps its root
+  Scene& first = engine.ActiveScene();
+  Scene& second = engine.CreateScene("Second");
+  engine.SetActiveScene(second);
+  engine.UnloadScene(first);
+  EXPECT_TRUE(kept->sceneObject().IsKeptAcrossLoads());
+  EXPECT_TRUE(child->sceneObject().IsKeptAcrossLoads());
+  EXPECT_EQ(&engine.ActiveScene(), &second);
+  EXPECT_EQ(engine.FindAll<Recorder>().size(), 2u);
+  EXPECT_NE(std::find(g_log.begin(), g_log.end(), "plain.OnDestroy"), g_log.end());
+}
+
+TEST_F(EngineTest, SiblingIndexOrdersRootsAndChildren) {
+  SceneObject* a = engine.CreateObject("a");
+  SceneObject* b = engine.CreateObject("b");
+  SceneObject* c = engine.CreateObject("c");
+  c->transform().SetSiblingIndex(1);
+  EXPECT_EQ(engine.ActiveScene().RootObjects(), (std::vector<SceneObject*>{a, c, b}));
+  b->transform().SetParent(&a->transform());
+  c->transform().SetParent(&a->transform());
+  c->transform().SetAsFirstSibling();
+  EXPECT_EQ(a->transform().GetChild(0), &c->transform());
+  EXPECT_EQ(b->transform().GetSiblingIndex(), 1);
+}
+
+TEST_F(EngineTest, ReparentingIntoItsOwnSubtreeIsRefused) {
+  LogCapture log;
+  SceneObject* a = engine.CreateObject("a");
+  SceneObject* b = engine.CreateObject("b", a);
+  a->transform().SetParent(&b->transform());
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "child of itself"));
+}
+
+TEST_F(EngineTest, PhysicsStepsFollowTheScaledClockWithACap) {
+  struct Count : Component {
+    int steps = 0;
+    void FixedUpdate() override {
+      ++steps;
+      EXPECT_TRUE(Time::InFixedStep());
+      EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.02f);
+    }
+  };
+  auto* c = engine.CreateObject("c")->AddComponent<Count>();
+  run.Step(0.05f);  // t = 0.05: steps at 0.02 and 0.04
+  EXPECT_EQ(c->steps, 2);
+  Time::SetTimeScale(0.5f);
+  run.Step(0.04f);  // t = 0.07: one step (0.06)
+  EXPECT_EQ(c->steps, 3);
+  Time::SetTimeScale(1.0f);
+  run.SetMaxFrameTime(100.0f);
+  run.Step(10.0f);  // far more than the catch-up cap
+  EXPECT_EQ(c->steps, 3 + engine.MaxFixedStepsPerFrame());
+  run.Step(0.02f);  // the dropped lag does not come back
+  EXPECT_EQ(c->steps, 4 + engine.MaxFixedStepsPerFrame());
+}
+
+TEST_F(EngineTest, FrameTimeIsCappedAndScaled) {
+  run.Step(1.0f);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f);
+  Time::SetTimeScale(2.0f);
+  run.Step(0.1f);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.2f);
+  EXPECT_NEAR(Time::TimeSinceStart(), 1.0 / 3.0 + 0.2, 1e-6);
+  EXPECT_NEAR(Time::UnscaledTimeSinceStart(), 1.1, 1e-6);
+  EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+TEST_F(EngineTest, ApplicationEventsReachActiveEnabledBehaviours) {
+  struct App : Component {
+    std::vector<std::string> got;
+    void OnApplicationFocus(bool f) override { got.push_back(f ? "focus" : "blur"); }
+    void OnApplicationPause(bool p) override { got.push_back(p ? "pause" : "resume"); }
+    void OnApplicationQuit() override { got.push_back("quit"); }
+  };
+  auto* on = engine.CreateObject("on")->AddComponent<App>();
+  auto* off = engine.CreateObject("off")->AddComponent<App>();
+  run.Step(0.01f);
+  off->SetEnabled(false);
+  engine.SendApplicationFocus(false);
+  engine.SendApplicationPause(true);
+  engine.Quit();
+  engine.Quit();
+  EXPECT_EQ(on->got, (std::vector<std::string>{"blur", "pause", "quit"}));
+  EXPECT_TRUE(off->got.empty());
+  EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(EngineTest, SceneChangesRunAfterDestruction) {
+  Recorder* a = Make("a");
+  std::vector<std::string> seen;
+  Destroy(&a->sceneObject());
+  engine.RequestSceneChange([&] { seen.push_back(g_log.empty() ? "before" : g_log.back()); });
+  run.Step(0.01f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a.OnDestroy"}));
+}
+
+TEST(EngineLifetime, ShutdownTearsEverythingDownAndHandlesGoNull) {
+  g_log.clear();
+  Ref<SceneObject> ref;
+  const int before = HandleTable::LiveCount();
+  {
+    Engine e;
+    SceneObject* o = SceneObject::Create("o");
+    o->AddComponent<Recorder>();
+    DontDestroyOnLoad(o);
+    ref = o;
+  }
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(HandleTable::LiveCount(), before);
+  EXPECT_EQ(g_log.back(), "o.OnDestroy");
+}
+
+}  // namespace
+}  // namespace engine
