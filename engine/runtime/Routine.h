@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -27,6 +28,11 @@ struct RoutineWait {
 //     co_await engine::WaitUntil([&] { return done; });
 //     co_await OtherRoutine(...);          // run a nested routine to its end
 //   }
+//
+// Compiler caveat (GCC 12): a lambda written inside a co_await expression is
+// destroyed twice. Keep such lambdas to captures without destructors
+// (references, pointers, handles), or bind them to a local first; WaitUntil
+// and WaitWhile refuse the unsafe form at compile time.
 //
 // A Routine does nothing until it is started (Component::StartRoutine), which
 // runs its first step at once, inside the starting call.
@@ -135,19 +141,35 @@ inline detail::WaitAwaiter WaitRealtime(float seconds) {
   w.seconds = seconds;
   return {std::move(w)};
 }
-// Resume on the first later frame on which test() is true (tested each frame).
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> test) {
+namespace detail {
+// GCC 12 destroys a lambda created inside a co_await expression twice, so a
+// predicate that owns anything (a string, a shared pointer, a function) must
+// be bound to a local variable first and passed as an lvalue. Predicates
+// that capture only references, pointers or handles are safe as temporaries.
+template <class F>
+constexpr bool kSafeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
+template <class F>
+WaitAwaiter MakeTestWait(RoutineWait::Kind kind, F&& test) {
+  static_assert(kSafeInCoAwait<F>,
+                "bind this predicate to a local variable before co_await (it owns resources)");
   RoutineWait w;
-  w.kind = RoutineWait::Kind::Until;
-  w.test = std::move(test);
+  w.kind = kind;
+  w.test = std::function<bool()>(std::forward<F>(test));
   return {std::move(w)};
 }
+}  // namespace detail
+
+// Resume on the first later frame on which test() is true (tested each frame).
+template <class F>
+detail::WaitAwaiter WaitUntil(F&& test) {
+  return detail::MakeTestWait(RoutineWait::Kind::Until, std::forward<F>(test));
+}
 // Resume on the first later frame on which test() is false.
-inline detail::WaitAwaiter WaitWhile(std::function<bool()> test) {
-  RoutineWait w;
-  w.kind = RoutineWait::Kind::While;
-  w.test = std::move(test);
-  return {std::move(w)};
+template <class F>
+detail::WaitAwaiter WaitWhile(F&& test) {
+  return detail::MakeTestWait(RoutineWait::Kind::While, std::forward<F>(test));
 }
 
 // Names one started routine. Empty when the start failed; reads as not running
