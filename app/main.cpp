@@ -4,16 +4,19 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"
 #include "engine/runtime/Time.h"
+#include "engine/services/DesktopServices.h"
 
 namespace {
 
 int Usage(const char* message) {
-  std::fprintf(stderr, "frostbound: %s\nusage: frostbound [--headless] [--frames N] [--dt SECONDS]\n",
+  std::fprintf(stderr,
+               "frostbound: %s\nusage: frostbound [--headless] [--frames N] [--dt SECONDS]\n",
                message);
   return 2;
 }
@@ -49,6 +52,17 @@ int main(int argc, char** argv) {
   }
 
   engine::Engine engine;
+  // The device services (ads, analytics, notifications, store, haptics, links,
+  // the internet probe) and the build settings. Headless runs never hand a
+  // link to the desktop's opener.
+  engine::DesktopServicesConfig services;
+  services.dataFolder = "data";
+  services.persistentDataFolder = engine::DesktopServices::DefaultPersistentDataFolder();
+  std::vector<std::string> errors;
+  if (!engine::DesktopServices::Install(engine, services, &errors)) {
+    for (const std::string& e : errors) std::fprintf(stderr, "frostbound: %s\n", e.c_str());
+    return 1;
+  }
   engine::ManualRunner runner(engine);
   engine::Time::SetTargetFrameRate(60);
   runner.StepFrames(static_cast<int>(frames), static_cast<float>(dt));

@@ -1,0 +1,115 @@
+#include "engine/services/BuildSettings.h"
+
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/services/AdsService.h"
+#include "engine/services/Url.h"
+
+namespace engine {
+namespace {
+
+bool IsWebLink(const std::string& value) {
+  if (!url::OpenableError(value).empty()) return false;
+  return value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
+}
+
+// A plain address that is safe to put into a mailto link as it is: no
+// characters that would start a query, a fragment or an escape.
+bool IsMailAddress(const std::string& value) {
+  const size_t at = value.find('@');
+  if (at == std::string::npos || at == 0 || at + 1 >= value.size()) return false;
+  if (value.find('@', at + 1) != std::string::npos) return false;
+  for (size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (i == at) continue;
+    const bool ok = std::isalnum(c) || c == '.' || c == '-' || c == '_' || (i < at && c == '+');
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool NotEmpty(const std::string& value) {
+  return !value.empty();
+}
+
+}  // namespace
+
+std::optional<BuildSettings> BuildSettings::Parse(std::string_view json,
+                                                  std::vector<std::string>* errors) {
+  std::vector<std::string> problems;
+  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    problems.push_back("the build settings are not a JSON object");
+    if (errors) *errors = std::move(problems);
+    return std::nullopt;
+  }
+  BuildSettings s;
+  struct Field {
+    const char* name;
+    std::string BuildSettings::*member;
+    bool (*valid)(const std::string&);
+    const char* rule;
+  };
+  const Field fields[] = {
+      {"adsAppKey", &BuildSettings::adsAppKey,
+       [](const std::string& v) { return AdsService::IsValidAppKey(v); },
+       "must be 48 hexadecimal digits"},
+      {"appAnalyticsAppId", &BuildSettings::appAnalyticsAppId, NotEmpty, "must not be empty"},
+      {"gameAnalyticsGameKey", &BuildSettings::gameAnalyticsGameKey, NotEmpty, "must not be empty"},
+      {"gameAnalyticsSecretKey", &BuildSettings::gameAnalyticsSecretKey, NotEmpty,
+       "must not be empty"},
+      {"internetProbeUrl", &BuildSettings::internetProbeUrl, IsWebLink,
+       "must be an http or https address"},
+      {"feedbackEmail", &BuildSettings::feedbackEmail, IsMailAddress,
+       "must be a plain mail address (letters, digits, \".\", \"-\", \"_\", one \"@\")"},
+      {"privacyPolicyUrl", &BuildSettings::privacyPolicyUrl, IsWebLink,
+       "must be an http or https address"},
+      {"termsOfUseUrl", &BuildSettings::termsOfUseUrl, IsWebLink,
+       "must be an http or https address"},
+      {"savePassword", &BuildSettings::savePassword, NotEmpty, "must not be empty"},
+  };
+  for (const Field& f : fields) {
+    auto it = doc.find(f.name);
+    if (it == doc.end()) {
+      problems.push_back(std::string("build setting \"") + f.name + "\" is missing");
+    } else if (!it->is_string()) {
+      problems.push_back(std::string("build setting \"") + f.name + "\" must be a string");
+    } else {
+      s.*f.member = it->get<std::string>();
+      if (!f.valid(s.*f.member)) {
+        problems.push_back(std::string("build setting \"") + f.name + "\" " + f.rule);
+      }
+    }
+  }
+  for (const auto& [key, value] : doc.items()) {
+    bool known = false;
+    for (const Field& f : fields) known = known || key == f.name;
+    if (!known) problems.push_back("unknown build setting \"" + key + "\"");
+  }
+  if (!problems.empty()) {
+    if (errors) *errors = std::move(problems);
+    return std::nullopt;
+  }
+  return s;
+}
+
+std::optional<BuildSettings> BuildSettings::Load(const std::filesystem::path& file,
+                                                 std::vector<std::string>* errors) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (errors) *errors = {"the build settings file " + file.string() + " cannot be read"};
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::optional<BuildSettings> s = Parse(text.str(), errors);
+  if (!s && errors) {
+    for (std::string& e : *errors) e = file.string() + ": " + e;
+  }
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "engine/services/Service.h"
+#include "engine/services/ServiceOperation.h"
+
+namespace engine {
+
+// What a review-flow request hands back, to launch the flow with.
+struct ReviewInfo {
+  uint64_t token = 0;
+};
+
+// The store's in-app review: request a review flow, then launch it with the
+// returned information. Both complete on the main thread.
+class StoreReviewService : public Service {
+ public:
+  using Service::Service;
+
+  virtual OperationPtr<ReviewInfo> RequestReviewFlow() = 0;
+  virtual OperationPtr<std::monostate> LaunchReviewFlow(const ReviewInfo& info) = 0;
+};
+
+}  // namespace engine
