@@ -82,7 +82,10 @@ using OperationPtr = std::shared_ptr<ServiceOperation<T>>;
 // pointers; a lambda made in this plain function is not affected.)
 template <class T>
 detail::WaitAwaiter WaitUntilDone(const OperationPtr<T>& op) {
-  return WaitUntil([op] { return op->IsDone(); });
+  RoutineWait wait;
+  wait.kind = RoutineWait::Kind::Until;
+  wait.test = [op] { return op->IsDone(); };
+  return {std::move(wait)};
 }
 
 }  // namespace engine
