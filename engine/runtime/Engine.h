@@ -82,6 +82,12 @@ class Engine {
   void UnloadScene(Scene& scene);
   // Runs `change` after the end-of-frame destruction of the current frame.
   void RequestSceneChange(std::function<void()> change);
+  // Takes over a scene built elsewhere (the scene loader builds the next
+  // scene dormant, outside the loaded list) and lists it as loaded.
+  Scene& AdoptScene(std::unique_ptr<Scene> scene);
+  // Moves a root object (with its children) to the end of another scene's
+  // roots; for the kept pseudo-scene this is KeepAcrossLoads.
+  void MoveToScene(SceneObject& root, Scene& scene);
 
   // Objects.
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr,
@@ -90,6 +96,9 @@ class Engine {
   // Brings a dormant tree to life: Awake / OnEnable run over it, root first,
   // depth-first, component by component.
   void Awaken(SceneObject& root);
+  // Awakens several dormant trees as one: all of them leave dormancy before
+  // the first Awake runs, so each Awake can find the objects of the others.
+  void Awaken(const std::vector<SceneObject*>& roots);
   void Destroy(Object* object, float delay = 0.0f);
   // Destroys now, with teardown callbacks (the data layer and scene unloads).
   void DestroyImmediate(Object* object);
