@@ -77,17 +77,20 @@ void BuildAndCheck(const DataLibrary& data, ObjectBuilder& builder,
 }
 
 bool IsFourDigits(std::string_view s) {
-  return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return s.size() == 4 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void CheckSaveKeys(const DataLibrary& data, const SaveKeyRules& rules,
                    const std::vector<SaveKeyUse>& keys, std::vector<std::string>& problems) {
   std::vector<std::pair<std::string, std::string>> reserved;  // key, what it is
-  for (const std::string& k : rules.fixedKeys) reserved.push_back({k, "one of the game's own save keys"});
+  for (const std::string& k : rules.fixedKeys)
+    reserved.push_back({k, "one of the game's own save keys"});
   for (const auto& rule : rules.assetKeys) {
     for (Asset* a : data.Assets()) {
       if (a->TypeName() == rule.assetType) {
-        reserved.push_back({rule.prefix + a->Name(), "the save key of the " + rule.assetType + " '" + a->Name() + "'"});
+        reserved.push_back({rule.prefix + a->Name(),
+                            "the save key of the " + rule.assetType + " '" + a->Name() + "'"});
       }
     }
   }
@@ -103,8 +106,8 @@ void CheckSaveKeys(const DataLibrary& data, const SaveKeyRules& rules,
     for (const std::string& scene : data.SceneNames()) {
       for (const std::string& family : rules.sceneFamilies) {
         const std::string prefix = scene + family;
-        if (use.key == prefix ||
-            (use.key.starts_with(prefix) && IsFourDigits(std::string_view(use.key).substr(prefix.size())))) {
+        if (use.key == prefix || (use.key.starts_with(prefix) &&
+                                  IsFourDigits(std::string_view(use.key).substr(prefix.size())))) {
           problems.push_back(use.where + ": '" + use.key + "' is the key of the " + family +
                              " records of the scene '" + scene + "'");
         }
@@ -112,7 +115,8 @@ void CheckSaveKeys(const DataLibrary& data, const SaveKeyRules& rules,
     }
     auto [it, added] = seen.emplace(use.key, use.where);
     if (!added) {
-      problems.push_back(use.where + ": the save key '" + use.key + "' is also used at " + it->second);
+      problems.push_back(use.where + ": the save key '" + use.key + "' is also used at " +
+                         it->second);
     }
   }
 }
@@ -169,7 +173,8 @@ std::vector<std::string> CheckData(const TypeRegistry& types, const std::filesys
     BuildAndCheck(data, builder, problems, &keys, data.SceneFile(name));
   }
   for (const std::string& file : data.UnlistedSceneFiles()) {
-    problems.push_back(file + ": the scene is not in the scene list (scenes.json), so it never loads");
+    problems.push_back(file +
+                       ": the scene is not in the scene list (scenes.json), so it never loads");
   }
   CheckFileKinds(data, problems);
   CheckSaveKeys(data, rules, keys, problems);

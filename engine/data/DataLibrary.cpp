@@ -86,13 +86,11 @@ DataLibrary::DataLibrary(const TypeRegistry& types, std::filesystem::path root)
 DataLibrary::~DataLibrary() = default;
 
 DataLibrary* DataLibrary::Find() {
-  return Engine::HasCurrent() ? Engine::Current().GetModule<DataLibrary>() : nullptr;
+  return FindModule<DataLibrary>();
 }
 
 DataLibrary& DataLibrary::Current() {
-  DataLibrary* library = Find();
-  if (library == nullptr) throw std::logic_error("no data library is installed in the engine");
-  return *library;
+  return RequireModule<DataLibrary>("data library");
 }
 
 std::filesystem::path DataLibrary::DefaultRoot() {

@@ -87,9 +87,9 @@ std::optional<E> ParseEnum(std::string_view name) {
 
 }  // namespace engine
 
-#define ENGINE_ENUM_NAMES(E, ...)                                     \
-  [[maybe_unused]] inline const ::engine::EnumTable<E>& EnumNames(E) { \
-    using enum E;                                                     \
+#define ENGINE_ENUM_NAMES(E, ...)                                           \
+  [[maybe_unused]] inline const ::engine::EnumTable<E>& EnumNames(E) {      \
+    using enum E;                                                           \
     static const ::engine::EnumTable<E> table({__VA_ARGS__}, #__VA_ARGS__); \
-    return table;                                                     \
+    return table;                                                           \
   }

@@ -96,7 +96,8 @@ void ReadCurve(Curve& value, const Json& in, FieldReadContext& ctx) {
     Curve::Key key;
     key.time = k[0].get<float>();
     key.value = k[1].get<float>();
-    if (k.size() == 4 && (!ReadTangent(k[2], key.inTangent) || !ReadTangent(k[3], key.outTangent))) {
+    if (k.size() == 4 &&
+        (!ReadTangent(k[2], key.inTangent) || !ReadTangent(k[3], key.outTangent))) {
       return ctx.WrongType(kKey, k);
     }
     keys.push_back(key);
@@ -107,7 +108,8 @@ void ReadCurve(Curve& value, const Json& in, FieldReadContext& ctx) {
 void WriteCurve(const Curve& value, Json& out) {
   out = Json::array();
   for (const Curve::Key& k : value.Keys()) {
-    out.push_back(Json::array({k.time, k.value, WriteTangent(k.inTangent), WriteTangent(k.outTangent)}));
+    out.push_back(
+        Json::array({k.time, k.value, WriteTangent(k.inTangent), WriteTangent(k.outTangent)}));
   }
 }
 

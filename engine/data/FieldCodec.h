@@ -6,11 +6,10 @@
 
 #include <array>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/data/Asset.h"
@@ -43,6 +42,18 @@ void WriteCurve(const Curve& value, Json& out);
 bool ReadLocalId(const Json& in, std::string& id, FieldReadContext& ctx);
 bool ReadName(const Json& in, std::string& name, std::string_view kind, FieldReadContext& ctx);
 void WriteLocalRef(const Object* target, Json& out, FieldWriteContext& ctx);
+
+template <class List>
+bool AnyZero(const List& list) {
+  for (const auto& e : list) {
+    if (e == 0) return true;
+  }
+  return false;
+}
+template <class List>
+void VisitElements(List& list, FieldVisitor& visitor) {
+  for (size_t i = 0; i < list.size(); ++i) visitor.Field("[" + std::to_string(i) + "]", list[i]);
+}
 
 // The T that a local id names: the object itself, its transform, or the first
 // component of that type on it.
@@ -83,8 +94,7 @@ struct FieldCodec<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct FieldCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldCodec<T> {
   static constexpr std::string_view kKind = "a whole number";
   static void Read(T& v, const Json& in, FieldReadContext& ctx) {
     if (in.is_number_unsigned()) {
@@ -96,7 +106,8 @@ struct FieldCodec<T> {
     } else if (in.is_number_integer()) {
       const auto n = in.get<int64_t>();
       if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-          (n > 0 && static_cast<uint64_t>(n) > static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
+          (n > 0 &&
+           static_cast<uint64_t>(n) > static_cast<uint64_t>(std::numeric_limits<T>::max()))) {
         return ctx.Error("the number " + in.dump() + " is out of range");
       }
       v = static_cast<T>(n);
@@ -252,18 +263,11 @@ struct FieldCodec<std::vector<E>> {
       for (size_t i = 0; i < from.size(); ++i) FieldOpsFor<E>().copy(&to[i], &from[i], ctx);
     }
   }
-  static bool IsZero(const std::vector<E>& v)
-    requires NonZeroValue<E>
-  {
-    for (const E& e : v) {
-      if (e == 0) return true;
-    }
-    return false;
+  static bool IsZero(const std::vector<E>& v) requires NonZeroValue<E> {
+    return field_detail::AnyZero(v);
   }
-  static void VisitChildren(std::vector<E>& v, FieldVisitor& visitor)
-    requires HasFields<E>
-  {
-    for (size_t i = 0; i < v.size(); ++i) visitor.Field("[" + std::to_string(i) + "]", v[i]);
+  static void VisitChildren(std::vector<E>& v, FieldVisitor& visitor) requires HasFields<E> {
+    field_detail::VisitElements(v, visitor);
   }
 };
 
@@ -290,25 +294,17 @@ struct FieldCodec<std::array<E, N>> {
   static void Copy(std::array<E, N>& to, const std::array<E, N>& from, FieldCloneContext& ctx) {
     for (size_t i = 0; i < N; ++i) FieldOpsFor<E>().copy(&to[i], &from[i], ctx);
   }
-  static bool IsZero(const std::array<E, N>& v)
-    requires NonZeroValue<E>
-  {
-    for (const E& e : v) {
-      if (e == 0) return true;
-    }
-    return false;
+  static bool IsZero(const std::array<E, N>& v) requires NonZeroValue<E> {
+    return field_detail::AnyZero(v);
   }
-  static void VisitChildren(std::array<E, N>& v, FieldVisitor& visitor)
-    requires HasFields<E>
-  {
-    for (size_t i = 0; i < N; ++i) visitor.Field("[" + std::to_string(i) + "]", v[i]);
+  static void VisitChildren(std::array<E, N>& v, FieldVisitor& visitor) requires HasFields<E> {
+    field_detail::VisitElements(v, visitor);
   }
 };
 
 // Plain structs with their own Fields: a JSON object.
 template <class T>
-  requires(HasFields<T> && !std::is_base_of_v<Object, T>)
-struct FieldCodec<T> {
+requires(HasFields<T> && !std::is_base_of_v<Object, T>) struct FieldCodec<T> {
   static constexpr std::string_view kKind = "an object";
   static void CallFields(void* object, FieldVisitor& v) { static_cast<T*>(object)->Fields(v); }
   static void Read(T& v, const Json& in, FieldReadContext& ctx) {
@@ -426,7 +422,7 @@ const FieldOps& FieldOpsFor() {
     o.write = [](const void* v, Json& out, FieldWriteContext& ctx) {
       C::Write(*static_cast<const T*>(v), out, ctx);
     };
-    if constexpr (requires(T& a, const T& b, FieldCloneContext& ctx) { C::Copy(a, b, ctx); }) {
+    if constexpr (requires(T & a, const T& b, FieldCloneContext& ctx) { C::Copy(a, b, ctx); }) {
       o.copy = [](void* to, const void* from, FieldCloneContext& ctx) {
         C::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), ctx);
       };
@@ -438,7 +434,7 @@ const FieldOps& FieldOpsFor() {
     if constexpr (requires(const T& a) { C::IsZero(a); }) {
       o.isZero = [](const void* v) { return C::IsZero(*static_cast<const T*>(v)); };
     }
-    if constexpr (requires(T& a, FieldVisitor& visitor) { C::VisitChildren(a, visitor); }) {
+    if constexpr (requires(T & a, FieldVisitor & visitor) { C::VisitChildren(a, visitor); }) {
       o.visitChildren = [](void* v, FieldVisitor& visitor) {
         C::VisitChildren(*static_cast<T*>(v), visitor);
       };

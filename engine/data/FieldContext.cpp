@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
@@ -15,15 +14,22 @@ namespace {
 
 std::string Describe(const nlohmann::json& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case nlohmann::json::value_t::string: return "the text \"" + value.get<std::string>() + "\"";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return value.get<bool>() ? "true" : "false";
+    case nlohmann::json::value_t::string:
+      return "the text \"" + value.get<std::string>() + "\"";
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return "the number " + value.dump();
-    case nlohmann::json::value_t::array: return "a list of " + std::to_string(value.size());
-    case nlohmann::json::value_t::object: return "an object";
-    default: return "an unreadable value";
+    case nlohmann::json::value_t::number_float:
+      return "the number " + value.dump();
+    case nlohmann::json::value_t::array:
+      return "a list of " + std::to_string(value.size());
+    case nlohmann::json::value_t::object:
+      return "an object";
+    default:
+      return "an unreadable value";
   }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -37,7 +36,9 @@ class FieldContext {
   class Scope {
    public:
     Scope(FieldContext& ctx, size_t length) : ctx_(&ctx), length_(length) {}
-    Scope(Scope&& other) noexcept : ctx_(other.ctx_), length_(other.length_) { other.ctx_ = nullptr; }
+    Scope(Scope&& other) noexcept : ctx_(other.ctx_), length_(other.length_) {
+      other.ctx_ = nullptr;
+    }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
     ~Scope() {

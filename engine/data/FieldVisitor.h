@@ -2,11 +2,10 @@
 
 #include <concepts>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/data/FieldContext.h"
 
@@ -34,7 +33,7 @@ struct FieldOps {
   void (*read)(void* value, const nlohmann::json& in, FieldReadContext& ctx);
   void (*write)(const void* value, nlohmann::json& out, FieldWriteContext& ctx);
   void (*copy)(void* to, const void* from, FieldCloneContext& ctx);
-  bool (*isZero)(const void* value);                // null: not a number
+  bool (*isZero)(const void* value);                          // null: not a number
   void (*visitChildren)(void* value, FieldVisitor& visitor);  // null: no nested fields
 };
 
@@ -97,7 +96,9 @@ class FieldVisitor {
 
 // A type whose fields are bound by a member `Fields(FieldVisitor&)`.
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 // Calls the Fields of `object` when its type has them.
 template <class T>

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-SceneObject* ParentObject(Transform* parent) { return parent ? &parent->sceneObject() : nullptr; }
+SceneObject* ParentObject(Transform* parent) {
+  return parent ? &parent->sceneObject() : nullptr;
+}
 
 // A copy under a dormant parent wakes with that parent.
 void WakeUnlessInsideDormant(SceneObject& root) {

@@ -15,12 +15,12 @@ using Json = nlohmann::json;
 
 namespace {
 
-const std::set<std::string, std::less<>> kPlainKeys = {
-    "id", "name", "active", "tag", "layer", "position", "rotation", "scale", "ui", "components",
-    "children"};
+const std::set<std::string, std::less<>> kPlainKeys = {"id",    "name",       "active",   "tag",
+                                                       "layer", "position",   "rotation", "scale",
+                                                       "ui",    "components", "children"};
 const std::set<std::string, std::less<>> kInstanceKeys = {
-    "id", "template", "name", "active", "tag", "layer", "position", "rotation", "scale", "ui",
-    "overrides", "children"};
+    "id",       "template", "name",  "active", "tag",       "layer",
+    "position", "rotation", "scale", "ui",     "overrides", "children"};
 const std::set<std::string, std::less<>> kComponentKeys = {"type", "id", "enabled", "fields"};
 const std::set<std::string, std::less<>> kOverrideKeys = {"path", "type", "fields"};
 
@@ -87,7 +87,8 @@ class ObjectBuilder::Context : public FieldReadContext {
   Object* FindLocal(std::string_view id) override {
     auto it = b_.ids_.find(id);
     Object* found = it == b_.ids_.end() ? nullptr : it->second.Get();
-    if (found == nullptr) Error("there is no object or component with id '" + std::string(id) + "' in " + b_.file_);
+    if (found == nullptr)
+      Error("there is no object or component with id '" + std::string(id) + "' in " + b_.file_);
     return found;
   }
   Asset* FindAsset(std::string_view name) override { return b_.data_.FindAsset(name); }
@@ -147,7 +148,9 @@ bool ObjectBuilder::Step(int budget) {
   return Done();
 }
 
-void ObjectBuilder::Run() { Step(INT_MAX); }
+void ObjectBuilder::Run() {
+  Step(INT_MAX);
+}
 
 std::vector<SceneObject*> ObjectBuilder::Roots() const {
   std::vector<SceneObject*> out;
@@ -212,8 +215,8 @@ SceneObject* ObjectBuilder::BuildPlain(const Node& node, const std::string& path
     if (kPlainKeys.count(it.key()) == 0) Error(at, "unknown key '" + it.key() + "'");
   }
   Engine& engine = Engine::Current();
-  const auto kind = e.contains("ui") ? SceneObject::TransformKind::Ui
-                                     : SceneObject::TransformKind::Spatial;
+  const auto kind =
+      e.contains("ui") ? SceneObject::TransformKind::Ui : SceneObject::TransformKind::Spatial;
   SceneObject* parent = node.hasParent ? node.parent.Get() : nullptr;
   SceneObject* o = engine.CreateObject(e["name"].get<std::string>(), parent, kind, true);
   if (parent == nullptr && node.scene != nullptr) engine.MoveToScene(*o, *node.scene);
@@ -221,8 +224,10 @@ SceneObject* ObjectBuilder::BuildPlain(const Node& node, const std::string& path
   RegisterId(e, *o, at);
   ApplyObjectValues(*o, e, at);
   if (auto it = e.find("components"); it != e.end()) {
-    if (!it->is_array()) Error(at, "\"components\" is a list");
-    else AddComponents(*o, *it, at);
+    if (!it->is_array())
+      Error(at, "\"components\" is a list");
+    else
+      AddComponents(*o, *it, at);
   }
   return o;
 }
@@ -242,7 +247,8 @@ SceneObject* ObjectBuilder::BuildInstance(const Node& node, std::string& path,
     return nullptr;
   }
   if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
-    Error(where, "the template '" + name + "' would contain itself (" + JoinChain(chain_, name) + ")");
+    Error(where,
+          "the template '" + name + "' would contain itself (" + JoinChain(chain_, name) + ")");
     return nullptr;
   }
   if (!e.contains("name")) {
@@ -327,8 +333,7 @@ void ObjectBuilder::ApplyObjectValues(SceneObject& object, const Json& entry,
   object.SetActive(values.active);
 }
 
-void ObjectBuilder::AddComponents(SceneObject& object, const Json& list,
-                                  const std::string& where) {
+void ObjectBuilder::AddComponents(SceneObject& object, const Json& list, const std::string& where) {
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& c = list[i];
     const std::string at = where + ", component " + std::to_string(i + 1);
@@ -353,8 +358,10 @@ void ObjectBuilder::AddComponents(SceneObject& object, const Json& list,
     Component* component = object.AddComponent(info->makeComponent(), info->calls);
     RegisterId(c, *component, named);
     if (auto it = c.find("enabled"); it != c.end()) {
-      if (!it->is_boolean()) Error(named, "\"enabled\" is true or false");
-      else component->SetEnabled(it->get<bool>());
+      if (!it->is_boolean())
+        Error(named, "\"enabled\" is true or false");
+      else
+        component->SetEnabled(it->get<bool>());
     }
     if (auto it = c.find("fields"); it != c.end()) {
       fieldsJobs_.push_back({Ref<Component>(component), info, &*it, named});
@@ -374,9 +381,11 @@ void ObjectBuilder::RunOverride(const OverrideJob& job) {
   SceneObject* root = job.root.Get();
   if (root == nullptr) return;
   const Json& ov = *job.entry;
-  if (!ov.is_object()) return Error(job.where, "an override is an object {\"path\", \"type\", \"fields\"}");
+  if (!ov.is_object())
+    return Error(job.where, "an override is an object {\"path\", \"type\", \"fields\"}");
   for (auto it = ov.begin(); it != ov.end(); ++it) {
-    if (kOverrideKeys.count(it.key()) == 0) Error(job.where, "unknown key '" + it.key() + "' in an override");
+    if (kOverrideKeys.count(it.key()) == 0)
+      Error(job.where, "unknown key '" + it.key() + "' in an override");
   }
   SceneObject* target = root;
   std::string on;

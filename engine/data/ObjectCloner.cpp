@@ -83,11 +83,10 @@ SceneObject* ObjectCloner::CopyObject(const SceneObject& from, SceneObject* pare
 
   for (const auto& c : from.Components()) {
     if (!c->IsAlive() || dynamic_cast<const Transform*>(c.get()) != nullptr) continue;
-    const TypeInfo* info = types_.Of(*c);
-    if (info == nullptr || info->isAsset) {
-      errors_.push_back("cloning '" + path + "': its component " +
-                        CppTypeName(std::type_index(typeid(*c))) +
-                        " is of a class that is not registered, so it cannot be copied");
+    std::string problem;
+    const TypeInfo* info = types_.OfComponent(*c, problem);
+    if (info == nullptr) {
+      errors_.push_back("cloning '" + path + "': " + problem + ", so it cannot be copied");
       continue;
     }
     Component* copy = to->AddComponent(info->makeComponent(), info->calls);

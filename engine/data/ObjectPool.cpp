@@ -12,13 +12,11 @@
 namespace engine {
 
 ObjectPool* ObjectPool::Find() {
-  return Engine::HasCurrent() ? Engine::Current().GetModule<ObjectPool>() : nullptr;
+  return FindModule<ObjectPool>();
 }
 
 ObjectPool& ObjectPool::Current() {
-  ObjectPool* pool = Find();
-  if (pool == nullptr) throw std::logic_error("no object pool is installed in the engine");
-  return *pool;
+  return RequireModule<ObjectPool>("object pool");
 }
 
 uint64_t ObjectPool::Key(const SceneObject& o) {
@@ -92,8 +90,9 @@ bool ObjectPool::IsFromPool(const SceneObject& object) const {
 int ObjectPool::FreeCount(const Template& original) const {
   auto it = free_.find(&original);
   if (it == free_.end()) return 0;
-  return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
-                                        [](const Ref<SceneObject>& r) { return r.Get() != nullptr; }));
+  return static_cast<int>(
+      std::count_if(it->second.begin(), it->second.end(),
+                    [](const Ref<SceneObject>& r) { return r.Get() != nullptr; }));
 }
 
 void ObjectPool::OnEndOfFrame() {
@@ -105,7 +104,8 @@ void ObjectPool::OnEndOfFrame() {
     due.push_back(t);
     return true;
   });
-  std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Timer& a, const Timer& b) { return a.due < b.due; });
   for (const Timer& t : due) {
     SceneObject* o = t.object.Get();
     if (o == nullptr) continue;

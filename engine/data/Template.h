@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Object.h"
 
@@ -17,7 +16,10 @@ class DataLibrary;
 class Template : public Object {
  public:
   Template(const DataLibrary& library, std::string name, std::string file, nlohmann::json root)
-      : library_(&library), name_(std::move(name)), file_(std::move(file)), root_(std::move(root)) {}
+      : library_(&library),
+        name_(std::move(name)),
+        file_(std::move(file)),
+        root_(std::move(root)) {}
 
   const std::string& Name() const { return name_; }
   // The file, relative to the data folder ("templates/Arrow.json").

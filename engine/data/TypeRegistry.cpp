@@ -33,6 +33,14 @@ std::string TypeRegistry::NameOf(std::type_index type) const {
   return info ? info->name : CppTypeName(type);
 }
 
+const TypeInfo* TypeRegistry::OfComponent(const Component& component, std::string& problem) const {
+  const TypeInfo* info = Of(component);
+  if (info != nullptr && !info->isAsset) return info;
+  problem = "its component " + CppTypeName(std::type_index(typeid(component))) +
+            " is of a class that is not registered";
+  return nullptr;
+}
+
 std::vector<const TypeInfo*> TypeRegistry::All() const {
   std::vector<const TypeInfo*> out;
   for (const auto& t : types_) out.push_back(t.get());

@@ -66,6 +66,9 @@ class TypeRegistry {
   const TypeInfo* Of(const Object& object) const { return Find(std::type_index(typeid(object))); }
   // Registered name, or the C++ name for a class that is not registered.
   std::string NameOf(std::type_index type) const;
+  // The registration of a component's class; null, with `problem` saying
+  // so, for a class that is not registered.
+  const TypeInfo* OfComponent(const Component& component, std::string& problem) const;
   std::vector<const TypeInfo*> All() const;
 
  private:

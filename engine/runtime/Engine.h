@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -225,6 +226,18 @@ void Destroy(const Ref<T>& ref, float delay = 0.0f) {
 }
 // Keeps the object's root (and so the object) across scene loads.
 void DontDestroyOnLoad(SceneObject* object);
+
+// The current engine's module of type M: null without an engine or module.
+template <class M>
+M* FindModule() {
+  return Engine::HasCurrent() ? Engine::Current().GetModule<M>() : nullptr;
+}
+// The same, for callers that cannot go on without it (`what` names it).
+template <class M>
+M& RequireModule(const char* what) {
+  if (M* m = FindModule<M>()) return *m;
+  throw std::logic_error(std::string("no ") + what + " is installed in the engine");
+}
 
 template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {

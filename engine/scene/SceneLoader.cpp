@@ -15,21 +15,23 @@ SceneLoader::SceneLoader(const DataLibrary& data) : data_(data) {}
 SceneLoader::~SceneLoader() = default;
 
 SceneLoader* SceneLoader::Find() {
-  return Engine::HasCurrent() ? Engine::Current().GetModule<SceneLoader>() : nullptr;
+  return FindModule<SceneLoader>();
 }
 
 SceneLoader& SceneLoader::Current() {
-  SceneLoader* loader = Find();
-  if (loader == nullptr) throw std::logic_error("no scene loader is installed in the engine");
-  return *loader;
+  return RequireModule<SceneLoader>("scene loader");
 }
 
-std::string SceneLoader::ActiveSceneName() const { return Engine::Current().ActiveScene().Name(); }
+std::string SceneLoader::ActiveSceneName() const {
+  return Engine::Current().ActiveScene().Name();
+}
 
-const std::vector<std::string>& SceneLoader::SceneNames() const { return data_.SceneNames(); }
+const std::vector<std::string>& SceneLoader::SceneNames() const {
+  return data_.SceneNames();
+}
 
-bool SceneLoader::ReadSceneFile(const DataLibrary& data, std::string_view name,
-                                nlohmann::json& out, std::string& error) {
+bool SceneLoader::ReadSceneFile(const DataLibrary& data, std::string_view name, nlohmann::json& out,
+                                std::string& error) {
   const std::string file = data.SceneFile(name);
   if (!ReadJsonFile(data.ScenePath(name), out, error)) {
     error = file + " " + error;
@@ -45,8 +47,8 @@ bool SceneLoader::ReadSceneFile(const DataLibrary& data, std::string_view name,
 
 std::shared_ptr<SceneLoadOperation> SceneLoader::Begin(std::string_view name) {
   if (pending_) {
-    Log::Error("Cannot load the scene '" + std::string(name) + "' while '" +
-               pending_->SceneName() + "' is loading");
+    Log::Error("Cannot load the scene '" + std::string(name) + "' while '" + pending_->SceneName() +
+               "' is loading");
     return nullptr;
   }
   if (!data_.IsSceneRegistered(name)) {

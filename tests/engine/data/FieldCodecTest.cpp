@@ -1,12 +1,11 @@
 // Every kind of bound field, read from data, written back and read again;
 // and the problems bad values give.
 
-#include "engine/data/FieldCodec.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/ObjectWriter.h"
@@ -135,7 +134,7 @@ const char* kThing = R"({
   ]
 })";
 
-class FieldCodecTest : public testing::Test {
+class FieldCodecTest : public testdata::DataTest {
  protected:
   FieldCodecTest() {
     types.Register<AllKinds>("AllKinds");
@@ -147,25 +146,8 @@ class FieldCodecTest : public testing::Test {
         .Write("assets/items.json", R"({"assets": [
           {"type": "Item", "name": "Stick", "fields": {"weight": 0.5}},
           {"type": "Food", "name": "Apple"}]})");
-    data = &engine::InstallData(e, types, folder.Root());
+    Install();
   }
-
-  // Builds one entry as a root and returns the problems.
-  std::vector<std::string> Build(const std::string& text) {
-    json = nlohmann::json::parse(text);
-    engine::ObjectBuilder builder(*data, "test.json");
-    builder.Add(json, nullptr);
-    builder.Run();
-    std::vector<std::string> errors = builder.Errors();
-    builder.DestroyAll();
-    return errors;
-  }
-
-  engine::Engine e;
-  engine::TypeRegistry types;
-  testdata::DataFolder folder;
-  engine::DataLibrary* data = nullptr;
-  nlohmann::json json;
 };
 
 TEST_F(FieldCodecTest, EveryKindReadsWritesAndReadsBack) {
@@ -248,13 +230,16 @@ TEST_F(FieldCodecTest, BadValuesNameFileObjectComponentAndField) {
       {R"("flags": [true, 1])", at + "'flags[1]': expected true or false, got the number 1"},
       {R"("drops": [{}, {"chance": 0}])", at + "'drops[1].chance': must not be zero"},
       {R"("drop": {"weight": 1})", at + "'drop.weight': there is no such field"},
-      {R"("target": "ghost")", at + "'target': there is no object or component with id 'ghost' in test.json"},
+      {R"("target": "ghost")",
+       at + "'target': there is no object or component with id 'ghost' in test.json"},
       {R"("target": "plain")", at + "'target': the object 'plain' has no Target"},
-      {R"("transform": "kinds")", at + "'transform': 'kinds' is of type AllKinds, not engine::Transform"},
+      {R"("transform": "kinds")",
+       at + "'transform': 'kinds' is of type AllKinds, not engine::Transform"},
       {R"("item": "Nothing")", at + "'item': there is no asset named 'Nothing'"},
       {R"("food": "Stick")", at + "'food': the asset 'Stick' is of type Item, not Food"},
       {R"("other": "Missing")", at + "'other': there is no template named 'Missing'"},
-      {R"("hittable": {"asset": "Stick"})", at + "'hittable': the asset 'Stick' is of type Item, not"},
+      {R"("hittable": {"asset": "Stick"})",
+       at + "'hittable': the asset 'Stick' is of type Item, not"},
   };
   const int before = engine::HandleTable::LiveCount();
   for (const Case& c : cases) {

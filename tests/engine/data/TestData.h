@@ -8,6 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "engine/data/DataLibrary.h"
+#include "engine/data/ObjectBuilder.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Runner.h"
 
 namespace testdata {
 
@@ -42,6 +48,36 @@ class DataFolder {
 
  private:
   std::filesystem::path root_;
+};
+
+// Builds one object entry as a root of the active scene (labelled
+// "test.json"), destroys it again and returns the problems.
+inline std::vector<std::string> BuildErrors(const engine::DataLibrary& data,
+                                            const std::string& text) {
+  const nlohmann::json entry = nlohmann::json::parse(text);
+  engine::ObjectBuilder builder(data, "test.json");
+  builder.Add(entry, nullptr);
+  builder.Run();
+  std::vector<std::string> errors = builder.Errors();
+  builder.DestroyAll();
+  return errors;
+}
+
+// A fixture with an engine, a registry and a data folder: register types,
+// write files, then Install().
+class DataTest : public testing::Test {
+ protected:
+  engine::DataLibrary& Install() {
+    data = &engine::InstallData(e, types, folder.Root());
+    return *data;
+  }
+  std::vector<std::string> Build(const std::string& text) { return BuildErrors(*data, text); }
+
+  engine::Engine e;
+  engine::ManualRunner run{e};
+  engine::TypeRegistry types;
+  DataFolder folder;
+  engine::DataLibrary* data = nullptr;
 };
 
 }  // namespace testdata
