@@ -28,7 +28,7 @@ class Engine;
 //
 // The library is an engine module, so components reach it through
 // DataLibrary::Current(); InstallData adds it with the scene loader and the
-// object pool.
+// object pool. The type registry must outlive it.
 class DataLibrary : public EngineModule {
  public:
   DataLibrary(const TypeRegistry& types, std::filesystem::path root);

@@ -22,6 +22,11 @@ using engine::Vec4;
 enum class Mood { Calm, Angry, Sleepy };
 ENGINE_ENUM_NAMES(Mood, Calm, Angry, Sleepy)
 
+struct Starter {
+  enum class BuildTypes { Test, Release };
+};
+ENGINE_ENUM_NAMES(Starter::BuildTypes, Test, Release)
+
 class Item : public engine::Asset {
  public:
   float weight = 1.0f;
@@ -267,6 +272,7 @@ TEST(EnumNames, NamesAndParsesValuesWithGapsToo) {
   EXPECT_FALSE(Local::Table().Parse("Maybe").has_value());
   EXPECT_EQ(engine::NameOf(Mood::Angry), "Angry");
   EXPECT_EQ(engine::ParseEnum<Mood>("Sleepy"), Mood::Sleepy);
+  EXPECT_EQ(engine::NameOf(Starter::BuildTypes::Release), "Release");  // nested in a class
 }
 
 }  // namespace
