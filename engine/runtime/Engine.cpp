@@ -179,6 +179,27 @@ void Engine::RequestSceneChange(std::function<void()> change) {
   sceneChanges_.push_back(std::move(change));
 }
 
+Scene& Engine::AdoptScene(std::unique_ptr<Scene> scene) {
+  scenes_.push_back(std::move(scene));
+  return *scenes_.back();
+}
+
+void Engine::MoveToScene(SceneObject& root, Scene& scene) {
+  if (root.parent_ != nullptr) {
+    Log::Error("Only a root object can move to another scene: " + root.Name());
+    return;
+  }
+  if (scene.IsKeptScene()) return KeepAcrossLoads(root);
+  if (root.scene_ == &scene) return;
+  auto& from = root.scene_->roots_;
+  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &root; });
+  if (it == from.end()) return;
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  from.erase(it);
+  scene.roots_.push_back(std::move(owned));
+  SetTreeScene(root, &scene);
+}
+
 // ---------------------------------------------------------------------------
 // Objects
 
@@ -249,15 +270,18 @@ void Engine::DeactivateComponent(Component& c) {
   c.OnDisable();
 }
 
-void Engine::Awaken(SceneObject& root) {
-  if (!root.dormant_) return;
+void Engine::Awaken(SceneObject& root) { Awaken(std::vector<SceneObject*>{&root}); }
+
+void Engine::Awaken(const std::vector<SceneObject*>& roots) {
   std::vector<Ref<SceneObject>> order;
   std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
     o.dormant_ = false;
     order.emplace_back(&o);
     for (auto& child : o.children_) collect(*child);
   };
-  collect(root);
+  for (SceneObject* root : roots) {
+    if (root != nullptr && root->dormant_) collect(*root);
+  }
   for (Ref<SceneObject>& ref : order) {
     SceneObject* o = ref.Get();
     if (o == nullptr || !o->ActiveInHierarchy()) continue;

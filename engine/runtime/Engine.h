@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -82,6 +83,12 @@ class Engine {
   void UnloadScene(Scene& scene);
   // Runs `change` after the end-of-frame destruction of the current frame.
   void RequestSceneChange(std::function<void()> change);
+  // Takes over a scene built elsewhere (the scene loader builds the next
+  // scene dormant, outside the loaded list) and lists it as loaded.
+  Scene& AdoptScene(std::unique_ptr<Scene> scene);
+  // Moves a root object (with its children) to the end of another scene's
+  // roots; for the kept pseudo-scene this is KeepAcrossLoads.
+  void MoveToScene(SceneObject& root, Scene& scene);
 
   // Objects.
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr,
@@ -90,6 +97,9 @@ class Engine {
   // Brings a dormant tree to life: Awake / OnEnable run over it, root first,
   // depth-first, component by component.
   void Awaken(SceneObject& root);
+  // Awakens several dormant trees as one: all of them leave dormancy before
+  // the first Awake runs, so each Awake can find the objects of the others.
+  void Awaken(const std::vector<SceneObject*>& roots);
   void Destroy(Object* object, float delay = 0.0f);
   // Destroys now, with teardown callbacks (the data layer and scene unloads).
   void DestroyImmediate(Object* object);
@@ -216,6 +226,18 @@ void Destroy(const Ref<T>& ref, float delay = 0.0f) {
 }
 // Keeps the object's root (and so the object) across scene loads.
 void DontDestroyOnLoad(SceneObject* object);
+
+// The current engine's module of type M: null without an engine or module.
+template <class M>
+M* FindModule() {
+  return Engine::HasCurrent() ? Engine::Current().GetModule<M>() : nullptr;
+}
+// The same, for callers that cannot go on without it (`what` names it).
+template <class M>
+M& RequireModule(const char* what) {
+  if (M* m = FindModule<M>()) return *m;
+  throw std::logic_error(std::string("no ") + what + " is installed in the engine");
+}
 
 template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {

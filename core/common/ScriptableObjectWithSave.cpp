@@ -1,0 +1,7 @@
+#include "core/common/ScriptableObjectWithSave.h"
+
+namespace Common {
+
+ScriptableObjectWithSave::~ScriptableObjectWithSave() = default;
+
+}  // namespace Common

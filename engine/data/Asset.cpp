@@ -1,0 +1,7 @@
+#include "engine/data/Asset.h"
+
+namespace engine {
+
+Asset::~Asset() = default;
+
+}  // namespace engine

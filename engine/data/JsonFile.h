@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+// Reads and parses one data file (UTF-8 JSON; // and /* */ comments are
+// allowed). On failure `error` says why, with the line and column of a
+// syntax error.
+bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
+
+// Sorted list of the .json files under `folder` (recursively; none when the
+// folder is missing).
+std::vector<std::filesystem::path> ListJsonFiles(const std::filesystem::path& folder);
+
+}  // namespace engine

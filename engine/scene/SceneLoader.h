@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/EngineModule.h"
+#include "engine/scene/SceneLoadOperation.h"
+
+namespace engine {
+
+class DataLibrary;
+
+// Loads the scenes of the data library's scene list (scenes.json) from
+// data/scenes/<name>.json. Only listed names load; anything else is an error
+// that loads nothing. A load replaces every loaded scene except the kept
+// objects: the old objects are destroyed with their callbacks, then the new
+// scene becomes active and wakes (Awake / OnEnable of all its objects, Start
+// in the next frame). The new scene is built dormant before anything old is
+// touched, so a scene whose data is broken leaves the running one intact.
+// One load may be pending at a time.
+class SceneLoader : public EngineModule {
+ public:
+  explicit SceneLoader(const DataLibrary& data);
+  ~SceneLoader() override;
+
+  // The loader of the current engine (null / an exception when it has none).
+  static SceneLoader* Find();
+  static SceneLoader& Current();
+
+  // Loads the scene at the end of this frame. False (an error logged,
+  // nothing changed) for a name that is not listed, a file that cannot be
+  // read, or while another load is pending. Problems in the scene's data
+  // show at the end of the frame: logged, and the running scene stays.
+  bool LoadScene(std::string_view name);
+  // Starts building the scene over the next frames; null in the cases where
+  // LoadScene gives false.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
+
+  bool IsLoading() const { return pending_ != nullptr; }
+  std::string ActiveSceneName() const;
+  const std::vector<std::string>& SceneNames() const;
+
+  // Work units (objects, components' fields) an asynchronous load does per
+  // frame; at least 1.
+  void SetUnitsPerFrame(int units) { unitsPerFrame_ = units < 1 ? 1 : units; }
+  int UnitsPerFrame() const { return unitsPerFrame_; }
+
+  // Reads and checks the top of a scene file ({"objects": [...]}); `error`
+  // says what is wrong.
+  static bool ReadSceneFile(const DataLibrary& data, std::string_view name, nlohmann::json& out,
+                            std::string& error);
+
+  void OnEndOfFrame() override;
+  void OnShutdown() override;
+
+ private:
+  std::shared_ptr<SceneLoadOperation> Begin(std::string_view name);
+  void Activate(const std::shared_ptr<SceneLoadOperation>& op);
+  void Fail(const std::shared_ptr<SceneLoadOperation>& op);
+
+  const DataLibrary& data_;
+  std::shared_ptr<SceneLoadOperation> pending_;
+  int unitsPerFrame_ = 256;
+};
+
+}  // namespace engine

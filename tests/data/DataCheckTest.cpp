@@ -1,0 +1,95 @@
+// Checks the game's authored data in data/: every file loads, every
+// reference resolves, asset names are unique, save keys are sound and values
+// the game divides by are not zero. Runs in CI with every other test.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/DataCheck.h"
+#include "engine/data/EngineTypes.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/services/BuildSettings.h"
+#include "engine/services/DesktopServices.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+// The save keys the game's records use (their owners hold the same texts);
+// a SaveName must not collide with any of them.
+engine::SaveKeyRules GameSaveKeys() {
+  engine::SaveKeyRules rules;
+  rules.fixedKeys = {"PlayerLocaltionData",
+                     "PlayerProgressData",
+                     "TutorialData",
+                     "Time",
+                     "Settings",
+                     "InventorySlots",
+                     "HotbarSlots",
+                     "ClothesHeadSlots",
+                     "ClothesBodySlots",
+                     "ClothesLegsSlots",
+                     "ClothesFeetSlots",
+                     "ActiveSlotNumber",
+                     "RandomChestData",
+                     "QuestSystemPlayerData",
+                     "QuestSystemServiceData",
+                     "TaskSystem",
+                     "ShopContainer",
+                     "AdsSettings"};
+  rules.sceneFamilies = {"Bonfire", "Shelter", "Container", "BreakableObjectsData",
+                         "CollectableObjectsData"};
+  rules.assetKeys = {{"Need_", "Need"}};
+  return rules;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The data files read outside the data library, each checked by its reader.
+std::vector<engine::DataFileReader> OtherReaders() {
+  using Problems = std::vector<std::string>;
+  return {
+      {engine::BuildSettings::kFileName,
+       [](const std::filesystem::path& file) {
+         Problems problems;
+         engine::BuildSettings::Load(file, &problems);
+         return problems;
+       }},
+      {engine::DesktopServices::kTuningFile,
+       [](const std::filesystem::path& file) {
+         Problems problems;
+         engine::DesktopServices::Tuning::Parse(ReadText(file), &problems);
+         return problems;
+       }},
+      {engine::DesktopServices::kRemoteConfigFile,
+       [](const std::filesystem::path& file) {
+         const auto json = nlohmann::json::parse(ReadText(file), nullptr, false, true);
+         if (!json.is_object()) return Problems{"not a JSON object of remote values"};
+         Problems problems;
+         for (const auto& [key, value] : json.items()) {
+           if (!value.is_string()) problems.push_back("the value of '" + key + "' is not a text");
+         }
+         return problems;
+       }},
+  };
+}
+
+TEST(GameData, EveryFileLoadsAndEveryRuleHolds) {
+  engine::TypeRegistry types;
+  engine::RegisterEngineTypes(types);
+  // Each game library registers its classes here as it arrives.
+  engine::Log::SetEnabled(false);
+  const std::vector<std::string> problems =
+      engine::CheckData(types, FROSTBOUND_DATA_DIR, GameSaveKeys(), OtherReaders());
+  engine::Log::SetEnabled(true);
+  for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// Loading scenes from data: synchronous and held asynchronous loads, kept
+// objects, and broken or unknown scenes that must leave the running one be.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Runner.h"
+#include "engine/scene/SceneLoader.h"
+#include "tests/engine/data/TestData.h"
+
+namespace {
+
+using engine::Ref;
+
+std::vector<std::string> g_events;
+
+class Tally : public engine::Asset {
+ public:
+  int step = 1;
+  int awakes = 0;  // runtime state, kept across scenes
+  void Fields(engine::FieldVisitor& v) { v.NonZero("step", step); }
+};
+
+class Probe : public engine::Component {
+ public:
+  std::string label;
+  Ref<Tally> tally;
+  Ref<Probe> buddy;
+  size_t probesSeenInAwake = 0;
+  int updates = 0;
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("label", label);
+    v.Field("tally", tally);
+    v.Field("buddy", buddy);
+  }
+  void Awake() override {
+    g_events.push_back("Awake " + label);
+    probesSeenInAwake = engine::FindAll<Probe>().size();
+    if (tally) tally->awakes += tally->step;
+  }
+  void Update() override { ++updates; }
+  void OnDestroy() override { g_events.push_back("OnDestroy " + label); }
+};
+
+std::vector<std::string> RootNames(const engine::Scene& scene) {
+  std::vector<std::string> out;
+  for (engine::SceneObject* o : scene.RootObjects()) out.push_back(o->Name());
+  return out;
+}
+
+class SceneLoaderTest : public testdata::DataTest {
+ protected:
+  SceneLoaderTest() {
+    g_events.clear();
+    types.Register<Probe>("Probe");
+    types.Register<Tally>("Tally");
+    folder.Write("scenes.json", R"({"scenes": ["First", "Second", "Broken", "Missing"]})")
+        .Write("assets/Tally.json", R"({"type": "Tally"})")
+        .Write(
+            "templates/Crate.json",
+            R"({"name": "Crate", "components": [{"type": "Probe", "fields": {"label": "Crate", "tally": "Tally"}}]})")
+        .Write("scenes/First.json", R"({"objects": [
+          {"name": "A", "components": [{"type": "Probe", "id": "a", "fields": {"label": "A", "tally": "Tally"}}]},
+          {"name": "B", "components": [{"type": "Probe", "fields": {"label": "B", "buddy": "a", "tally": "Tally"}}]},
+          {"template": "Crate", "name": "Crate 1"}
+        ]})")
+        .Write("scenes/Second.json", R"({"objects": [
+          {"name": "C", "components": [{"type": "Probe", "fields": {"label": "C", "tally": "Tally"}}]},
+          {"name": "D", "children": [{"name": "E"}]}
+        ]})")
+        .Write("scenes/Broken.json", R"({"objects": [
+          {"name": "X", "components": [{"type": "Probe", "fields": {"label": 5}}]}
+        ]})");
+    Install();
+    loader = &engine::SceneLoader::Current();
+  }
+
+  void LoadFirst() {
+    ASSERT_TRUE(loader->LoadScene("First"));
+    run.Step(0.02f);
+    ASSERT_EQ(loader->ActiveSceneName(), "First");
+    g_events.clear();
+  }
+
+  engine::SceneLoader* loader = nullptr;
+};
+
+TEST_F(SceneLoaderTest, ASceneWithTemplatesAndAssetsLoadsPlaysAndUnloads) {
+  ASSERT_TRUE(data->Problems().empty()) << data->Problems().front();
+  ASSERT_TRUE(loader->LoadScene("First"));
+  EXPECT_EQ(loader->ActiveSceneName(), "Untitled");  // applied at the end of the frame
+  EXPECT_TRUE(engine::FindAll<Probe>().empty());
+  run.Step(0.02f);
+  EXPECT_EQ(loader->ActiveSceneName(), "First");
+  EXPECT_EQ(RootNames(e.ActiveScene()), (std::vector<std::string>{"A", "B", "Crate 1"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"Awake A", "Awake B", "Awake Crate"}));
+  for (Probe* p : engine::FindAll<Probe>()) EXPECT_EQ(p->probesSeenInAwake, 3u) << p->label;
+  Probe* b = e.FindObject("B")->GetComponent<Probe>();
+  EXPECT_EQ(b->buddy.Get(), e.FindObject("A")->GetComponent<Probe>());
+  Tally* tally = data->FindAsset<Tally>("Tally");
+  EXPECT_EQ(tally->awakes, 3);
+
+  engine::SceneObject* keeper = engine::SceneObject::Create("Keeper");
+  keeper->AddComponent<Probe>()->label = "Keeper";
+  engine::DontDestroyOnLoad(keeper);
+  run.StepFrames(3, 0.02f);
+  EXPECT_EQ(b->updates, 3);
+
+  g_events.clear();
+  ASSERT_TRUE(loader->LoadScene("Second"));
+  run.Step(0.02f);
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"OnDestroy Crate", "OnDestroy B", "OnDestroy A", "Awake C"}));
+  EXPECT_EQ(loader->ActiveSceneName(), "Second");
+  EXPECT_EQ(RootNames(e.ActiveScene()), (std::vector<std::string>{"C", "D"}));
+  EXPECT_EQ(RootNames(e.KeptScene()), (std::vector<std::string>{"Keeper"}));
+  EXPECT_EQ(e.LoadedScenes().size(), 2u);  // the new scene and the kept objects
+  EXPECT_TRUE(keeper->IsAlive());
+  EXPECT_EQ(engine::FindAll<Probe>().size(), 2u);  // queries include kept objects
+  EXPECT_EQ(tally->awakes, 4);                     // the asset and its state outlive scenes
+}
+
+TEST_F(SceneLoaderTest, UnknownMissingAndBrokenScenesLeaveTheRunningSceneIntact) {
+  LoadFirst();
+  engine::Log::SetEnabled(false);
+  engine::LogCapture log;
+  const int before = engine::HandleTable::LiveCount();
+
+  EXPECT_FALSE(loader->LoadScene("Nowhere"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "The scene 'Nowhere' is not in the scene list (scenes.json)"));
+  EXPECT_FALSE(loader->LoadScene("Missing"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "scenes/Missing.json cannot be read"));
+  EXPECT_EQ(loader->LoadSceneAsync("Nowhere"), nullptr);
+
+  ASSERT_TRUE(loader->LoadScene("Broken"));
+  run.Step(0.02f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "scenes/Broken.json: object 'X', component Probe, field 'label': "
+                           "expected a text, got the number 5"));
+  auto op = loader->LoadSceneAsync("Broken");
+  ASSERT_NE(op, nullptr);
+  run.Step(0.02f);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_TRUE(op->Failed());
+  EXPECT_EQ(op->Errors().size(), 1u);
+
+  EXPECT_FALSE(loader->IsLoading());
+  EXPECT_EQ(loader->ActiveSceneName(), "First");
+  EXPECT_EQ(RootNames(e.ActiveScene()), (std::vector<std::string>{"A", "B", "Crate 1"}));
+  EXPECT_TRUE(g_events.empty());  // nothing of the running scene was torn down
+  EXPECT_EQ(engine::HandleTable::LiveCount(), before);
+  engine::Log::SetEnabled(true);
+}
+
+TEST_F(SceneLoaderTest, HeldAsyncLoadRisesTo09OverFramesAndActivatesOnRelease) {
+  LoadFirst();
+  loader->SetUnitsPerFrame(1);
+  auto op = loader->LoadSceneAsync("Second");
+  ASSERT_NE(op, nullptr);
+  op->SetAllowSceneActivation(false);
+  EXPECT_EQ(op->Progress(), 0.0f);
+
+  engine::Log::SetEnabled(false);
+  EXPECT_FALSE(loader->LoadScene("First"));  // one pending load at a time
+  EXPECT_EQ(loader->LoadSceneAsync("First"), nullptr);
+  engine::Log::SetEnabled(true);
+
+  std::vector<float> progress;
+  for (int i = 0; i < 6; ++i) {
+    run.Step(0.02f);
+    progress.push_back(op->Progress());
+  }
+  // Second.json: three objects and one set of fields, one unit a frame.
+  EXPECT_FLOAT_EQ(progress[0], 0.225f);
+  EXPECT_FLOAT_EQ(progress[1], 0.45f);
+  EXPECT_FLOAT_EQ(progress[2], 0.675f);
+  for (size_t i = 3; i < progress.size(); ++i) EXPECT_FLOAT_EQ(progress[i], 0.9f);
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_EQ(loader->ActiveSceneName(), "First");
+  EXPECT_EQ(e.LoadedScenes().size(), 2u);          // the next scene is not listed yet
+  EXPECT_EQ(engine::FindAll<Probe>().size(), 3u);  // nor are its objects found
+  EXPECT_EQ(e.FindObject("C"), nullptr);
+  EXPECT_TRUE(g_events.empty());
+
+  op->SetAllowSceneActivation(true);
+  run.Step(0.02f);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FALSE(op->Failed());
+  EXPECT_EQ(op->Progress(), 1.0f);
+  EXPECT_EQ(loader->ActiveSceneName(), "Second");
+  EXPECT_EQ(g_events.back(), "Awake C");
+  EXPECT_FALSE(loader->IsLoading());
+}
+
+TEST_F(SceneLoaderTest, ShutdownWithALoadPendingLeavesNothing) {
+  const int before = engine::HandleTable::LiveCount();
+  {
+    engine::Engine other;
+    engine::InstallData(other, types, folder.Root());
+    auto op = engine::SceneLoader::Current().LoadSceneAsync("First");
+    op->SetAllowSceneActivation(false);
+    engine::ManualRunner(other).StepFrames(2, 0.02f);
+    EXPECT_FALSE(op->IsDone());
+  }
+  EXPECT_EQ(engine::HandleTable::LiveCount(), before);
+}
+
+}  // namespace
