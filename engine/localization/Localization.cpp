@@ -30,9 +30,9 @@ std::string Localization::Get(std::string_view key) const {
   if (const std::string* text = table_.Find(key, language_)) return *text;
   std::string id = language_ + '\n' + std::string(key);
   if (reported_.insert(std::move(id)).second) {
-    Log::Warning(table_.HasKey(key) ? "Localisation: \"" + std::string(key) + "\" has no text in " +
-                                          language_
-                                    : "Localisation: no key \"" + std::string(key) + "\"");
+    Log::Warning(table_.HasKey(key)
+                     ? "Localisation: \"" + std::string(key) + "\" has no text in " + language_
+                     : "Localisation: no key \"" + std::string(key) + "\"");
   }
   return std::string(key);
 }

@@ -53,8 +53,8 @@ LocalizationTable LocalizationTable::FromCsv(std::string_view text, std::string_
     }
     if (auto it = firstLine.find(key); it != firstLine.end()) {
       table.Report(source, row.line,
-                   "the key \"" + key + "\" repeats the row of line " +
-                       std::to_string(it->second) + "; the first row is kept");
+                   "the key \"" + key + "\" repeats the row of line " + std::to_string(it->second) +
+                       "; the first row is kept");
       continue;
     }
     firstLine.emplace(key, row.line);

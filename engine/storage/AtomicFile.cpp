@@ -29,8 +29,7 @@ int FlushData(int fd) {
 std::string TempName() {
   thread_local std::mt19937_64 generator{std::random_device{}()};
   char name[32];
-  std::snprintf(name, sizeof name, ".tmp-%016llx",
-                static_cast<unsigned long long>(generator()));
+  std::snprintf(name, sizeof name, ".tmp-%016llx", static_cast<unsigned long long>(generator()));
   return name;
 }
 
@@ -51,8 +50,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-AtomicFile::Replaced::Replaced(Replaced&& other) noexcept
-    : handles_(std::move(other.handles_)) {
+AtomicFile::Replaced::Replaced(Replaced&& other) noexcept : handles_(std::move(other.handles_)) {
   other.handles_.clear();
 }
 
@@ -70,8 +68,28 @@ void AtomicFile::Replaced::Release() {
   handles_.clear();
 }
 
+AtomicFile::Prepared::Prepared(Prepared&& other) noexcept
+    : temp(std::move(other.temp)), target(std::move(other.target)), handle(other.handle) {
+  other.handle = -1;
+}
+
+AtomicFile::Prepared& AtomicFile::Prepared::operator=(Prepared&& other) noexcept {
+  if (this != &other) {
+    if (handle >= 0) ::close(handle);
+    temp = std::move(other.temp);
+    target = std::move(other.target);
+    handle = other.handle;
+    other.handle = -1;
+  }
+  return *this;
+}
+
+AtomicFile::Prepared::~Prepared() {
+  if (handle >= 0) ::close(handle);
+}
+
 std::optional<AtomicFile::Prepared> AtomicFile::Prepare(const std::filesystem::path& target,
-                                                        std::string_view bytes, bool flush,
+                                                        std::string_view bytes,
                                                         std::string* error) {
   const std::filesystem::path folder = target.parent_path();
   Prepared prepared;
@@ -86,15 +104,30 @@ std::optional<AtomicFile::Prepared> AtomicFile::Prepare(const std::filesystem::p
     Fail(error, "cannot create a temporary file in " + folder.string());
     return std::nullopt;
   }
-  bool ok = WriteAll(fd, bytes);
-  if (!ok) Fail(error, "cannot write " + prepared.temp.string());
-  if (ok && flush && FlushData(fd) != 0) ok = Fail(error, "cannot flush " + prepared.temp.string());
-  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot close " + prepared.temp.string());
-  if (!ok) {
+  if (!WriteAll(fd, bytes)) {
+    Fail(error, "cannot write " + prepared.temp.string());
+    ::close(fd);
     ::unlink(prepared.temp.c_str());
     return std::nullopt;
   }
+#if defined(__linux__)
+  // Start the write-out now, so that many files prepared one after another reach the disk
+  // side by side and the later flush mostly finds them written.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  prepared.handle = fd;
   return prepared;
+}
+
+bool AtomicFile::Flush(Prepared& prepared, bool toDisk, std::string* error) {
+  bool ok = true;
+  if (toDisk && FlushData(prepared.handle) != 0) {
+    ok = Fail(error, "cannot flush " + prepared.temp.string());
+  }
+  if (::close(prepared.handle) != 0 && ok) ok = Fail(error, "cannot close " + prepared.temp.string());
+  prepared.handle = -1;
+  if (!ok) ::unlink(prepared.temp.c_str());
+  return ok;
 }
 
 bool AtomicFile::Replace(const Prepared& prepared, Replaced* replaced, std::string* error) {
@@ -115,7 +148,11 @@ bool AtomicFile::Replace(const Prepared& prepared, Replaced* replaced, std::stri
   return true;
 }
 
-void AtomicFile::Discard(const Prepared& prepared) { ::unlink(prepared.temp.c_str()); }
+void AtomicFile::Discard(Prepared& prepared) {
+  if (prepared.handle >= 0) ::close(prepared.handle);
+  prepared.handle = -1;
+  ::unlink(prepared.temp.c_str());
+}
 
 bool AtomicFile::FlushFolder(const std::filesystem::path& folder, std::string* error) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -128,8 +165,8 @@ bool AtomicFile::FlushFolder(const std::filesystem::path& folder, std::string* e
 
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, bool flush,
                        std::string* error, const Observer& observer) {
-  std::optional<Prepared> prepared = Prepare(target, bytes, flush, error);
-  if (!prepared) return false;
+  std::optional<Prepared> prepared = Prepare(target, bytes, error);
+  if (!prepared || !Flush(*prepared, flush, error)) return false;
   if (observer) observer(Stage::TempFlushed, target);
   if (!Replace(*prepared, nullptr, error)) return false;
   if (observer) observer(Stage::Replaced, target);
@@ -143,8 +180,7 @@ bool AtomicFile::WriteIfDifferent(const std::filesystem::path& target, std::stri
   return Write(target, bytes, true, error);
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path,
-                                            std::string* error) {
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     Fail(error, "cannot open " + path.string());

@@ -23,10 +23,17 @@ class AtomicFile {
   };
   using Observer = std::function<void(Stage, const std::filesystem::path& target)>;
 
-  // A temporary file written and flushed, waiting to replace its target.
+  // A temporary file holding the new bytes, waiting to replace its target. It stays open
+  // until Flush (a destroyed Prepared closes it but leaves the file: see Discard).
   struct Prepared {
     std::filesystem::path temp;
     std::filesystem::path target;
+    int handle = -1;
+
+    Prepared() = default;
+    Prepared(Prepared&& other) noexcept;
+    Prepared& operator=(Prepared&& other) noexcept;
+    ~Prepared();
   };
 
   // Files that a replace took the place of. Their storage is given back when the last handle
@@ -47,15 +54,18 @@ class AtomicFile {
     std::vector<int> handles_;
   };
 
-  // Writes `bytes` to a new temporary file beside `target` and flushes it (unless `flush` is
-  // false, which only benchmarks use). On failure nothing is left behind and `error` says why.
+  // Writes `bytes` to a new temporary file beside `target` and starts writing it out to disk
+  // without waiting. On failure nothing is left behind and `error` says why.
   static std::optional<Prepared> Prepare(const std::filesystem::path& target,
-                                         std::string_view bytes, bool flush, std::string* error);
-  // Renames a prepared file over its target (the folder is not flushed: see FlushFolder). On
+                                         std::string_view bytes, std::string* error);
+  // Waits until the prepared file is on disk (unless `toDisk` is false, which only benchmarks
+  // use) and closes it. On failure the temporary file is removed.
+  static bool Flush(Prepared& prepared, bool toDisk, std::string* error);
+  // Renames a flushed file over its target (the folder is not flushed: see FlushFolder). On
   // failure the temporary file is removed and the target is untouched.
   static bool Replace(const Prepared& prepared, Replaced* replaced, std::string* error);
   // Removes a prepared file that will not be used.
-  static void Discard(const Prepared& prepared);
+  static void Discard(Prepared& prepared);
   static bool FlushFolder(const std::filesystem::path& folder, std::string* error);
 
   // All the steps for one file.

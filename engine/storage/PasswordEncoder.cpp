@@ -38,8 +38,9 @@ std::optional<std::string> PasswordEncoder::Encode(std::string_view text,
   }
   std::span<const uint8_t> salt(saltAndIv.data(), kSaltSize);
   std::span<const uint8_t, kIvSize> iv(saltAndIv.data() + kSaltSize, kIvSize);
-  std::vector<uint8_t> cipher = CipherFor(password_, salt).EncryptCbc(
-      iv, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  std::vector<uint8_t> cipher =
+      CipherFor(password_, salt)
+          .EncryptCbc(iv, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   std::vector<uint8_t> whole(saltAndIv.begin(), saltAndIv.end());
   whole.insert(whole.end(), cipher.begin(), cipher.end());
   return Base64::Encode(whole);

@@ -57,8 +57,9 @@ std::vector<uint8_t> Pbkdf2::HmacSha1(std::string_view password, std::span<const
   std::vector<uint8_t> out;
   out.reserve(length);
   for (uint32_t index = 1; out.size() < length; ++index) {
-    const uint8_t counter[4] = {static_cast<uint8_t>(index >> 24), static_cast<uint8_t>(index >> 16),
-                                static_cast<uint8_t>(index >> 8), static_cast<uint8_t>(index)};
+    const uint8_t counter[4] = {static_cast<uint8_t>(index >> 24),
+                                static_cast<uint8_t>(index >> 16), static_cast<uint8_t>(index >> 8),
+                                static_cast<uint8_t>(index)};
     uint8_t u[kDigest];
     SHA_CTX ctx = inner;
     SHA1_Update(&ctx, salt.data(), salt.size());

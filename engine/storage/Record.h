@@ -61,7 +61,9 @@ struct IsStdArray<std::array<T, N>> : std::true_type {};
 
 // A type with a field list.
 template <class T>
-concept Record = std::is_class_v<T> && requires(detail::FieldProbe& probe) { T::Fields(probe); };
+concept Record = std::is_class_v<T> && requires(detail::FieldProbe& probe) {
+  T::Fields(probe);
+};
 
 template <class T>
 void Write(RecordWriter& w, const T& value, const T& fallback);
@@ -72,12 +74,18 @@ namespace detail {
 
 template <class T>
 const char* KindName() {
-  if constexpr (std::is_same_v<T, bool>) return "a bool";
-  else if constexpr (std::is_floating_point_v<T>) return "a number";
-  else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return "an integer in range";
-  else if constexpr (std::is_same_v<T, std::string>) return "a string";
-  else if constexpr (IsStdVector<T>::value || IsStdArray<T>::value) return "an array";
-  else return "an object";
+  if constexpr (std::is_same_v<T, bool>)
+    return "a bool";
+  else if constexpr (std::is_floating_point_v<T>)
+    return "a number";
+  else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+    return "an integer in range";
+  else if constexpr (std::is_same_v<T, std::string>)
+    return "a string";
+  else if constexpr (IsStdVector<T>::value || IsStdArray<T>::value)
+    return "an array";
+  else
+    return "an object";
 }
 
 template <class T>
@@ -155,8 +163,10 @@ void Write(RecordWriter& w, const T& value, const T& fallback) {
     w.Double(value, fallback);
   } else if constexpr (std::is_integral_v<T>) {
     static_assert(!std::is_same_v<T, char>, "store text as std::string");
-    if constexpr (std::is_signed_v<T>) w.Int(value);
-    else w.UInt(value);
+    if constexpr (std::is_signed_v<T>)
+      w.Int(value);
+    else
+      w.UInt(value);
   } else if constexpr (std::is_same_v<T, std::string>) {
     w.String(value);
   } else if constexpr (detail::IsMathVector<T>) {
@@ -172,8 +182,10 @@ void Write(RecordWriter& w, const T& value, const T& fallback) {
     for (size_t i = 0; i < value.size(); ++i) {
       w.Element(i);
       // A fixed array's element has the default of its place; a list's that of its type.
-      if constexpr (detail::IsStdArray<T>::value) Write<E>(w, value[i], fallback[i]);
-      else Write<E>(w, value[i], elementDefault);
+      if constexpr (detail::IsStdArray<T>::value)
+        Write<E>(w, value[i], fallback[i]);
+      else
+        Write<E>(w, value[i], elementDefault);
     }
     w.EndArray();
   } else if constexpr (Record<T>) {

@@ -1,8 +1,7 @@
 #include "engine/storage/RecordReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -17,14 +16,20 @@ RecordReader::RecordReader(const nlohmann::json& value, const RecordReader* pare
 
 RecordReader::Kind RecordReader::GetKind() const {
   switch (value_->type()) {
-    case nlohmann::json::value_t::boolean: return Kind::Bool;
+    case nlohmann::json::value_t::boolean:
+      return Kind::Bool;
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return Kind::Number;
-    case nlohmann::json::value_t::string: return Kind::String;
-    case nlohmann::json::value_t::array: return Kind::Array;
-    case nlohmann::json::value_t::object: return Kind::Object;
-    default: return Kind::Null;
+    case nlohmann::json::value_t::number_float:
+      return Kind::Number;
+    case nlohmann::json::value_t::string:
+      return Kind::String;
+    case nlohmann::json::value_t::array:
+      return Kind::Array;
+    case nlohmann::json::value_t::object:
+      return Kind::Object;
+    default:
+      return Kind::Null;
   }
 }
 
@@ -35,7 +40,9 @@ std::optional<RecordReader> RecordReader::Member(std::string_view name) const {
   return RecordReader(*it, this, name, 0);
 }
 
-size_t RecordReader::Size() const { return value_->is_array() ? value_->size() : 0; }
+size_t RecordReader::Size() const {
+  return value_->is_array() ? value_->size() : 0;
+}
 
 RecordReader RecordReader::Element(size_t index) const {
   return RecordReader((*value_)[index], this, {}, index);
@@ -111,9 +118,9 @@ std::string RecordReader::Path() const {
 
 void RecordReader::ReportMismatch(std::string_view expected) const {
   std::string path = Path();
-  Log::Error("Save record \"" + std::string(context_) + "\": " +
-             (path.empty() ? std::string("the value") : path) + " is " + value_->type_name() +
-             ", not " + std::string(expected) + "; the default is kept");
+  Log::Error("Save record \"" + std::string(context_) +
+             "\": " + (path.empty() ? std::string("the value") : path) + " is " +
+             value_->type_name() + ", not " + std::string(expected) + "; the default is kept");
 }
 
 RecordDocument::RecordDocument() = default;

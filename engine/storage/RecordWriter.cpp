@@ -104,7 +104,9 @@ void RecordWriter::Name(std::string_view name) {
   afterName_ = true;
 }
 
-void RecordWriter::Element(size_t index) { levels_.back().index = index; }
+void RecordWriter::Element(size_t index) {
+  levels_.back().index = index;
+}
 
 void RecordWriter::Bool(bool value) {
   BeforeValue();
@@ -162,13 +164,27 @@ void RecordWriter::AppendString(std::string_view value) {
       continue;
     }
     switch (c) {
-      case '"': out_.append("\\\""); break;
-      case '\\': out_.append("\\\\"); break;
-      case '\n': out_.append("\\n"); break;
-      case '\r': out_.append("\\r"); break;
-      case '\t': out_.append("\\t"); break;
-      case '\b': out_.append("\\b"); break;
-      case '\f': out_.append("\\f"); break;
+      case '"':
+        out_.append("\\\"");
+        break;
+      case '\\':
+        out_.append("\\\\");
+        break;
+      case '\n':
+        out_.append("\\n");
+        break;
+      case '\r':
+        out_.append("\\r");
+        break;
+      case '\t':
+        out_.append("\\t");
+        break;
+      case '\b':
+        out_.append("\\b");
+        break;
+      case '\f':
+        out_.append("\\f");
+        break;
       default:
         if (u < 0x20) {
           out_.append("\\u00");

@@ -8,6 +8,8 @@ namespace {
 
 // The state is 8 columns of 4 bytes; a column is held as a little-endian word whose byte r is
 // row r. With a 256-bit block, rows 1, 2 and 3 shift by 1, 3 and 4 columns.
+constexpr int kColumns = 8;
+constexpr int kRounds = 14;
 constexpr int kShift1 = 1;
 constexpr int kShift2 = 3;
 constexpr int kShift3 = 4;
@@ -29,10 +31,10 @@ constexpr uint8_t Multiply(uint8_t a, uint8_t b) {
 struct Tables {
   std::array<uint8_t, 256> sbox{};
   std::array<uint8_t, 256> inverseSbox{};
-  // Column contribution of a byte in row 0 after SubBytes and MixColumns (rows 1 to 3 are the
-  // same word rotated), and likewise for the inverse steps.
-  std::array<uint32_t, 256> forward{};
-  std::array<uint32_t, 256> inverse{};
+  // forward[r][v]: the column a byte v in row r contributes after SubBytes and MixColumns;
+  // inverse[r][v] likewise for InvSubBytes and InvMixColumns.
+  std::array<std::array<uint32_t, 256>, 4> forward{};
+  std::array<std::array<uint32_t, 256>, 4> inverse{};
 };
 
 constexpr Tables MakeTables() {
@@ -56,18 +58,24 @@ constexpr Tables MakeTables() {
   }
   for (int v = 0; v < 256; ++v) {
     uint8_t s = t.sbox[v];
-    t.forward[v] = uint32_t{Multiply(s, 2)} | uint32_t{s} << 8 | uint32_t{s} << 16 |
-                   uint32_t{Multiply(s, 3)} << 24;
+    uint32_t f = uint32_t{Multiply(s, 2)} | uint32_t{s} << 8 | uint32_t{s} << 16 |
+                 uint32_t{Multiply(s, 3)} << 24;
     uint8_t r = t.inverseSbox[v];
-    t.inverse[v] = uint32_t{Multiply(r, 14)} | uint32_t{Multiply(r, 9)} << 8 |
-                   uint32_t{Multiply(r, 13)} << 16 | uint32_t{Multiply(r, 11)} << 24;
+    uint32_t i = uint32_t{Multiply(r, 14)} | uint32_t{Multiply(r, 9)} << 8 |
+                 uint32_t{Multiply(r, 13)} << 16 | uint32_t{Multiply(r, 11)} << 24;
+    for (int row = 0; row < 4; ++row) {
+      t.forward[row][v] = std::rotl(f, 8 * row);
+      t.inverse[row][v] = std::rotl(i, 8 * row);
+    }
   }
   return t;
 }
 
 constexpr Tables kTables = MakeTables();
 
-inline uint32_t Byte(uint32_t word, int row) { return (word >> (8 * row)) & 0xff; }
+inline uint32_t Byte(uint32_t word, int row) {
+  return (word >> (8 * row)) & 0xff;
+}
 
 inline uint32_t Load(const uint8_t* p) {
   return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
@@ -86,13 +94,65 @@ inline uint32_t SubWord(uint32_t w) {
 }
 
 inline uint32_t Forward(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-  return kTables.forward[Byte(a, 0)] ^ std::rotl(kTables.forward[Byte(b, 1)], 8) ^
-         std::rotl(kTables.forward[Byte(c, 2)], 16) ^ std::rotl(kTables.forward[Byte(d, 3)], 24);
+  const auto& f = kTables.forward;
+  return f[0][Byte(a, 0)] ^ f[1][Byte(b, 1)] ^ f[2][Byte(c, 2)] ^ f[3][Byte(d, 3)];
 }
 
 inline uint32_t Inverse(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-  return kTables.inverse[Byte(a, 0)] ^ std::rotl(kTables.inverse[Byte(b, 1)], 8) ^
-         std::rotl(kTables.inverse[Byte(c, 2)], 16) ^ std::rotl(kTables.inverse[Byte(d, 3)], 24);
+  const auto& i = kTables.inverse;
+  return i[0][Byte(a, 0)] ^ i[1][Byte(b, 1)] ^ i[2][Byte(c, 2)] ^ i[3][Byte(d, 3)];
+}
+
+// One full round from `in` to `out`: column c takes row r from column c + shift[r] (forward)
+// or c - shift[r] (inverse), all mod 8.
+template <bool kInverse>
+inline void Round(const uint32_t* in, uint32_t* out, const uint32_t* key) {
+  constexpr int s1 = kInverse ? kColumns - kShift1 : kShift1;
+  constexpr int s2 = kInverse ? kColumns - kShift2 : kShift2;
+  constexpr int s3 = kInverse ? kColumns - kShift3 : kShift3;
+#pragma GCC unroll 8
+  for (int c = 0; c < kColumns; ++c) {
+    const uint32_t a = in[c];
+    const uint32_t b = in[(c + s1) % kColumns];
+    const uint32_t d = in[(c + s2) % kColumns];
+    const uint32_t e = in[(c + s3) % kColumns];
+    out[c] = (kInverse ? Inverse(a, b, d, e) : Forward(a, b, d, e)) ^ key[c];
+  }
+}
+
+// The last round (no column mixing) from `in` into the output bytes.
+template <bool kInverse>
+inline void LastRound(const uint32_t* in, uint8_t* out, const uint32_t* key) {
+  constexpr int s1 = kInverse ? kColumns - kShift1 : kShift1;
+  constexpr int s2 = kInverse ? kColumns - kShift2 : kShift2;
+  constexpr int s3 = kInverse ? kColumns - kShift3 : kShift3;
+  const auto& box = kInverse ? kTables.inverseSbox : kTables.sbox;
+#pragma GCC unroll 8
+  for (int c = 0; c < kColumns; ++c) {
+    const uint32_t w = uint32_t{box[Byte(in[c], 0)]} |
+                       uint32_t{box[Byte(in[(c + s1) % kColumns], 1)]} << 8 |
+                       uint32_t{box[Byte(in[(c + s2) % kColumns], 2)]} << 16 |
+                       uint32_t{box[Byte(in[(c + s3) % kColumns], 3)]} << 24;
+    Store(w ^ key[c], out + 4 * c);
+  }
+}
+
+using RoundKeys = std::array<uint32_t, kColumns*(kRounds + 1)>;
+
+template <bool kInverse>
+inline void Cipher(const RoundKeys& keys, const uint8_t* in, uint8_t* out) {
+  uint32_t s[kColumns];
+  uint32_t t[kColumns];
+#pragma GCC unroll 8
+  for (int c = 0; c < kColumns; ++c) s[c] = Load(in + 4 * c) ^ keys[c];
+  // Rounds 1 to 12 in pairs (no copying between the two state buffers), round 13, the last.
+  static_assert(kRounds % 2 == 0);
+  for (int round = 1; round < kRounds - 1; round += 2) {
+    Round<kInverse>(s, t, &keys[round * kColumns]);
+    Round<kInverse>(t, s, &keys[(round + 1) * kColumns]);
+  }
+  Round<kInverse>(s, t, &keys[(kRounds - 1) * kColumns]);
+  LastRound<kInverse>(t, out, &keys[kRounds * kColumns]);
 }
 
 // InvMixColumns of one word (for the decryption key schedule).
@@ -130,55 +190,11 @@ Rijndael256::Rijndael256(std::span<const uint8_t, kKeySize> key) {
 }
 
 void Rijndael256::EncryptBlock(const uint8_t* in, uint8_t* out) const {
-  uint32_t s[kColumns];
-  uint32_t t[kColumns];
-  for (int c = 0; c < kColumns; ++c) s[c] = Load(in + 4 * c) ^ encryptKeys_[c];
-  for (int round = 1; round < kRounds; ++round) {
-    const uint32_t* k = &encryptKeys_[round * kColumns];
-    for (int c = 0; c < kColumns; ++c) {
-      t[c] = Forward(s[c], s[(c + kShift1) % kColumns], s[(c + kShift2) % kColumns],
-                     s[(c + kShift3) % kColumns]) ^
-             k[c];
-    }
-    std::memcpy(s, t, sizeof s);
-  }
-  const uint32_t* k = &encryptKeys_[kRounds * kColumns];
-  const auto& sb = kTables.sbox;
-  for (int c = 0; c < kColumns; ++c) {
-    t[c] = (uint32_t{sb[Byte(s[c], 0)]} | uint32_t{sb[Byte(s[(c + kShift1) % kColumns], 1)]} << 8 |
-            uint32_t{sb[Byte(s[(c + kShift2) % kColumns], 2)]} << 16 |
-            uint32_t{sb[Byte(s[(c + kShift3) % kColumns], 3)]} << 24) ^
-           k[c];
-  }
-  for (int c = 0; c < kColumns; ++c) Store(t[c], out + 4 * c);
+  Cipher<false>(encryptKeys_, in, out);
 }
 
 void Rijndael256::DecryptBlock(const uint8_t* in, uint8_t* out) const {
-  // Inverse shifts move row r right by its shift: column c takes row r from c - shift.
-  constexpr int kBack1 = kColumns - kShift1;
-  constexpr int kBack2 = kColumns - kShift2;
-  constexpr int kBack3 = kColumns - kShift3;
-  uint32_t s[kColumns];
-  uint32_t t[kColumns];
-  for (int c = 0; c < kColumns; ++c) s[c] = Load(in + 4 * c) ^ decryptKeys_[c];
-  for (int round = 1; round < kRounds; ++round) {
-    const uint32_t* k = &decryptKeys_[round * kColumns];
-    for (int c = 0; c < kColumns; ++c) {
-      t[c] = Inverse(s[c], s[(c + kBack1) % kColumns], s[(c + kBack2) % kColumns],
-                     s[(c + kBack3) % kColumns]) ^
-             k[c];
-    }
-    std::memcpy(s, t, sizeof s);
-  }
-  const uint32_t* k = &decryptKeys_[kRounds * kColumns];
-  const auto& ib = kTables.inverseSbox;
-  for (int c = 0; c < kColumns; ++c) {
-    t[c] = (uint32_t{ib[Byte(s[c], 0)]} | uint32_t{ib[Byte(s[(c + kBack1) % kColumns], 1)]} << 8 |
-            uint32_t{ib[Byte(s[(c + kBack2) % kColumns], 2)]} << 16 |
-            uint32_t{ib[Byte(s[(c + kBack3) % kColumns], 3)]} << 24) ^
-           k[c];
-  }
-  for (int c = 0; c < kColumns; ++c) Store(t[c], out + 4 * c);
+  Cipher<true>(decryptKeys_, in, out);
 }
 
 std::vector<uint8_t> Rijndael256::EncryptCbc(std::span<const uint8_t, kBlockSize> iv,
@@ -197,8 +213,8 @@ std::vector<uint8_t> Rijndael256::EncryptCbc(std::span<const uint8_t, kBlockSize
   return out;
 }
 
-std::optional<std::vector<uint8_t>> Rijndael256::DecryptCbc(
-    std::span<const uint8_t, kBlockSize> iv, std::span<const uint8_t> cipher) const {
+std::optional<std::vector<uint8_t>> Rijndael256::DecryptCbc(std::span<const uint8_t, kBlockSize> iv,
+                                                            std::span<const uint8_t> cipher) const {
   if (cipher.empty() || cipher.size() % kBlockSize != 0) return std::nullopt;
   std::vector<uint8_t> out(cipher.size());
   const uint8_t* previous = iv.data();

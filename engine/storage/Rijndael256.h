@@ -31,10 +31,9 @@ class Rijndael256 {
                                                  std::span<const uint8_t> cipher) const;
 
  private:
-  static constexpr int kRounds = 14;
-  static constexpr int kColumns = 8;
-  std::array<uint32_t, kColumns*(kRounds + 1)> encryptKeys_{};
-  std::array<uint32_t, kColumns*(kRounds + 1)> decryptKeys_{};
+  // 15 round keys of 8 words.
+  std::array<uint32_t, 120> encryptKeys_{};
+  std::array<uint32_t, 120> decryptKeys_{};
 };
 
 }  // namespace engine

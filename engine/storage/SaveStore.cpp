@@ -50,13 +50,15 @@ std::optional<std::string> DecodeRecord(const PasswordEncoder& encoder, std::str
     if (error) *error = "the decrypted text is not Base64";
     return std::nullopt;
   }
-  return std::string(WithoutBom(std::string_view(reinterpret_cast<const char*>(json->data()),
-                                                 json->size())));
+  return std::string(
+      WithoutBom(std::string_view(reinterpret_cast<const char*>(json->data()), json->size())));
 }
 
 }  // namespace
 
-SaveStore::SaveStore(SaveStoreOptions options) : options_(std::move(options)) { EnsureFolder(); }
+SaveStore::SaveStore(SaveStoreOptions options) : options_(std::move(options)) {
+  EnsureFolder();
+}
 
 SaveStore::~SaveStore() {
   if (batchDepth_ > 0) {
@@ -68,8 +70,8 @@ SaveStore::~SaveStore() {
 
 WorkerPool& SaveStore::Pool() {
   if (!pool_) {
-    int helpers = options_.helperThreads >= 0 ? options_.helperThreads
-                                               : WorkerPool::DefaultHelpers();
+    int helpers =
+        options_.helperThreads >= 0 ? options_.helperThreads : WorkerPool::DefaultHelpers();
     pool_ = std::make_unique<WorkerPool>(helpers);
   }
   return *pool_;
@@ -118,7 +120,9 @@ bool SaveStore::SaveJson(std::string_view key, std::string json) {
   return WriteRecords(std::move(one));
 }
 
-void SaveStore::BeginBatch() { ++batchDepth_; }
+void SaveStore::BeginBatch() {
+  ++batchDepth_;
+}
 
 bool SaveStore::CommitBatch() {
   if (batchDepth_ == 0) {
@@ -136,30 +140,42 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
   if (records.empty()) return true;
   EnsureFolder();
   const PasswordEncoder encoder(options_.password);
-  std::vector<std::optional<AtomicFile::Prepared>> prepared(records.size());
-  std::vector<std::string> errors(records.size());
+  const size_t count = records.size();
+  std::vector<std::optional<AtomicFile::Prepared>> prepared(count);
+  std::vector<std::string> errors(count);
 
-  // Encrypt and write every temporary file (side by side when there are several) ...
   auto prepare = [&](size_t i) {
     std::optional<std::string> text = EncodeRecord(encoder, records[i].json, &errors[i]);
-    if (!text) return;
-    const std::filesystem::path target = PathOf(records[i].key);
-    prepared[i] = AtomicFile::Prepare(target, *text, options_.flush, &errors[i]);
-    if (prepared[i] && options_.observer) {
-      options_.observer(AtomicFile::Stage::TempFlushed, target);
+    if (text) prepared[i] = AtomicFile::Prepare(PathOf(records[i].key), *text, &errors[i]);
+  };
+  auto flush = [&](size_t i) {
+    if (!prepared[i]) return;
+    if (!AtomicFile::Flush(*prepared[i], options_.flush, &errors[i])) {
+      prepared[i].reset();
+    } else if (options_.observer) {
+      options_.observer(AtomicFile::Stage::TempFlushed, prepared[i]->target);
     }
   };
-  if (records.size() == 1) {
+  // Encrypt and write every temporary file, then wait until all are on disk: side by side
+  // when there are several, so that the writes to disk overlap. Files stay open between the
+  // two steps, so a long batch goes in slices to bound the open handles.
+  if (count == 1) {
     prepare(0);
+    flush(0);
   } else {
-    Pool().ParallelFor(records.size(), prepare);
+    constexpr size_t kSlice = 64;
+    for (size_t first = 0; first < count; first += kSlice) {
+      const size_t n = std::min(kSlice, count - first);
+      Pool().ParallelFor(n, [&](size_t i) { prepare(first + i); });
+      Pool().ParallelFor(n, [&](size_t i) { flush(first + i); });
+    }
   }
 
-  // ... and only when all are on disk, put them in place.
+  // Only when every file is on disk, put them in place.
   bool allWritten = true;
   bool anyReplaced = false;
   auto replaced = std::make_shared<AtomicFile::Replaced>();
-  for (size_t i = 0; i < records.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     if (prepared[i] && AtomicFile::Replace(*prepared[i], replaced.get(), &errors[i])) {
       anyReplaced = true;
       if (options_.observer) options_.observer(AtomicFile::Stage::Replaced, prepared[i]->target);
@@ -227,11 +243,11 @@ void SaveStore::KeepAside(std::string_view key, const std::string& fileText) {
   const std::filesystem::path aside = PathOf(std::string(key) + std::string(kDamagedSuffix));
   std::string error;
   if (AtomicFile::WriteIfDifferent(aside, fileText, &error)) {
-    Log::Error("Save record \"" + std::string(key) + "\": a copy of the damaged file is kept as \"" +
-               aside.filename().string() + "\"");
+    Log::Error("Save record \"" + std::string(key) +
+               "\": a copy of the damaged file is kept as \"" + aside.filename().string() + "\"");
   } else {
-    Log::Error("Save record \"" + std::string(key) + "\": the damaged file could not be kept aside (" +
-               error + ")");
+    Log::Error("Save record \"" + std::string(key) +
+               "\": the damaged file could not be kept aside (" + error + ")");
   }
 }
 

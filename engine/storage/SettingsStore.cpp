@@ -1,7 +1,6 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <nlohmann/json.hpp>
-
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -13,7 +12,9 @@ SettingsStore::SettingsStore(SettingsStoreOptions options) : options_(std::move(
   Load();
 }
 
-SettingsStore::~SettingsStore() { Flush(); }
+SettingsStore::~SettingsStore() {
+  Flush();
+}
 
 void SettingsStore::Load() {
   std::error_code ec;
@@ -42,13 +43,16 @@ void SettingsStore::Load() {
     } else if (value.is_string()) {
       values_.emplace(key, value.get<std::string>());
     } else {
-      Log::Error("Settings store: the value of \"" + key + "\" is neither an int nor a string; "
+      Log::Error("Settings store: the value of \"" + key +
+                 "\" is neither an int nor a string; "
                  "it is dropped");
     }
   }
 }
 
-bool SettingsStore::Has(std::string_view key) const { return values_.contains(key); }
+bool SettingsStore::Has(std::string_view key) const {
+  return values_.contains(key);
+}
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
   auto it = values_.find(key);
@@ -110,8 +114,8 @@ bool SettingsStore::Flush() {
   std::string error;
   // Text that is not UTF-8 is written with U+FFFD in its place, so the file always reads back.
   if (!AtomicFile::Write(options_.file,
-                         json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                         true, &error)) {
+                         json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), true,
+                         &error)) {
     Log::Error("Settings store: the settings were not written (" + error + ")");
     return false;
   }

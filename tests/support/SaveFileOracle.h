@@ -19,8 +19,7 @@ namespace testsupport {
 using Bytes = std::vector<uint8_t>;
 
 // Encrypts or decrypts whole 32-byte blocks with mcrypt ("ecb" or "cbc"; `iv` empty for ecb).
-inline Bytes Mcrypt(const char* mode, bool encrypt, const Bytes& key, const Bytes& iv,
-                    Bytes data) {
+inline Bytes Mcrypt(const char* mode, bool encrypt, const Bytes& key, const Bytes& iv, Bytes data) {
   MCRYPT td = mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr,
                                  const_cast<char*>(mode), nullptr);
   if (td == MCRYPT_FAILED) throw std::runtime_error("mcrypt has no rijndael-256");
@@ -66,21 +65,25 @@ inline std::string OpenSslBase64(std::string_view bytes) {
 inline std::optional<std::string> OpenSslUnbase64(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
   std::string out(text.size() / 4 * 3, '\0');
-  int n = EVP_DecodeBlock(reinterpret_cast<uint8_t*>(out.data()),
-                          reinterpret_cast<const uint8_t*>(text.data()),
-                          static_cast<int>(text.size()));
+  int n =
+      EVP_DecodeBlock(reinterpret_cast<uint8_t*>(out.data()),
+                      reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
   if (n < 0) return std::nullopt;
   size_t padding = text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0;
   out.resize(static_cast<size_t>(n) - padding);
   return out;
 }
 
-inline std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-inline Bytes AsBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline std::string AsText(const Bytes& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+inline Bytes AsBytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 // The password layer: Base64(salt || iv || Rijndael-256-CBC-PKCS7(text)).
-inline std::string OracleEncode(std::string_view text, std::string_view password,
-                                const Bytes& salt, const Bytes& iv) {
+inline std::string OracleEncode(std::string_view text, std::string_view password, const Bytes& salt,
+                                const Bytes& iv) {
   Bytes key = OpenSslPbkdf2(password, salt, 1000, 32);
   Bytes cipher = Mcrypt("cbc", true, key, iv, Pkcs7Pad(AsBytes(text)));
   Bytes whole = salt;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -21,7 +24,8 @@ class TempFolder {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    name += "-" + std::to_string(std::random_device{}());
+    name += '-';
+    name += std::to_string(std::random_device{}());
     path_ = base / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
@@ -39,5 +43,24 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The names in a folder, sorted.
+inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFile(const std::filesystem::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 }  // namespace testsupport

@@ -1,9 +1,8 @@
-#include "engine/storage/Base64.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "engine/storage/Base64.h"
 #include "tests/support/SaveFileOracle.h"
 
 namespace {
@@ -12,8 +11,13 @@ using engine::Base64;
 
 TEST(Base64, Rfc4648Vectors) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [plain, encoded] : cases) {
     EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded);
@@ -41,8 +45,8 @@ TEST(Base64, SkipsWhiteSpaceAndRefusesMalformedText) {
   ASSERT_TRUE(decoded);
   EXPECT_EQ(std::string(decoded->begin(), decoded->end()), "foobar");
 
-  for (const char* bad : {"Zg=", "Zg", "Z===", "=Zg=", "Zg=a", "Zm9v!", "Zg==Zg==", "Zg==a",
-                          "Zm9v\x80", "-_8="}) {
+  for (const char* bad :
+       {"Zg=", "Zg", "Z===", "=Zg=", "Zg=a", "Zm9v!", "Zg==Zg==", "Zg==a", "Zm9v\x80", "-_8="}) {
     EXPECT_FALSE(Base64::Decode(bad)) << bad;
   }
 }

@@ -1,8 +1,7 @@
-#include "engine/storage/PasswordEncoder.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/storage/Base64.h"
+#include "engine/storage/PasswordEncoder.h"
 #include "tests/support/SaveFileOracle.h"
 
 namespace {

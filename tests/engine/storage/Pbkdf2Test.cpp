@@ -1,9 +1,8 @@
-#include "engine/storage/Pbkdf2.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "engine/storage/Pbkdf2.h"
 #include "tests/support/SaveFileOracle.h"
 
 namespace {
@@ -22,9 +21,9 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> Derive(std::string_view password, std::string_view salt, int iterations,
                             size_t length) {
-  return Pbkdf2::HmacSha1(
-      password, std::span(reinterpret_cast<const uint8_t*>(salt.data()), salt.size()),
-      iterations, length);
+  return Pbkdf2::HmacSha1(password,
+                          std::span(reinterpret_cast<const uint8_t*>(salt.data()), salt.size()),
+                          iterations, length);
 }
 
 // RFC 6070 (the vector with 16777216 iterations is left out for time).

@@ -1,45 +1,22 @@
-#include "engine/storage/Record.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Record.h"
+#include "tests/support/SampleRecords.h"
 
 namespace {
 
 using engine::LogCapture;
 using engine::LogLevel;
-using engine::Vec3;
 namespace record = engine::record;
 
-struct Transform {
-  Vec3 Position{};
-  Vec3 CharacterRotation{};
-  Vec3 CameraRotation{};
-  float Health = 1;
+using Transform = testsupport::PlayerTransfrom;
 
-  template <class V>
-  static void Fields(V& v) {
-    v("Position", &Transform::Position);
-    v("CharacterRotation", &Transform::CharacterRotation);
-    v("CameraRotation", &Transform::CameraRotation);
-    v("Health", &Transform::Health);
-  }
-};
-
-struct Location {
-  std::string CurrentScene;
-  Transform CurrentPositionOnScene;
-  bool IsSaveOnTransitionScene = false;
-  float notStored = 7;  // not in the list
-
-  template <class V>
-  static void Fields(V& v) {
-    v("CurrentScene", &Location::CurrentScene);
-    v("CurrentPositionOnScene", &Location::CurrentPositionOnScene);
-    v("IsSaveOnTransitionScene", &Location::IsSaveOnTransitionScene);
-  }
+// A record type with a member that its (inherited) field list leaves out.
+struct Location : testsupport::PlayerLocationData {
+  float notStored = 7;
 };
 
 enum class QualityTypes { Low, Middle, High };

@@ -1,9 +1,8 @@
-#include "engine/storage/Rijndael256.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "engine/storage/Rijndael256.h"
 #include "tests/support/SaveFileOracle.h"
 
 namespace {
