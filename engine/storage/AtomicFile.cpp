@@ -124,7 +124,8 @@ bool AtomicFile::Flush(Prepared& prepared, bool toDisk, std::string* error) {
   if (toDisk && FlushData(prepared.handle) != 0) {
     ok = Fail(error, "cannot flush " + prepared.temp.string());
   }
-  if (::close(prepared.handle) != 0 && ok) ok = Fail(error, "cannot close " + prepared.temp.string());
+  if (::close(prepared.handle) != 0 && ok)
+    ok = Fail(error, "cannot close " + prepared.temp.string());
   prepared.handle = -1;
   if (!ok) ::unlink(prepared.temp.c_str());
   return ok;
@@ -173,11 +174,22 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view byt
   return !flush || FlushFolder(target.parent_path(), error);
 }
 
-bool AtomicFile::WriteIfDifferent(const std::filesystem::path& target, std::string_view bytes,
-                                  std::string* error) {
-  std::optional<std::string> current = Read(target, nullptr);
-  if (current && *current == bytes) return true;
-  return Write(target, bytes, true, error);
+bool AtomicFile::WriteIfAbsent(const std::filesystem::path& target, std::string_view bytes,
+                               bool* written, std::string* error) {
+  *written = false;
+  std::optional<Prepared> prepared = Prepare(target, bytes, error);
+  if (!prepared || !Flush(*prepared, true, error)) return false;
+  // A hard link puts the file in place only if the name is free, in one step.
+  const int linked = ::link(prepared->temp.c_str(), target.c_str());
+  const int linkError = errno;
+  ::unlink(prepared->temp.c_str());
+  if (linked != 0) {
+    if (linkError == EEXIST) return true;
+    errno = linkError;
+    return Fail(error, "cannot create " + target.string());
+  }
+  *written = true;
+  return FlushFolder(target.parent_path(), error);
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {

@@ -71,9 +71,10 @@ class AtomicFile {
   // All the steps for one file.
   static bool Write(const std::filesystem::path& target, std::string_view bytes, bool flush,
                     std::string* error, const Observer& observer = {});
-  // Writes unless the target already holds exactly `bytes`.
-  static bool WriteIfDifferent(const std::filesystem::path& target, std::string_view bytes,
-                               std::string* error);
+  // Writes `bytes` to `target` only when nothing of that name exists yet: an existing file is
+  // never replaced (`written` tells which happened). False only when the write failed.
+  static bool WriteIfAbsent(const std::filesystem::path& target, std::string_view bytes,
+                            bool* written, std::string* error);
 
   // The whole content of a regular file; nullopt (with `error`) when it cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error);

@@ -247,7 +247,15 @@ bool Read(const RecordReader& r, T& out) {
     }
     for (size_t i = 0; i < n; ++i) {
       RecordReader element = r.Element(i);
-      if (!Read<E>(element, out[i])) element.ReportMismatch(detail::KindName<E>());
+      if constexpr (std::is_same_v<T, std::vector<bool>>) {
+        bool value = false;  // std::vector<bool> hands out proxies, not references
+        if (Read<bool>(element, value))
+          out[i] = value;
+        else
+          element.ReportMismatch(detail::KindName<bool>());
+      } else if (!Read<E>(element, out[i])) {
+        element.ReportMismatch(detail::KindName<E>());
+      }
     }
     return true;
   } else if constexpr (Record<T>) {

@@ -1,6 +1,5 @@
 #include "engine/storage/SaveStore.h"
 
-#include <atomic>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -242,9 +241,12 @@ void SaveStore::MarkDamaged(std::string_view key, const Loaded& loaded, std::str
 void SaveStore::KeepAside(std::string_view key, const std::string& fileText) {
   const std::filesystem::path aside = PathOf(std::string(key) + std::string(kDamagedSuffix));
   std::string error;
-  if (AtomicFile::WriteIfDifferent(aside, fileText, &error)) {
-    Log::Error("Save record \"" + std::string(key) +
-               "\": a copy of the damaged file is kept as \"" + aside.filename().string() + "\"");
+  bool written = false;
+  if (AtomicFile::WriteIfAbsent(aside, fileText, &written, &error)) {
+    Log::Error("Save record \"" + std::string(key) + "\": " +
+               (written ? "a copy of the damaged file is kept as \""
+                        : "an earlier copy is already kept as \"") +
+               aside.filename().string() + "\"");
   } else {
     Log::Error("Save record \"" + std::string(key) +
                "\": the damaged file could not be kept aside (" + error + ")");

@@ -44,8 +44,9 @@ struct SaveStoreOptions {
 //
 // Writes are atomic (AtomicFile): a crash mid-save leaves the previous record intact. A record
 // that cannot be decoded or parsed is logged as an error and loads as its default; its file is
-// copied aside once as key + ".damaged" and otherwise left where it is (so Exists stays true)
-// until the next successful save of that key replaces it.
+// copied aside as key + ".damaged" (unless a file of that name is already there, which is never
+// replaced) and otherwise left where it is (so Exists stays true) until the next successful
+// save of that key replaces it.
 //
 // Batches: every Save between BeginBatch and CommitBatch, by whichever caller, waits in memory
 // (reads see it); the commit encrypts and writes all of them side by side, flushes every

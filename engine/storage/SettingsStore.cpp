@@ -30,8 +30,10 @@ void SettingsStore::Load() {
     std::filesystem::path aside = options_.file;
     aside += ".damaged";
     Log::Error("Settings store: " + options_.file.string() +
-               " is damaged; starting empty, its copy is kept as " + aside.filename().string());
-    if (!AtomicFile::WriteIfDifferent(aside, *text, &error)) {
+               " is damaged; starting empty, a copy is kept as " + aside.filename().string() +
+               " (an earlier copy there is not replaced)");
+    bool written = false;
+    if (!AtomicFile::WriteIfAbsent(aside, *text, &written, &error)) {
       Log::Error("Settings store: the damaged file could not be kept aside (" + error + ")");
     }
     return;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "engine/storage/AtomicFile.h"
 #include "tests/support/TempFolder.h"
@@ -59,19 +58,18 @@ TEST(AtomicFile, FailuresLeaveNothingBehindAndSayWhy) {
   EXPECT_FALSE(AtomicFile::Read(tmp / "nothing", &error));
 }
 
-TEST(AtomicFile, WriteIfDifferentKeepsAnIdenticalFile) {
+TEST(AtomicFile, WriteIfAbsentNeverReplacesAFile) {
   TempFolder tmp;
   const auto target = tmp / "copy";
   std::string error;
-  ASSERT_TRUE(AtomicFile::WriteIfDifferent(target, "same", &error));
-  struct stat first {};
-  ::stat(target.c_str(), &first);
-  ASSERT_TRUE(AtomicFile::WriteIfDifferent(target, "same", &error));
-  struct stat second {};
-  ::stat(target.c_str(), &second);
-  EXPECT_EQ(first.st_ino, second.st_ino);
-  ASSERT_TRUE(AtomicFile::WriteIfDifferent(target, "other", &error));
-  EXPECT_EQ(AtomicFile::Read(target, &error), "other");
+  bool written = false;
+  ASSERT_TRUE(AtomicFile::WriteIfAbsent(target, "first", &written, &error)) << error;
+  EXPECT_TRUE(written);
+  ASSERT_TRUE(AtomicFile::WriteIfAbsent(target, "second", &written, &error)) << error;
+  EXPECT_FALSE(written);
+  EXPECT_EQ(AtomicFile::Read(target, &error), "first");
+  EXPECT_EQ(testsupport::FileNames(tmp.Path()), std::vector<std::string>{"copy"});
+  EXPECT_FALSE(AtomicFile::WriteIfAbsent(tmp / "no" / "copy", "x", &written, &error));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ struct Everything : Base {
   std::array<bool, 4> Flags{};
   std::array<int, 3> Counts{1, 2, 3};
   std::vector<int> Items;
+  std::vector<bool> Opened;
   std::vector<Transform> Places;
   uint8_t Small = 9;
   int64_t Big = 0;
@@ -49,6 +50,7 @@ struct Everything : Base {
     v("Flags", &Everything::Flags);
     v("Counts", &Everything::Counts);
     v("Items", &Everything::Items);
+    v("Opened", &Everything::Opened);
     v("Places", &Everything::Places);
     v("Small", &Everything::Small);
     v("Big", &Everything::Big);
@@ -91,7 +93,7 @@ TEST(Record, BareValuesEnumsArraysAndBaseFields) {
   e.Big = -9000000000;
   EXPECT_EQ(record::ToJson(e, "e"),
             R"({"Id":3,"Quality":2,"Flags":[true,false,true,false],"Counts":[1,2,3],)"
-            R"("Items":[4,5],"Places":[{"Position":{"x":0.0,"y":0.0,"z":0.0},)"
+            R"("Items":[4,5],"Opened":[],"Places":[{"Position":{"x":0.0,"y":0.0,"z":0.0},)"
             R"("CharacterRotation":{"x":0.0,"y":0.0,"z":0.0},"CameraRotation":{"x":0.0,"y":0.0,)"
             R"("z":0.0},"Health":1.0}],"Small":9,"Big":-9000000000,"Precise":0.5,)"
             R"("Turn":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},"Tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},)"
@@ -105,6 +107,7 @@ TEST(Record, RoundTripsEveryKindExactly) {
   e.Flags = {false, true, true, true};
   e.Counts = {-1, 0, 2147483647};
   e.Items = {1, -2, 3};
+  e.Opened = {true, false, true};
   e.Places.resize(2);
   e.Places[1].Position = {0.1f, 1e-30f, 3.4e38f};
   e.Places[1].Health = 0.3f;
@@ -119,6 +122,7 @@ TEST(Record, RoundTripsEveryKindExactly) {
   EXPECT_EQ(back.Places[1].Position.x, 0.1f);
   EXPECT_EQ(back.Places[1].Position.z, 3.4e38f);
   EXPECT_EQ(back.Big, INT64_MIN);
+  EXPECT_EQ(back.Opened, e.Opened);
   EXPECT_EQ(back.Text, e.Text);
   EXPECT_EQ(back.Turn.w, 0.5f);
 }

@@ -59,6 +59,7 @@ TEST(SettingsStore, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   TempFolder tmp;
   const auto file = tmp / "settings.json";
   for (const char* content : {"{\"Language\":", "[1,2]", "\xff\xfe"}) {
+    std::filesystem::remove(tmp / "settings.json.damaged");
     std::ofstream(file, std::ios::binary) << content;
     LogCapture log;
     SettingsStore store({file});
@@ -66,6 +67,10 @@ TEST(SettingsStore, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(store.Has("Language"));
     EXPECT_EQ(ReadFile(tmp / "settings.json.damaged"), content);
   }
+  // A later damage does not replace the copy already kept.
+  std::ofstream(file, std::ios::binary) << "{";
+  { SettingsStore store({file}); }
+  EXPECT_EQ(ReadFile(tmp / "settings.json.damaged"), "\xff\xfe");
   std::ofstream(file, std::ios::binary) << R"({"Language":"English","Volume":0.5,"Big":1e12})";
   LogCapture log;
   SettingsStore store({file});
