@@ -3,7 +3,6 @@
 #include <openssl/rand.h>
 
 #include <array>
-#include <cstring>
 
 #include "engine/storage/Base64.h"
 #include "engine/storage/Pbkdf2.h"

@@ -28,6 +28,7 @@
 // last is logged), ignores unknown members, and writing replaces a non-finite float by the
 // field's default (logged).
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -74,18 +75,19 @@ namespace detail {
 
 template <class T>
 const char* KindName() {
-  if constexpr (std::is_same_v<T, bool>)
+  if constexpr (std::is_same_v<T, bool>) {
     return "a bool";
-  else if constexpr (std::is_floating_point_v<T>)
+  } else if constexpr (std::is_floating_point_v<T>) {
     return "a number";
-  else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
     return "an integer in range";
-  else if constexpr (std::is_same_v<T, std::string>)
+  } else if constexpr (std::is_same_v<T, std::string>) {
     return "a string";
-  else if constexpr (IsStdVector<T>::value || IsStdArray<T>::value)
+  } else if constexpr (IsStdVector<T>::value || IsStdArray<T>::value) {
     return "an array";
-  else
+  } else {
     return "an object";
+  }
 }
 
 template <class T>
@@ -163,10 +165,11 @@ void Write(RecordWriter& w, const T& value, const T& fallback) {
     w.Double(value, fallback);
   } else if constexpr (std::is_integral_v<T>) {
     static_assert(!std::is_same_v<T, char>, "store text as std::string");
-    if constexpr (std::is_signed_v<T>)
+    if constexpr (std::is_signed_v<T>) {
       w.Int(value);
-    else
+    } else {
       w.UInt(value);
+    }
   } else if constexpr (std::is_same_v<T, std::string>) {
     w.String(value);
   } else if constexpr (detail::IsMathVector<T>) {
@@ -182,10 +185,11 @@ void Write(RecordWriter& w, const T& value, const T& fallback) {
     for (size_t i = 0; i < value.size(); ++i) {
       w.Element(i);
       // A fixed array's element has the default of its place; a list's that of its type.
-      if constexpr (detail::IsStdArray<T>::value)
+      if constexpr (detail::IsStdArray<T>::value) {
         Write<E>(w, value[i], fallback[i]);
-      else
+      } else {
         Write<E>(w, value[i], elementDefault);
+      }
     }
     w.EndArray();
   } else if constexpr (Record<T>) {
@@ -249,10 +253,11 @@ bool Read(const RecordReader& r, T& out) {
       RecordReader element = r.Element(i);
       if constexpr (std::is_same_v<T, std::vector<bool>>) {
         bool value = false;  // std::vector<bool> hands out proxies, not references
-        if (Read<bool>(element, value))
+        if (Read<bool>(element, value)) {
           out[i] = value;
-        else
+        } else {
           element.ReportMismatch(detail::KindName<bool>());
+        }
       } else if (!Read<E>(element, out[i])) {
         element.ReportMismatch(detail::KindName<E>());
       }
