@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/services/AtomicFile.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -96,7 +96,9 @@ bool DesktopNotificationService::Write() {
   std::string error;
   const std::string text =
       doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (!AtomicFile::Write(file_, text, &error)) {
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  if (!AtomicFile::Write(file_, text, /*flush=*/true, &error)) {
     Log::Error("Notifications: the schedule was not saved: " + error);
     return false;
   }

@@ -8,6 +8,7 @@
 #include "engine/data/DataCheck.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/localization/LocalizationTable.h"
 #include "engine/services/BuildSettings.h"
 #include "engine/services/DesktopServices.h"
 
@@ -56,6 +57,18 @@ std::string ReadText(const std::filesystem::path& file) {
 std::vector<engine::DataFileReader> OtherReaders() {
   using Problems = std::vector<std::string>;
   return {
+      {"localization/",
+       [](const std::filesystem::path& file) {
+         const auto table = engine::LocalizationTable::FromCsv(ReadText(file), file.filename().string());
+         Problems problems;
+         for (const auto& p : table.Problems()) {
+           problems.push_back("line " + std::to_string(p.line) + ": " + p.message);
+         }
+         for (const char* language : {"Russian", "Portuguese", "English", "Turkish"}) {
+           if (!table.HasLanguage(language)) problems.push_back(std::string("no column ") + language);
+         }
+         return problems;
+       }},
       {engine::BuildSettings::kFileName,
        [](const std::filesystem::path& file) {
          Problems problems;

@@ -1,0 +1,73 @@
+#include "engine/storage/PasswordEncoder.h"
+
+#include <openssl/rand.h>
+
+#include <array>
+
+#include "engine/storage/Base64.h"
+#include "engine/storage/Pbkdf2.h"
+#include "engine/storage/Rijndael256.h"
+
+namespace engine {
+namespace {
+
+static_assert(PasswordEncoder::kIvSize == Rijndael256::kBlockSize);
+
+bool Fail(std::string* error, const char* reason) {
+  if (error) *error = reason;
+  return false;
+}
+
+Rijndael256 CipherFor(std::string_view password, std::span<const uint8_t> salt) {
+  std::vector<uint8_t> key =
+      Pbkdf2::HmacSha1(password, salt, PasswordEncoder::kIterations, Rijndael256::kKeySize);
+  return Rijndael256(std::span<const uint8_t, Rijndael256::kKeySize>(key.data(), key.size()));
+}
+
+}  // namespace
+
+PasswordEncoder::PasswordEncoder(std::string password) : password_(std::move(password)) {}
+
+std::optional<std::string> PasswordEncoder::Encode(std::string_view text,
+                                                   std::string* error) const {
+  std::array<uint8_t, kSaltSize + kIvSize> saltAndIv;
+  if (RAND_bytes(saltAndIv.data(), static_cast<int>(saltAndIv.size())) != 1) {
+    Fail(error, "the random source failed");
+    return std::nullopt;
+  }
+  std::span<const uint8_t> salt(saltAndIv.data(), kSaltSize);
+  std::span<const uint8_t, kIvSize> iv(saltAndIv.data() + kSaltSize, kIvSize);
+  std::vector<uint8_t> cipher =
+      CipherFor(password_, salt)
+          .EncryptCbc(iv, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  std::vector<uint8_t> whole(saltAndIv.begin(), saltAndIv.end());
+  whole.insert(whole.end(), cipher.begin(), cipher.end());
+  return Base64::Encode(whole);
+}
+
+std::optional<std::string> PasswordEncoder::Decode(std::string_view text,
+                                                   std::string* error) const {
+  std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
+  if (!bytes) {
+    Fail(error, "not Base64");
+    return std::nullopt;
+  }
+  constexpr size_t kHeader = kSaltSize + kIvSize;
+  if (bytes->size() < kHeader + Rijndael256::kBlockSize ||
+      (bytes->size() - kHeader) % Rijndael256::kBlockSize != 0) {
+    Fail(error, "wrong length for salt, vector and cipher text");
+    return std::nullopt;
+  }
+  std::span<const uint8_t> all(*bytes);
+  std::optional<std::vector<uint8_t>> plain =
+      CipherFor(password_, all.first(kSaltSize))
+          .DecryptCbc(std::span<const uint8_t, kIvSize>(all.data() + kSaltSize, kIvSize),
+                      all.subspan(kHeader));
+  if (!plain) {
+    Fail(error, "bad padding (damaged, or written with another password)");
+    return std::nullopt;
+  }
+  return std::string(plain->begin(), plain->end());
+}
+
+}  // namespace engine

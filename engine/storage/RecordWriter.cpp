@@ -1,0 +1,223 @@
+#include "engine/storage/RecordWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+template <class F>
+void AppendFloating(std::string& out, F value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  out.append(text);
+  // Keep floating fields recognisable as such: 1 is written as 1.0.
+  if (text.find_first_of(".e") == std::string_view::npos) out.append(".0");
+}
+
+template <class I>
+void AppendInteger(std::string& out, I value) {
+  char buffer[24];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, end);
+}
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
+size_t Utf8Sequence(std::string_view s, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+  uint8_t b = byte(i);
+  size_t n;
+  uint32_t cp;
+  if (b < 0x80) return 1;
+  if (b >= 0xc2 && b <= 0xdf) {
+    n = 2;
+    cp = b & 0x1f;
+  } else if (b >= 0xe0 && b <= 0xef) {
+    n = 3;
+    cp = b & 0x0f;
+  } else if (b >= 0xf0 && b <= 0xf4) {
+    n = 4;
+    cp = b & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    if ((byte(i + k) & 0xc0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(i + k) & 0x3f);
+  }
+  if ((n == 3 && (cp < 0x800 || (cp >= 0xd800 && cp <= 0xdfff))) ||
+      (n == 4 && (cp < 0x10000 || cp > 0x10ffff))) {
+    return 0;
+  }
+  return n;
+}
+
+}  // namespace
+
+RecordWriter::RecordWriter(std::string_view context) : context_(context) {}
+
+void RecordWriter::BeforeValue() {
+  if (afterName_) {
+    afterName_ = false;
+    return;
+  }
+  if (!levels_.empty()) {
+    Level& level = levels_.back();
+    if (!level.empty) out_.push_back(',');
+    level.empty = false;
+  }
+}
+
+void RecordWriter::BeginObject() {
+  BeforeValue();
+  out_.push_back('{');
+  levels_.push_back({false, true, {}, 0});
+}
+
+void RecordWriter::EndObject() {
+  out_.push_back('}');
+  levels_.pop_back();
+}
+
+void RecordWriter::BeginArray() {
+  BeforeValue();
+  out_.push_back('[');
+  levels_.push_back({true, true, {}, 0});
+}
+
+void RecordWriter::EndArray() {
+  out_.push_back(']');
+  levels_.pop_back();
+}
+
+void RecordWriter::Name(std::string_view name) {
+  Level& level = levels_.back();
+  if (!level.empty) out_.push_back(',');
+  level.empty = false;
+  level.name = name;
+  AppendString(name);
+  out_.push_back(':');
+  afterName_ = true;
+}
+
+void RecordWriter::Element(size_t index) {
+  levels_.back().index = index;
+}
+
+void RecordWriter::Bool(bool value) {
+  BeforeValue();
+  out_.append(value ? "true" : "false");
+}
+
+void RecordWriter::Int(int64_t value) {
+  BeforeValue();
+  AppendInteger(out_, value);
+}
+
+void RecordWriter::UInt(uint64_t value) {
+  BeforeValue();
+  AppendInteger(out_, value);
+}
+
+void RecordWriter::Float(float value, float fallback) {
+  BeforeValue();
+  if (!std::isfinite(value)) {
+    value = std::isfinite(fallback) ? fallback : 0.0f;
+    NonFinite(value);
+  }
+  AppendFloating(out_, value);
+}
+
+void RecordWriter::Double(double value, double fallback) {
+  BeforeValue();
+  if (!std::isfinite(value)) {
+    value = std::isfinite(fallback) ? fallback : 0.0;
+    NonFinite(value);
+  }
+  AppendFloating(out_, value);
+}
+
+void RecordWriter::String(std::string_view value) {
+  BeforeValue();
+  AppendString(value);
+}
+
+void RecordWriter::AppendString(std::string_view value) {
+  out_.push_back('"');
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (size_t i = 0; i < value.size();) {
+    const char c = value[i];
+    const auto u = static_cast<uint8_t>(c);
+    if (u >= 0x80) {
+      size_t n = Utf8Sequence(value, i);
+      if (n == 0) {
+        out_.append("\xef\xbf\xbd");  // U+FFFD
+        ++i;
+      } else {
+        out_.append(value.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        out_.append("\\\"");
+        break;
+      case '\\':
+        out_.append("\\\\");
+        break;
+      case '\n':
+        out_.append("\\n");
+        break;
+      case '\r':
+        out_.append("\\r");
+        break;
+      case '\t':
+        out_.append("\\t");
+        break;
+      case '\b':
+        out_.append("\\b");
+        break;
+      case '\f':
+        out_.append("\\f");
+        break;
+      default:
+        if (u < 0x20) {
+          out_.append("\\u00");
+          out_.push_back(kHex[u >> 4]);
+          out_.push_back(kHex[u & 15]);
+        } else {
+          out_.push_back(c);
+        }
+    }
+    ++i;
+  }
+  out_.push_back('"');
+}
+
+std::string RecordWriter::Path() const {
+  std::string path;
+  for (const Level& level : levels_) {
+    if (level.isArray) {
+      path += '[' + std::to_string(level.index) + ']';
+    } else if (!level.name.empty()) {
+      if (!path.empty()) path += '.';
+      path += level.name;
+    }
+  }
+  return path.empty() ? "(the value)" : path;
+}
+
+void RecordWriter::NonFinite(double fallbackWritten) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, fallbackWritten);
+  Log::Error("Save record \"" + context_ + "\": " + Path() +
+             " is not a finite number; its default " + std::string(buffer, end) +
+             " is written instead");
+}
+
+}  // namespace engine

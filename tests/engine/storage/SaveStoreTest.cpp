@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SaveStore.h"
+#include "tests/support/SampleRecords.h"
+#include "tests/support/SaveFileOracle.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::SaveStore;
+using engine::SaveStoreOptions;
+using engine::Vec3;
+using testsupport::FileNames;
+using testsupport::PlayerLocationData;
+using testsupport::PlayerTransfrom;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
+
+PlayerLocationData Location(std::string scene, float x) {
+  PlayerLocationData d;
+  d.CurrentScene = std::move(scene);
+  d.CurrentPositionOnScene.Position = {x, 2.0f, -3.25f};
+  d.CurrentPositionOnScene.CameraRotation = {10.0f, 0.0f, 0.0f};
+  d.CurrentPositionOnScene.Health = 0.75f;
+  return d;
+}
+
+const char* const kLocationJson =
+    R"({"CurrentScene":"SCENE_05","CurrentPositionOnScene":{"Position":{"x":1.5,"y":2.0,)"
+    R"("z":-3.25},"CharacterRotation":{"x":0.0,"y":0.0,"z":0.0},"CameraRotation":{"x":10.0,)"
+    R"("y":0.0,"z":0.0},"Health":0.75},"IsSaveOnTransitionScene":false})";
+
+ino_t Inode(const std::filesystem::path& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_ino;
+}
+
+struct Big {
+  std::vector<PlayerTransfrom> Items;
+  template <class V>
+  static void Fields(V& v) {
+    v("Items", &Big::Items);
+  }
+};
+
+testsupport::Bytes Filled(uint8_t value) {
+  return testsupport::Bytes(32, value);
+}
+
+class SaveStoreTest : public testing::Test {
+ protected:
+  SaveStoreOptions Options() const {
+    SaveStoreOptions options;
+    options.folder = tmp_ / "save";
+    return options;
+  }
+  std::filesystem::path Folder() const { return tmp_ / "save"; }
+
+  TempFolder tmp_;
+};
+
+TEST_F(SaveStoreTest, RecordFileIsNamedByTheKeyAndHoldsTheLayeredText) {
+  SaveStore store(Options());
+  ASSERT_TRUE(store.Save("PlayerLocaltionData", Location("SCENE_05", 1.5f)));
+  EXPECT_EQ(FileNames(Folder()), std::vector<std::string>{"PlayerLocaltionData"});
+  const std::string file = ReadFile(Folder() / "PlayerLocaltionData");
+  // Read back by independent code with the store's default password.
+  EXPECT_EQ(testsupport::OracleReadSaveFile(file, "q*u!dr~en&"), kLocationJson);
+  EXPECT_EQ(store.Load("PlayerLocaltionData", PlayerLocationData{}), Location("SCENE_05", 1.5f));
+}
+
+TEST_F(SaveStoreTest, SameRecordTwiceGivesTwoDifferentFilesThatBothLoad) {
+  SaveStore store(Options());
+  const auto path = Folder() / "PlayerLocaltionData";
+  const PlayerLocationData record = Location("SCENE_05", 1.5f);
+  store.Save("PlayerLocaltionData", record);
+  const std::string first = ReadFile(path);
+  store.Save("PlayerLocaltionData", record);
+  const std::string second = ReadFile(path);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), record);
+  WriteFile(path, first);
+  EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), record);
+}
+
+TEST_F(SaveStoreTest, ReadsFilesWrittenByIndependentCode) {
+  SaveStore store(Options());
+  WriteFile(Folder() / "PlayerLocaltionData",
+            testsupport::OracleSaveFile(kLocationJson, "q*u!dr~en&", Filled(1), Filled(2)));
+  EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), Location("SCENE_05", 1.5f));
+
+  // A bare count, with a byte-order mark and a final newline around the text.
+  WriteFile(Folder() / "SCENE_05Bonfire",
+            "\xef\xbb\xbf" + testsupport::OracleSaveFile("-1", "q*u!dr~en&", Filled(3), Filled(4)) +
+                "\r\n");
+  EXPECT_EQ(store.Load("SCENE_05Bonfire", 7), -1);
+  store.Save("ActiveSlotNumber", 3);
+  EXPECT_EQ(testsupport::OracleReadSaveFile(ReadFile(Folder() / "ActiveSlotNumber"), "q*u!dr~en&"),
+            "3");
+}
+
+TEST_F(SaveStoreTest, MissingKeyGivesTheDefaultWithTheWarning) {
+  SaveStore store(Options());
+  LogCapture log;
+  EXPECT_FALSE(store.Exists("TutorialData"));
+  EXPECT_EQ(store.Load("TutorialData", Location("default", 9.0f)), Location("default", 9.0f));
+  const auto entries = log.Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].level, LogLevel::Warning);
+  EXPECT_EQ(entries[0].message,
+            "The specified identifier (TutorialData) does not exists. please use Exists () to "
+            "check for existent before calling Load.\nreturning the default(T) instance.");
+}
+
+TEST_F(SaveStoreTest, DeleteRemovesOnlyRecordFiles) {
+  SaveStore store(Options());
+  store.Save("Settings", 5);
+  EXPECT_TRUE(store.Exists("Settings"));
+  EXPECT_TRUE(store.Delete("Settings"));
+  EXPECT_FALSE(store.Exists("Settings"));
+  EXPECT_EQ(store.Load("Settings", 8), 8);
+  EXPECT_TRUE(store.Delete("Settings"));  // nothing left to remove
+
+  std::filesystem::create_directory(Folder() / "Folder");
+  WriteFile(Folder() / "Folder" / "inside", "keep");
+  LogCapture log;
+  EXPECT_TRUE(store.Exists("Folder"));
+  EXPECT_FALSE(store.Delete("Folder"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "refused to delete \"Folder\""));
+  EXPECT_EQ(ReadFile(Folder() / "Folder" / "inside"), "keep");
+}
+
+TEST_F(SaveStoreTest, BadKeysAreRefusedAndTouchNoFile) {
+  WriteFile(tmp_ / "outside", "outside");
+  SaveStore store(Options());
+  store.Save("Kept", 1);
+  const auto before = FileNames(Folder());
+  const std::string keptBytes = ReadFile(Folder() / "Kept");
+  const std::string keys[] = {
+      "",
+      ".",
+      "..",
+      "../outside",
+      "a/b",
+      "sub\\x",
+      "/abs",
+      (tmp_ / "outside").string(),
+      std::string("Kept\0x", 6),
+  };
+  for (const std::string& key : keys) {
+    LogCapture log;
+    EXPECT_FALSE(store.Save(key, 2)) << key;
+    EXPECT_EQ(store.Load(key, 3), 3) << key;
+    EXPECT_FALSE(store.Exists(key)) << key;
+    EXPECT_FALSE(store.Delete(key)) << key;
+    EXPECT_EQ(log.Count(LogLevel::Error, "refused"), 4) << key;
+  }
+  EXPECT_EQ(FileNames(Folder()), before);
+  EXPECT_EQ(ReadFile(Folder() / "Kept"), keptBytes);
+  EXPECT_EQ(ReadFile(tmp_ / "outside"), "outside");
+}
+
+TEST_F(SaveStoreTest, DamagedRecordsLoadAsDefaultAndAreKeptAsideOnce) {
+  const std::string good =
+      testsupport::OracleSaveFile(kLocationJson, "q*u!dr~en&", Filled(5), Filled(6));
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"garbage", "hello, not a save file"},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"cut to whole groups", good.substr(0, good.size() - 44)},
+      {"other password", testsupport::OracleSaveFile(kLocationJson, "other", Filled(5), Filled(6))},
+      {"inner text not Base64",
+       testsupport::OracleEncode("!!", "q*u!dr~en&", Filled(1), Filled(1))},
+      {"not JSON",
+       testsupport::OracleSaveFile("{\"CurrentScene\":", "q*u!dr~en&", Filled(1), Filled(1))},
+      {"wrong kind", testsupport::OracleSaveFile("[1,2]", "q*u!dr~en&", Filled(1), Filled(1))},
+  };
+  const PlayerLocationData fallback = Location("fallback", 4.0f);
+  for (const auto& [name, content] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(Folder());
+    SaveStore store(Options());
+    const auto path = Folder() / "PlayerLocaltionData";
+    const auto aside = Folder() / "PlayerLocaltionData.damaged";
+    WriteFile(path, content);
+    {
+      LogCapture log;
+      EXPECT_EQ(store.Load("PlayerLocaltionData", fallback), fallback);
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "\"PlayerLocaltionData\" is damaged"));
+      EXPECT_FALSE(log.Contains(LogLevel::Error, "q*u!dr~en&"));
+    }
+    EXPECT_EQ(ReadFile(aside), content);
+    EXPECT_EQ(ReadFile(path), content);  // still in place: the saved game still exists
+    EXPECT_TRUE(store.Exists("PlayerLocaltionData"));
+    const ino_t asideInode = Inode(aside);
+    EXPECT_EQ(store.Load("PlayerLocaltionData", fallback), fallback);
+    EXPECT_EQ(Inode(aside), asideInode) << "copied aside again";
+
+    ASSERT_TRUE(store.Save("PlayerLocaltionData", Location("SCENE_05", 1.5f)));
+    EXPECT_EQ(store.Load("PlayerLocaltionData", fallback), Location("SCENE_05", 1.5f));
+    EXPECT_EQ(ReadFile(aside), content);
+  }
+}
+
+TEST_F(SaveStoreTest, CrashBetweenTempWriteAndRenameLeavesTheOldRecord) {
+  testing::FLAGS_gtest_death_test_style = "fast";
+  SaveStoreOptions options = Options();
+  options.helperThreads = 0;  // no threads in this process when the death test forks
+  {
+    SaveStore store(options);
+    store.Save("PlayerLocaltionData", Location("old", 1.0f));
+  }
+  for (auto stage : {engine::AtomicFile::Stage::TempFlushed, engine::AtomicFile::Stage::Replaced}) {
+    SaveStoreOptions dying = options;
+    dying.observer = [stage](engine::AtomicFile::Stage s, const std::filesystem::path&) {
+      if (s == stage) ::_exit(0);
+    };
+    EXPECT_EXIT(
+        {
+          SaveStore store(dying);
+          store.Save("PlayerLocaltionData", Location("new", 2.0f));
+        },
+        testing::ExitedWithCode(0), "");
+    SaveStore store(options);
+    EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"),
+              stage == engine::AtomicFile::Stage::TempFlushed ? Location("old", 1.0f)
+                                                              : Location("new", 2.0f));
+  }
+}
+
+TEST_F(SaveStoreTest, FolderIsMadeWhenMissing) {
+  SaveStoreOptions options = Options();
+  options.folder = tmp_ / "a" / "b" / "c";
+  SaveStore store(options);
+  EXPECT_TRUE(std::filesystem::is_directory(options.folder));
+  std::filesystem::remove_all(tmp_ / "a");
+  EXPECT_TRUE(store.Save("Time", 1));
+  EXPECT_EQ(store.Load("Time", 0), 1);
+}
+
+TEST_F(SaveStoreTest, PasswordIsASettingOfTheStore) {
+  SaveStoreOptions options = Options();
+  options.password = "another one";
+  SaveStore store(options);
+  store.Save("PlayerLocaltionData", Location("SCENE_05", 1.5f));
+  const std::string file = ReadFile(Folder() / "PlayerLocaltionData");
+  EXPECT_EQ(testsupport::OracleReadSaveFile(file, "another one"), kLocationJson);
+  EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), Location("SCENE_05", 1.5f));
+
+  store.SetPassword(std::string(SaveStoreOptions::kDefaultPassword));
+  LogCapture log;
+  EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), PlayerLocationData{});
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "another one"));
+}
+
+TEST_F(SaveStoreTest, LargeRecordRoundTrips) {
+  Big big;
+  for (int i = 0; i < 1200; ++i) {
+    PlayerTransfrom t;
+    t.Position = {i * 0.5f, -i * 0.25f, i / 3.0f};
+    t.Health = i / 1200.0f;
+    big.Items.push_back(t);
+  }
+  SaveStore store(Options());
+  ASSERT_TRUE(store.Save("Big", big));
+  EXPECT_GT(std::filesystem::file_size(Folder() / "Big"), 100'000u);
+  EXPECT_EQ(store.Load<Big>("Big").Items, big.Items);
+}
+
+TEST_F(SaveStoreTest, BatchedSavesWaitForTheCommitAndReadsSeeThem) {
+  SaveStore store(Options());
+  store.Save("TutorialData", 1);
+  store.BeginBatch();
+  EXPECT_TRUE(store.Save("TutorialData", 2));
+  EXPECT_TRUE(store.Save("Time", 10));
+  EXPECT_TRUE(store.Save("Time", 11));
+  store.BeginBatch();  // a saver opening its own batch inside
+  EXPECT_TRUE(store.Save("Settings", 3));
+  EXPECT_TRUE(store.CommitBatch());
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "Time"));
+  EXPECT_TRUE(store.Exists("Time"));
+  EXPECT_EQ(store.Load("Time", 0), 11);
+  EXPECT_EQ(store.Load("TutorialData", 0), 2);
+  EXPECT_TRUE(store.InBatch());
+  EXPECT_TRUE(store.CommitBatch());
+  EXPECT_FALSE(store.InBatch());
+
+  SaveStore other(Options());
+  EXPECT_EQ(other.Load("TutorialData", 0), 2);
+  EXPECT_EQ(other.Load("Time", 0), 11);
+  EXPECT_EQ(other.Load("Settings", 0), 3);
+  EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{"Settings", "Time", "TutorialData"}));
+}
+
+TEST_F(SaveStoreTest, BatchFlushesEveryTempFileBeforeRenamingAny) {
+  std::mutex mutex;
+  std::vector<engine::AtomicFile::Stage> stages;
+  SaveStoreOptions options = Options();
+  options.helperThreads = 3;
+  options.observer = [&](engine::AtomicFile::Stage stage, const std::filesystem::path&) {
+    std::lock_guard lock(mutex);
+    stages.push_back(stage);
+  };
+  SaveStore store(options);
+  store.BeginBatch();
+  for (int i = 0; i < 40; ++i) store.Save("Record" + std::to_string(i), Location("s", float(i)));
+  EXPECT_TRUE(store.CommitBatch());
+  ASSERT_EQ(stages.size(), 80u);
+  for (size_t i = 0; i < 80; ++i) {
+    EXPECT_EQ(stages[i], i < 40 ? engine::AtomicFile::Stage::TempFlushed
+                                : engine::AtomicFile::Stage::Replaced);
+  }
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(store.Load<PlayerLocationData>("Record" + std::to_string(i)),
+              Location("s", float(i)));
+  }
+  EXPECT_EQ(FileNames(Folder()).size(), 40u);  // no temporary file left
+}
+
+TEST_F(SaveStoreTest, FailedRecordInABatchIsLoggedAndTheOthersCommit) {
+  SaveStore store(Options());
+  store.Save("Blocked", 1);
+  std::filesystem::remove(Folder() / "Blocked");
+  std::filesystem::create_directory(Folder() / "Blocked");  // a rename over it fails
+  WriteFile(Folder() / "Blocked" / "x", "x");
+  store.BeginBatch();
+  store.Save("First", 1);
+  store.Save("Blocked", 2);
+  store.Save("Last", 3);
+  LogCapture log;
+  EXPECT_FALSE(store.CommitBatch());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Blocked\" was not written"));
+  EXPECT_EQ(store.Load("First", 0), 1);
+  EXPECT_EQ(store.Load("Last", 0), 3);
+  EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{"Blocked", "First", "Last"}));
+}
+
+TEST_F(SaveStoreTest, DeleteInsideABatchDropsThePendingRecord) {
+  SaveStore store(Options());
+  store.Save("Old", 1);
+  store.BeginBatch();
+  store.Save("Old", 2);
+  store.Save("New", 3);
+  store.Save("Other", 4);
+  EXPECT_TRUE(store.Delete("Old"));
+  EXPECT_TRUE(store.Delete("New"));
+  EXPECT_FALSE(store.Exists("Old"));
+  EXPECT_FALSE(store.Exists("New"));
+  EXPECT_EQ(store.Load("Other", 0), 4);
+  EXPECT_TRUE(store.CommitBatch());
+  EXPECT_EQ(FileNames(Folder()), std::vector<std::string>{"Other"});
+}
+
+TEST_F(SaveStoreTest, ClosingTheStoreCommitsAnOpenBatch) {
+  {
+    SaveStore store(Options());
+    store.BeginBatch();
+    store.Save("Time", 42);
+  }
+  SaveStore store(Options());
+  EXPECT_EQ(store.Load("Time", 0), 42);
+}
+
+}  // namespace
