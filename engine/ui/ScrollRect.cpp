@@ -82,7 +82,9 @@ void ScrollRect::MoveContentTo(Vec2 anchored) {
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
   if (event.button != PointerButton::Left || !IsActiveAndEnabled() || content_.IsNull()) return;
   dragging_ = true;
-  pointerStart_ = event.position;
+  // The content follows the finger from where it went down, so the movement
+  // that crossed the drag threshold scrolls too.
+  pointerStart_ = event.pressPosition;
   contentStart_ = content_->AnchoredPosition();
 }
 
