@@ -11,6 +11,10 @@
 
 namespace engine {
 namespace {
+// Frame times add up in floating point; a clip counts as over once within
+// this much of its end, so a 0.3 s clip is over after three 0.1 s frames.
+constexpr double kEndTolerance = 1e-5;
+
 AudioBackend* BackendNow() {
   AudioModule* m = Engine::Current().GetModule<AudioModule>();
   return m ? &m->Backend() : nullptr;
@@ -26,7 +30,7 @@ double AudioSource::PositionOf(const Voice& v) const {
 
 bool AudioSource::Sounding(const Voice& v, bool loop) const {
   if (!v.clip || v.clip->length <= 0.0f) return false;
-  return loop || PositionOf(v) < v.clip->length;
+  return loop || PositionOf(v) + kEndTolerance < v.clip->length;
 }
 
 void AudioSource::Rebase() {
@@ -127,7 +131,7 @@ float AudioSource::Time() const {
   const double len = main_.clip->length;
   const double pos = PositionOf(main_);
   if (loop_) return static_cast<float>(std::fmod(pos, len));
-  return pos < len ? static_cast<float>(pos) : 0.0f;
+  return pos + kEndTolerance < len ? static_cast<float>(pos) : 0.0f;
 }
 
 float AudioSource::AudibleVolume() const {
