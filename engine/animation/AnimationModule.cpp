@@ -14,7 +14,7 @@ void AnimationModule::OnAfterRoutines() {
     Animator* a = ref.Get();
     if (a == nullptr || !a->IsActiveAndEnabled()) continue;
     a->Step(a->GetUpdateMode() == Animator::UpdateMode::UnscaledTime ? clock.unscaledDeltaTime
-                                                                       : clock.deltaTime);
+                                                                     : clock.deltaTime);
   }
 }
 

@@ -27,7 +27,9 @@ const char* TypeName(AnimatorParameterType t) {
   return "?";
 }
 
-double ClipLength(const AnimatorState& s) { return s.clip ? std::max(0.0f, s.clip->length) : 0.0; }
+double ClipLength(const AnimatorState& s) {
+  return s.clip ? std::max(0.0f, s.clip->length) : 0.0;
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ bool Animator::HasParameter(const std::string& name) const {
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-  if (int i = ParamIndex(name, AnimatorParameterType::Bool, "SetBool"); i >= 0) values_[i].b = value;
+  if (int i = ParamIndex(name, AnimatorParameterType::Bool, "SetBool"); i >= 0)
+    values_[i].b = value;
 }
 bool Animator::GetBool(const std::string& name) const {
   const int i = ParamIndex(name, AnimatorParameterType::Bool, "GetBool");
@@ -126,7 +129,9 @@ void Animator::ResetTrigger(const std::string& name) {
 // ---------------------------------------------------------------------------
 // States
 
-int Animator::LayerCount() const { return static_cast<int>(layers_.size()); }
+int Animator::LayerCount() const {
+  return static_cast<int>(layers_.size());
+}
 
 int Animator::StateIndex(int layer, const std::string& state) const {
   if (!controller_ || layer < 0 || layer >= static_cast<int>(controller_->layers.size())) return -1;

@@ -25,8 +25,8 @@ std::vector<std::string> AnimatorController::Validate() const {
       errors.push_back(where + "default state '" + layer.defaultState + "' does not exist");
     }
     for (const AnimatorTransition& t : layer.transitions) {
-      const std::string tname = "transition '" + (t.from.empty() ? "Any State" : t.from) + "' -> '" +
-                                t.to + "': ";
+      const std::string tname =
+          "transition '" + (t.from.empty() ? "Any State" : t.from) + "' -> '" + t.to + "': ";
       if (!t.from.empty() && !hasState(t.from)) errors.push_back(where + tname + "unknown source");
       if (!hasState(t.to)) errors.push_back(where + tname + "unknown destination");
       if (!t.hasExitTime && t.conditions.empty()) {

@@ -21,7 +21,9 @@ AudioBackend* BackendNow() {
 }
 }  // namespace
 
-double AudioSource::Now() const { return Engine::Current().Clock().unscaledTime; }
+double AudioSource::Now() const {
+  return Engine::Current().Clock().unscaledTime;
+}
 
 double AudioSource::PositionOf(const Voice& v) const {
   if (paused_) return v.basePosition;
@@ -157,6 +159,8 @@ void AudioSource::OnEnable() {
   if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
 }  // namespace engine

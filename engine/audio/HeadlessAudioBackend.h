@@ -11,14 +11,14 @@ namespace engine {
 // One sound started by a source, as heard at the moment it started.
 struct PlayRecord {
   std::string clip;
-  std::string object;         // the source's object
-  Vec3 position{0.0f};        // the source's world position
-  float volume = 0.0f;        // source volume x one-shot scale
-  float audibleVolume = 0.0f; // as heard: 0 when muted, x listener volume and distance rolloff
+  std::string object;          // the source's object
+  Vec3 position{0.0f};         // the source's world position
+  float volume = 0.0f;         // source volume x one-shot scale
+  float audibleVolume = 0.0f;  // as heard: 0 when muted, x listener volume and distance rolloff
   bool loop = false;
   bool oneShot = false;
   long long frame = 0;
-  double time = 0.0;          // unscaled seconds since start
+  double time = 0.0;  // unscaled seconds since start
 };
 
 // Records what played, where and how loud, for tests and the headless game.

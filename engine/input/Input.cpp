@@ -18,7 +18,9 @@ const InputState& Input::State() {
   return m ? m->State() : kEmpty;
 }
 
-int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
+int Input::TouchCount() {
+  return static_cast<int>(State().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
   const auto& touches = State().touches;
@@ -30,11 +32,21 @@ Touch Input::GetTouch(int index) {
   return touches[index];
 }
 
-const std::vector<Touch>& Input::Touches() { return State().touches; }
-bool Input::MousePresent() { return State().mousePresent; }
-Vec2 Input::MousePosition() { return State().mousePosition; }
-Vec2 Input::MouseDelta() { return State().mouseDelta; }
-Vec2 Input::MouseScrollDelta() { return State().mouseScroll; }
+const std::vector<Touch>& Input::Touches() {
+  return State().touches;
+}
+bool Input::MousePresent() {
+  return State().mousePresent;
+}
+Vec2 Input::MousePosition() {
+  return State().mousePosition;
+}
+Vec2 Input::MouseDelta() {
+  return State().mouseDelta;
+}
+Vec2 Input::MouseScrollDelta() {
+  return State().mouseScroll;
+}
 
 namespace {
 bool ButtonIn(const std::array<bool, kMouseButtonCount>& set, MouseButton b) {
@@ -47,12 +59,24 @@ bool KeyIn(const std::bitset<kKeyCount>& set, Key key) {
 }
 }  // namespace
 
-bool Input::GetMouseButton(MouseButton b) { return ButtonIn(State().mouseHeld, b); }
-bool Input::GetMouseButtonDown(MouseButton b) { return ButtonIn(State().mouseDown, b); }
-bool Input::GetMouseButtonUp(MouseButton b) { return ButtonIn(State().mouseUp, b); }
-bool Input::GetKey(Key key) { return KeyIn(State().keysHeld, key); }
-bool Input::GetKeyDown(Key key) { return KeyIn(State().keysDown, key); }
-bool Input::GetKeyUp(Key key) { return KeyIn(State().keysUp, key); }
+bool Input::GetMouseButton(MouseButton b) {
+  return ButtonIn(State().mouseHeld, b);
+}
+bool Input::GetMouseButtonDown(MouseButton b) {
+  return ButtonIn(State().mouseDown, b);
+}
+bool Input::GetMouseButtonUp(MouseButton b) {
+  return ButtonIn(State().mouseUp, b);
+}
+bool Input::GetKey(Key key) {
+  return KeyIn(State().keysHeld, key);
+}
+bool Input::GetKeyDown(Key key) {
+  return KeyIn(State().keysDown, key);
+}
+bool Input::GetKeyUp(Key key) {
+  return KeyIn(State().keysUp, key);
+}
 
 bool Input::AnyKey() {
   const InputState& s = State();

@@ -29,29 +29,37 @@ void InputInjector::TouchUp(int fingerId, Vec2 position) {
 void InputInjector::TouchCancel(int fingerId) {
   Send({InputEvent::Kind::TouchCancel, fingerId, Vec2(0.0f), false});
 }
-void InputInjector::MouseMove(Vec2 position) { Send({InputEvent::Kind::MouseMove, 0, position}); }
-
-void InputInjector::MouseDown(MouseButton button) {
-  InputEvent e{InputEvent::Kind::MouseDown};
-  e.button = button;
-  Send(e);
+void InputInjector::MouseMove(Vec2 position) {
+  Send({InputEvent::Kind::MouseMove, 0, position});
 }
-void InputInjector::MouseUp(MouseButton button) {
-  InputEvent e{InputEvent::Kind::MouseUp};
-  e.button = button;
-  Send(e);
-}
-void InputInjector::MouseScroll(Vec2 amount) { Send({InputEvent::Kind::MouseScroll, 0, amount}); }
 
-void InputInjector::KeyDown(Key key) {
-  InputEvent e{InputEvent::Kind::KeyDown};
+namespace {
+InputEvent ButtonEvent(InputEvent::Kind kind, MouseButton button) {
+  InputEvent e{kind};
+  e.button = button;
+  return e;
+}
+InputEvent KeyEvent(InputEvent::Kind kind, Key key) {
+  InputEvent e{kind};
   e.key = key;
-  Send(e);
+  return e;
+}
+}  // namespace
+
+void InputInjector::MouseDown(MouseButton b) {
+  Send(ButtonEvent(InputEvent::Kind::MouseDown, b));
+}
+void InputInjector::MouseUp(MouseButton b) {
+  Send(ButtonEvent(InputEvent::Kind::MouseUp, b));
+}
+void InputInjector::MouseScroll(Vec2 amount) {
+  Send({InputEvent::Kind::MouseScroll, 0, amount});
+}
+void InputInjector::KeyDown(Key key) {
+  Send(KeyEvent(InputEvent::Kind::KeyDown, key));
 }
 void InputInjector::KeyUp(Key key) {
-  InputEvent e{InputEvent::Kind::KeyUp};
-  e.key = key;
-  Send(e);
+  Send(KeyEvent(InputEvent::Kind::KeyUp, key));
 }
 
 void InputInjector::KeyPress(Key key) {

@@ -8,7 +8,9 @@
 
 namespace engine {
 namespace {
-bool Ended(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+bool Ended(const Touch& t) {
+  return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+}
 }  // namespace
 
 void InputModule::Queue(const InputEvent& event, int framesLater) {

@@ -43,8 +43,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
   }
   const float halfH = std::tan(fieldOfView_ * 0.5f * math::kDeg2Rad);
   const float z = p.z != 0.0f ? p.z : 1e-6f;
-  return Vec3((p.x / (z * halfH * Aspect()) + 1.0f) * 0.5f, (p.y / (z * halfH) + 1.0f) * 0.5f,
-              p.z);
+  return Vec3((p.x / (z * halfH * Aspect()) + 1.0f) * 0.5f, (p.y / (z * halfH) + 1.0f) * 0.5f, p.z);
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const {

@@ -77,8 +77,7 @@ void ParticleSystem::Simulate(float deltaTime) {
     // Bursts whose time this step passes (every cycle when looping).
     if (cycle > 0.0f) {
       const long long firstCycle = static_cast<long long>(std::floor(from / cycle));
-      const long long lastCycle =
-          looping_ ? static_cast<long long>(std::floor(end / cycle)) : 0;
+      const long long lastCycle = looping_ ? static_cast<long long>(std::floor(end / cycle)) : 0;
       for (long long k = std::max(firstCycle, lastCycle - 100); k <= lastCycle; ++k) {
         for (const Burst& b : bursts_) {
           const float t = static_cast<float>(k) * cycle + b.time;

@@ -21,7 +21,9 @@ class Renderer : public Component {
  public:
   Renderer() : Component(ComponentKind::Passive) {}
 
-  const std::vector<std::shared_ptr<engine::Material>>& SharedMaterials() const { return materials_; }
+  const std::vector<std::shared_ptr<engine::Material>>& SharedMaterials() const {
+    return materials_;
+  }
   void SetSharedMaterials(std::vector<std::shared_ptr<engine::Material>> materials);
   // The first shared material (null when none).
   std::shared_ptr<engine::Material> SharedMaterial() const;

@@ -20,7 +20,8 @@ void SplineFollower::Apply() {
                                         : math::Clamp(distance_, 0.0f, length);
   }
   transform().SetPosition(path->EvaluatePosition(distance_));
-  if (followRotation_) transform().SetRotation(math::LookRotation(path->EvaluateTangent(distance_)));
+  if (followRotation_)
+    transform().SetRotation(math::LookRotation(path->EvaluateTangent(distance_)));
 }
 
 void SplineFollower::Update() {

@@ -39,7 +39,9 @@ float Canvas::ScaleFactor() const {
   return root ? root->appliedScale_ : 1.0f;
 }
 
-UiRect* Canvas::Rect() const { return dynamic_cast<UiRect*>(&transform()); }
+UiRect* Canvas::Rect() const {
+  return dynamic_cast<UiRect*>(&transform());
+}
 
 bool Canvas::IsRootCanvas() const {
   for (SceneObject* o = sceneObject().Parent(); o; o = o->Parent()) {
@@ -105,6 +107,8 @@ void Canvas::Awake() {
   }
 }
 
-void Canvas::OnEnable() { SyncToScreen(); }
+void Canvas::OnEnable() {
+  SyncToScreen();
+}
 
 }  // namespace engine

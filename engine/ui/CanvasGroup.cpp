@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0.0f : math::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha_ = std::isnan(alpha) ? 0.0f : math::Clamp01(alpha);
+}
 
 namespace {
 // Calls visit(group) for each enabled group from `object` upwards until a
@@ -36,18 +38,17 @@ float CanvasGroup::EffectiveAlpha(const SceneObject& object) {
 }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
-  bool allowed = true;
-  ForEachGroup(object, [&](const CanvasGroup& g) {
-    allowed = g.interactable_;
-    return allowed;
-  });
-  return allowed;
+  return AllGroupsAllow(object, &CanvasGroup::interactable_);
 }
 
 bool CanvasGroup::AllowsRaycasts(const SceneObject& object) {
+  return AllGroupsAllow(object, &CanvasGroup::blocksRaycasts_);
+}
+
+bool CanvasGroup::AllGroupsAllow(const SceneObject& object, bool CanvasGroup::*flag) {
   bool allowed = true;
   ForEachGroup(object, [&](const CanvasGroup& g) {
-    allowed = g.blocksRaycasts_;
+    allowed = g.*flag;
     return allowed;
   });
   return allowed;

@@ -29,6 +29,8 @@ class CanvasGroup : public Component {
   static bool AllowsRaycasts(const SceneObject& object);
 
  private:
+  static bool AllGroupsAllow(const SceneObject& object, bool CanvasGroup::*flag);
+
   float alpha_ = 1.0f;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;

@@ -135,13 +135,15 @@ std::vector<UiRaycastResult> EventSystem::RaycastAll(const Vec2& screenPoint) co
   int depth = 0;
   int groups = 0;
   for (Scene* scene : Engine::Current().LoadedScenes()) {
-    for (SceneObject* root : scene->RootObjects()) Collect(*root, Walk{}, candidates, depth, groups);
+    for (SceneObject* root : scene->RootObjects())
+      Collect(*root, Walk{}, candidates, depth, groups);
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.sortOrder != b.sortOrder) return a.sortOrder > b.sortOrder;
-    if (a.group != b.group) return a.group > b.group;
-    return a.depth > b.depth;
-  });
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) {
+                     if (a.sortOrder != b.sortOrder) return a.sortOrder > b.sortOrder;
+                     if (a.group != b.group) return a.group > b.group;
+                     return a.depth > b.depth;
+                   });
   std::vector<UiRaycastResult> out;
   for (const Candidate& c : candidates) {
     if (!Hits(*c.graphic, screenPoint)) continue;
@@ -187,7 +189,9 @@ void EventSystem::RebuildLayouts() {
   }
 }
 
-void EventSystem::OnEndOfFrame() { RebuildLayouts(); }
+void EventSystem::OnEndOfFrame() {
+  RebuildLayouts();
+}
 
 PointerEventData& EventSystem::PointerFor(int id, PointerButton button, const Vec2& position) {
   auto [it, added] = pointers_.try_emplace(id);

@@ -35,7 +35,8 @@ struct Touch;
 //     and the press can no longer click;
 //  5. at a release: up to the object that took the down (wherever the
 //     pointer is), click to it when the release is over the same object's
-//     click handler, drop to the drop handler of the chain under the pointer
+//     click handler (also after a drag of that same object; the event's
+//     `dragging` tells), drop to the drop handler of the chain under the pointer
 //     and end drag to the drag object (when a drag was going on); a lifted
 //     touch then exits everything it was over.
 // Pointer ids: finger ids for touches, -1 / -2 / -3 for the mouse buttons.

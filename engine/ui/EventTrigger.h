@@ -59,7 +59,9 @@ class EventTrigger : public Component,
   void OnScroll(PointerEventData& e) override { Raise(EventTriggerType::Scroll, e); }
 
  private:
-  void Raise(EventTriggerType type, PointerEventData& e) { events_[static_cast<int>(type)].Invoke(e); }
+  void Raise(EventTriggerType type, PointerEventData& e) {
+    events_[static_cast<int>(type)].Invoke(e);
+  }
 
   std::array<Event<PointerEventData&>, kEventTriggerTypeCount> events_;
 };

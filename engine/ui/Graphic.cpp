@@ -7,15 +7,21 @@
 
 namespace engine {
 
-void Graphic::SetRendererAlpha(float alpha) { rendererAlpha_ = math::Clamp01(alpha); }
+void Graphic::SetRendererAlpha(float alpha) {
+  rendererAlpha_ = math::Clamp01(alpha);
+}
 
 float Graphic::EffectiveAlpha() const {
   return color_.a * rendererAlpha_ * CanvasGroup::EffectiveAlpha(sceneObject());
 }
 
-UiRect* Graphic::Rect() const { return dynamic_cast<UiRect*>(&transform()); }
+UiRect* Graphic::Rect() const {
+  return dynamic_cast<UiRect*>(&transform());
+}
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Of(sceneObject()); }
+Canvas* Graphic::GetCanvas() const {
+  return Canvas::Of(sceneObject());
+}
 
 bool Graphic::IsDrawn() const {
   if (!IsActiveAndEnabled()) return false;

@@ -19,7 +19,8 @@ void GridLayoutGroup::Rebuild() {
   auto fitting = [&](int axis) {
     const float step = cellSize_[axis] + spacing_[axis];
     if (step <= 0.0f) return n;
-    return std::max(1, static_cast<int>(std::floor((inner[axis] + spacing_[axis] + 0.001f) / step)));
+    return std::max(1,
+                    static_cast<int>(std::floor((inner[axis] + spacing_[axis] + 0.001f) / step)));
   };
   int columns = 1;
   int rows = 1;

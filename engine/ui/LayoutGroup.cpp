@@ -21,7 +21,9 @@ std::vector<UiRect*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
-UiRect* LayoutGroup::OwnRect() const { return dynamic_cast<UiRect*>(&transform()); }
+UiRect* LayoutGroup::OwnRect() const {
+  return dynamic_cast<UiRect*>(&transform());
+}
 
 void LayoutGroup::SetChildAlongAxis(UiRect& child, int axis, float offset, float size) {
   Vec2 anchorMin = child.AnchorMin();
@@ -32,7 +34,8 @@ void LayoutGroup::SetChildAlongAxis(UiRect& child, int axis, float offset, float
   sizeDelta[axis] = size;
   child.SetSizeDelta(sizeDelta);
   Vec2 pos = child.AnchoredPosition();
-  pos[axis] = axis == 0 ? offset + size * child.Pivot().x : -offset - size * (1.0f - child.Pivot().y);
+  pos[axis] =
+      axis == 0 ? offset + size * child.Pivot().x : -offset - size * (1.0f - child.Pivot().y);
   child.SetAnchoredPosition(pos);
 }
 

@@ -41,11 +41,11 @@ struct PointerEventData {
   Vec2 pressPosition{0.0f, 0.0f};
   Vec2 scrollDelta{0.0f, 0.0f};
 
-  Ref<SceneObject> pointerEnter;     // the object under the pointer that got the last enter
-  Ref<SceneObject> pointerPress;     // the object that took the down (gets the up)
-  Ref<SceneObject> rawPointerPress;  // the object hit at the press
-  Ref<SceneObject> pointerDrag;      // the object that handles the drag
-  Ref<SceneObject> lastPress;        // the previous press target (for click counting)
+  Ref<SceneObject> pointerEnter;          // the object under the pointer that got the last enter
+  Ref<SceneObject> pointerPress;          // the object that took the down (gets the up)
+  Ref<SceneObject> rawPointerPress;       // the object hit at the press
+  Ref<SceneObject> pointerDrag;           // the object that handles the drag
+  Ref<SceneObject> lastPress;             // the previous press target (for click counting)
   std::vector<Ref<SceneObject>> hovered;  // every object that got an enter and no exit yet
 
   UiRaycastResult currentRaycast;
@@ -54,8 +54,8 @@ struct PointerEventData {
   bool dragging = false;
   bool eligibleForClick = false;
   bool useDragThreshold = true;
-  int clickCount = 0;        // consecutive clicks on the same target, 0.3 s apart at most
-  double clickTime = -1e9;   // unscaled time of the last press
+  int clickCount = 0;       // consecutive clicks on the same target, 0.3 s apart at most
+  double clickTime = -1e9;  // unscaled time of the last press
 
   bool IsPointerMoving() const { return delta.x != 0.0f || delta.y != 0.0f; }
   bool IsScrolling() const { return scrollDelta.x != 0.0f || scrollDelta.y != 0.0f; }

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 // A scroll view: dragging (or the mouse wheel) moves its content rect inside
 // the viewport. Clamped movement keeps the content covering the viewport on
 // each axis where it is larger, and keeps it where it is on an axis where it

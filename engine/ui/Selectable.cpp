@@ -17,8 +17,12 @@ Selectable::State Selectable::CurrentState() const {
   return State::Normal;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+  pointerInside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+  pointerInside_ = false;
+}
 
 void Selectable::OnPointerDown(PointerEventData& event) {
   if (event.button == PointerButton::Left) pointerDown_ = true;

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 // Base of the widgets the player presses (button, toggle, slider). It keeps
 // the visual state a window draws (normal, highlighted under the pointer,
 // pressed, disabled) and answers whether it can be used now.

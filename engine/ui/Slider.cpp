@@ -52,15 +52,21 @@ void Slider::SetDirection(Direction d) {
   direction_ = d;
   UpdateVisuals();
 }
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+  Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+  Set(v, false);
+}
 
 float Slider::NormalizedValue() const {
   if (min_ == max_) return 0.0f;
   return math::InverseLerp(min_, max_, value_);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(math::LerpUnclamped(min_, max_, math::Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+  SetValue(math::LerpUnclamped(min_, max_, math::Clamp01(t)));
+}
 
 void Slider::SetFillRect(UiRect* rect) {
   fillRect_.Reset(rect);
@@ -123,6 +129,8 @@ void Slider::OnDrag(PointerEventData& event) {
   if (event.button == PointerButton::Left && IsInteractable()) SetFromPointer(event);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& event) { event.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& event) {
+  event.useDragThreshold = false;
+}
 
 }  // namespace engine

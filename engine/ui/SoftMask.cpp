@@ -6,6 +6,8 @@
 
 namespace engine {
 
-void SoftMask::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0.0f : math::Clamp01(alpha); }
+void SoftMask::SetAlpha(float alpha) {
+  alpha_ = std::isnan(alpha) ? 0.0f : math::Clamp01(alpha);
+}
 
 }  // namespace engine

@@ -42,7 +42,8 @@ struct PointerLog : engine::Component,
                     engine::IPointerDownHandler,
                     engine::IPointerUpHandler,
                     engine::IPointerClickHandler {
-  explicit PointerLog(std::vector<std::string>* log) : engine::Component(engine::ComponentKind::Passive), log_(log) {}
+  explicit PointerLog(std::vector<std::string>* log)
+      : engine::Component(engine::ComponentKind::Passive), log_(log) {}
   void Say(const char* what, const engine::PointerEventData& e) {
     log_->push_back(Name() + ":" + what);
     lastPointerId = e.pointerId;

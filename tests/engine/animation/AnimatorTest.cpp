@@ -1,7 +1,6 @@
-#include "engine/animation/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/modules/PlatformModules.h"
 #include "engine/runtime/Engine.h"
@@ -23,8 +22,12 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool 
   return c;
 }
 
-AnimatorCondition If(const std::string& p) { return {AnimatorConditionMode::If, p, 0.0f}; }
-AnimatorCondition IfNot(const std::string& p) { return {AnimatorConditionMode::IfNot, p, 0.0f}; }
+AnimatorCondition If(const std::string& p) {
+  return {AnimatorConditionMode::If, p, 0.0f};
+}
+AnimatorCondition IfNot(const std::string& p) {
+  return {AnimatorConditionMode::IfNot, p, 0.0f};
+}
 
 // The hands: idle and walk by a bool, a hit by a trigger from any state that
 // returns to idle when its clip has played.
@@ -112,8 +115,8 @@ TEST_F(AnimatorTest, TransitionsFollowParametersTriggersAndExitTimes) {
 }
 
 TEST_F(AnimatorTest, ClipEventsCallTheirMethodsInTheFrameTheirTimeIsPassed) {
-  animator->SetController(Hands({{0.0f, "StartHitSignal"}, {0.25f, "HitSignal"},
-                                 {0.5f, "FinishShot"}}));
+  animator->SetController(
+      Hands({{0.0f, "StartHitSignal"}, {0.25f, "HitSignal"}, {0.5f, "FinishShot"}}));
   AddReceiver();
   Frames(1);  // Start and the first frame
   log.clear();
@@ -121,7 +124,7 @@ TEST_F(AnimatorTest, ClipEventsCallTheirMethodsInTheFrameTheirTimeIsPassed) {
   Frames(4, 0.125f);
   // Frame 2 enters Hit; frame 3 plays [0, 0.125]; frame 4 (0.125, 0.25];
   // frame 5 (0.25, 0.375]; events run after Update and before LateUpdate.
-  EXPECT_EQ(log, (Log{"2:Update", "2:LateUpdate",                       //
+  EXPECT_EQ(log, (Log{"2:Update", "2:LateUpdate",                      //
                       "3:Update", "3:StartHitSignal", "3:LateUpdate",  //
                       "4:Update", "4:HitSignal", "4:LateUpdate",       //
                       "5:Update", "5:LateUpdate"}));
@@ -208,7 +211,8 @@ TEST_F(AnimatorTest, AuthoringAndUsageFaultsAreReported) {
   auto bad = Hands();
   bad->layers[0].transitions.push_back({"Idle", "Nowhere", {If("Missing")}});
   bad->layers[0].transitions.push_back({"Idle", "Walk", {}});
-  bad->layers[0].transitions.push_back({"Idle", "Walk", {{AnimatorConditionMode::Greater, "Walk", 1}}});
+  bad->layers[0].transitions.push_back(
+      {"Idle", "Walk", {{AnimatorConditionMode::Greater, "Walk", 1}}});
   const std::vector<std::string> errors = bad->Validate();
   EXPECT_EQ(errors.size(), 4u);
   animator->SetController(bad);

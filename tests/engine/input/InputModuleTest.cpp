@@ -1,10 +1,9 @@
-#include "engine/input/InputModule.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
+#include "engine/input/InputModule.h"
 #include "engine/modules/PlatformModules.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"

@@ -1,5 +1,3 @@
-#include "engine/modules/PlatformModules.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationModule.h"
@@ -8,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/input/InputInjector.h"
+#include "engine/modules/PlatformModules.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"
@@ -72,12 +71,14 @@ TEST(PlatformModulesTest, TapsAndDragsDriveWidgetsAnimatorsAndSounds) {
   view->whoosh = std::make_shared<AudioClip>(AudioClip{"Whoosh", 0.3f});
 
   SceneObject* hud = testsupport::MakeCanvas("HUD");
-  auto* hitButton = testsupport::MakeWidget("HitButton", hud, {1100, 100, 120, 120})->AddComponent<Button>();
+  auto* hitButton =
+      testsupport::MakeWidget("HitButton", hud, {1100, 100, 120, 120})->AddComponent<Button>();
   hitButton->OnClick().Add(view, &HandsView::OnHitButton);
   std::vector<std::string> log;
   SceneObject* slot = testsupport::MakeWidget("Slot", hud, {100, 100, 80, 80});
   slot->AddComponent<testsupport::DragLog>(&log);
-  auto* trash = testsupport::MakeWidget("Trash", hud, {600, 100, 80, 80})->AddComponent<testsupport::DragLog>(&log);
+  auto* trash = testsupport::MakeWidget("Trash", hud, {600, 100, 80, 80})
+                    ->AddComponent<testsupport::DragLog>(&log);
 
   run.Step(0.1f);
   ASSERT_TRUE(in.Tap(hitButton->sceneObject()));

@@ -1,8 +1,7 @@
-#include "engine/render/SplinePath.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/SplineFollower.h"
+#include "engine/render/SplinePath.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"
 #include "engine/scene/Transform.h"
@@ -47,7 +46,8 @@ TEST(SplinePathTest, AFollowerRidesAClosedPathRound) {
   run.StepFrames(4, 0.25f);  // one second: once round
   EXPECT_NEAR(rider->Distance(), 0.0f, 1e-3f);
   ExpectVecNear(rider->transform().Position(), Vec3(0, 0, 0), 1e-3f);
-  ExpectVecNear(path->EvaluatePosition(-path->Length() * 0.25f), path->EvaluatePosition(path->Length() * 0.75f));
+  ExpectVecNear(path->EvaluatePosition(-path->Length() * 0.25f),
+                path->EvaluatePosition(path->Length() * 0.75f));
 }
 
 }  // namespace

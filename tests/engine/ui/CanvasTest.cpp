@@ -1,6 +1,5 @@
-#include "engine/ui/Canvas.h"
-
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {

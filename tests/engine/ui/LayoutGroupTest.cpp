@@ -1,9 +1,8 @@
-#include "engine/ui/LayoutGroup.h"
-
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -15,7 +14,8 @@ class LayoutGroupTest : public UiFixture {
   std::vector<SceneObject*> Children(SceneObject* parent, int n, Vec2 size = Vec2(50, 20)) {
     std::vector<SceneObject*> out;
     for (int i = 0; i < n; ++i) {
-      out.push_back(testsupport::MakeWidget("c" + std::to_string(i), parent, {0, 0, size.x, size.y}));
+      out.push_back(
+          testsupport::MakeWidget("c" + std::to_string(i), parent, {0, 0, size.x, size.y}));
     }
     return out;
   }

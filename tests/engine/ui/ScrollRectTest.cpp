@@ -1,7 +1,6 @@
-#include "engine/ui/ScrollRect.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -13,7 +12,8 @@ class ScrollRectTest : public UiFixture {
     view = testsupport::MakeWidget("view", canvas, {0, 0, 200, 200});
     view->AddComponent<Mask>();
     scroll = view->AddComponent<ScrollRect>();
-    content = testsupport::MakeWidget("content", view, {0, -400, 200, 600});  // top at the view's top
+    content =
+        testsupport::MakeWidget("content", view, {0, -400, 200, 600});  // top at the view's top
     scroll->SetContent(&RectOf(content));
     scroll->SetHorizontal(false);
   }

@@ -1,7 +1,6 @@
-#include "engine/ui/Slider.h"
-
 #include <cmath>
 
+#include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {

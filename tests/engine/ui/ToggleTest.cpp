@@ -1,6 +1,5 @@
-#include "engine/ui/Toggle.h"
-
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
