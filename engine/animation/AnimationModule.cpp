@@ -5,17 +5,17 @@
 
 namespace engine {
 
+void AnimationModule::Register(Animator* animator) {
+  animators_.Add(animator);
+}
+
 void AnimationModule::OnAfterRoutines() {
-  Engine& engine = Engine::Current();
-  std::vector<Ref<Animator>> animators;
-  for (Animator* a : engine.FindAll<Animator>()) animators.emplace_back(a);
-  const TimeState& clock = engine.Clock();
-  for (const Ref<Animator>& ref : animators) {
-    Animator* a = ref.Get();
-    if (a == nullptr || !a->IsActiveAndEnabled()) continue;
-    a->Step(a->GetUpdateMode() == Animator::UpdateMode::UnscaledTime ? clock.unscaledDeltaTime
-                                                                     : clock.deltaTime);
-  }
+  const TimeState& clock = Engine::Current().Clock();
+  animators_.ForEach([&](Animator& a) {
+    if (!a.IsActiveAndEnabled()) return;
+    a.Step(a.GetUpdateMode() == Animator::UpdateMode::UnscaledTime ? clock.unscaledDeltaTime
+                                                                   : clock.deltaTime);
+  });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/scene/SceneObject.h"
@@ -58,6 +59,10 @@ void Animator::Rebind() {
     }
     if (start >= 0) Enter(static_cast<int>(i), start, 0.0f);
   }
+}
+
+void Animator::Awake() {
+  RegisterWithModule<AnimationModule>(this);
 }
 
 void Animator::OnEnable() {

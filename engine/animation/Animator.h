@@ -82,6 +82,7 @@ class Animator : public Component {
   // Advances by `deltaTime` seconds (before the speeds); the module calls it.
   void Step(float deltaTime);
 
+  void Awake() override;
   void OnEnable() override;
 
  private:

@@ -5,13 +5,17 @@
 
 namespace engine {
 
+void ParticleModule::Register(ParticleSystem* system) {
+  systems_.Add(system);
+}
+
 void ParticleModule::OnEndOfFrame() {
-  Engine& engine = Engine::Current();
-  const TimeState& clock = engine.Clock();
-  for (ParticleSystem* p : engine.FindAll<ParticleSystem>()) {
-    if (!p->IsActiveAndEnabled()) continue;
-    p->Simulate(p->UseUnscaledTime() ? clock.unscaledDeltaTime : clock.deltaTime);
-  }
+  const TimeState& clock = Engine::Current().Clock();
+  systems_.ForEach([&](ParticleSystem& p) {
+    if (p.IsActiveAndEnabled()) {
+      p.Simulate(p.UseUnscaledTime() ? clock.unscaledDeltaTime : clock.deltaTime);
+    }
+  });
 }
 
 }  // namespace engine

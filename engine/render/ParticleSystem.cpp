@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ParticleModule.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -94,6 +95,10 @@ void ParticleSystem::Simulate(float deltaTime) {
     time_ = to;
   }
   if (!looping_ && !emitting_ && ages_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Awake() {
+  RegisterWithModule<ParticleModule>(this);
 }
 
 void ParticleSystem::OnEnable() {

@@ -75,6 +75,7 @@ class ParticleSystem : public Component {
   // Advances by `deltaTime` seconds (before the simulation speed).
   void Simulate(float deltaTime);
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

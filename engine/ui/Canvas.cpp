@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -102,6 +103,7 @@ Canvas* Canvas::Of(const SceneObject& object) {
 }
 
 void Canvas::Awake() {
+  RegisterWithModule<EventSystem>(this);
   if (ScreenState* screen = Screen::State()) {
     screen->Resized().Listen(this, [this] { SyncToScreen(); });
   }

@@ -3,12 +3,16 @@
 #include <map>
 #include <vector>
 
+#include "engine/modules/ComponentList.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
+class Canvas;
 class Graphic;
+class IRaycastFilter;
+class LayoutGroup;
 class SceneObject;
 struct Touch;
 
@@ -49,9 +53,9 @@ class EventSystem : public EngineModule {
   void SetDragThreshold(int pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 
   // Every graphic that a pointer at `screenPoint` would hit, top-most first.
-  std::vector<UiRaycastResult> RaycastAll(const Vec2& screenPoint) const;
+  std::vector<UiRaycastResult> RaycastAll(const Vec2& screenPoint);
   // The top-most hit (empty result when nothing is hit).
-  UiRaycastResult Raycast(const Vec2& screenPoint) const;
+  UiRaycastResult Raycast(const Vec2& screenPoint);
   // Whether the pointer was over a widget at its last update.
   bool IsPointerOverUi(int pointerId = kMouseLeftPointerId) const;
   // The state of a pointer the system knows (null for an unknown id).
@@ -63,7 +67,34 @@ class EventSystem : public EngineModule {
   void OnBeforeUpdate() override;
   void OnEndOfFrame() override;
 
+  // Canvases and layout groups add themselves when they wake.
+  void Register(Canvas* canvas);
+  void Register(LayoutGroup* group);
+
  private:
+  // A graphic that a pointer may hit, with what lies above it.
+  struct Candidate {
+    Graphic* graphic;
+    int sortOrder;
+    int group;     // sorting group (a root canvas or an overriding nested one)
+    int depth;     // draw order
+    bool blocked;  // a canvas group above lets pointers through
+    int filter;    // innermost raycast filter above it (index into filters_), -1: none
+  };
+  struct FilterLink {
+    const IRaycastFilter* filter;
+    int parent;
+  };
+  struct Walk;
+  void Collect(SceneObject& o, Walk walk, int& depth, int& groups);
+  // The hit-test candidates, top-most first; rebuilt when a handler may
+  // have changed the widgets.
+  const std::vector<Candidate>& Candidates();
+  bool Hits(const Candidate& c, const Vec2& p) const;
+  UiRaycastResult TopHit(const Vec2& screenPoint);
+  template <class H>
+  bool Deliver(SceneObject* target, PointerEventData& event, void (H::*method)(PointerEventData&));
+
   PointerEventData& PointerFor(int id, PointerButton button, const Vec2& position);
   void ProcessPointer(PointerEventData& p, const Vec2& position, bool pressed, bool released,
                       bool hover, bool liftsAway);
@@ -72,6 +103,11 @@ class EventSystem : public EngineModule {
   void Drag(PointerEventData& p);
   void Release(PointerEventData& p, bool liftsAway);
 
+  ComponentList<Canvas> canvases_;
+  ComponentList<LayoutGroup> layouts_;
+  std::vector<Candidate> candidates_;
+  std::vector<FilterLink> filters_;
+  bool candidatesValid_ = false;
   bool enabled_ = true;
   int dragThreshold_ = 10;
   std::map<int, PointerEventData> pointers_;

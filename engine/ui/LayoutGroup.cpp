@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace engine {
@@ -21,22 +22,35 @@ std::vector<UiRect*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
+void LayoutGroup::Awake() {
+  RegisterWithModule<EventSystem>(this);
+}
+
 UiRect* LayoutGroup::OwnRect() const {
   return dynamic_cast<UiRect*>(&transform());
 }
 
 void LayoutGroup::SetChildAlongAxis(UiRect& child, int axis, float offset, float size) {
+  // Only what changes is written: a settled layout costs no rect updates.
   Vec2 anchorMin = child.AnchorMin();
   Vec2 anchorMax = child.AnchorMax();
-  anchorMin[axis] = anchorMax[axis] = axis == 0 ? 0.0f : 1.0f;
-  child.SetAnchors(anchorMin, anchorMax);
+  const float anchor = axis == 0 ? 0.0f : 1.0f;
+  if (anchorMin[axis] != anchor || anchorMax[axis] != anchor) {
+    anchorMin[axis] = anchorMax[axis] = anchor;
+    child.SetAnchors(anchorMin, anchorMax);
+  }
   Vec2 sizeDelta = child.SizeDelta();
-  sizeDelta[axis] = size;
-  child.SetSizeDelta(sizeDelta);
+  if (sizeDelta[axis] != size) {
+    sizeDelta[axis] = size;
+    child.SetSizeDelta(sizeDelta);
+  }
   Vec2 pos = child.AnchoredPosition();
-  pos[axis] =
+  const float wanted =
       axis == 0 ? offset + size * child.Pivot().x : -offset - size * (1.0f - child.Pivot().y);
-  child.SetAnchoredPosition(pos);
+  if (pos[axis] != wanted) {
+    pos[axis] = wanted;
+    child.SetAnchoredPosition(pos);
+  }
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ class LayoutGroup : public Component {
 
   virtual void Rebuild() = 0;
 
+  void Awake() override;
+
  protected:
   std::vector<UiRect*> LayoutChildren() const;
   UiRect* OwnRect() const;

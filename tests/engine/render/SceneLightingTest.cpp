@@ -1,7 +1,6 @@
-#include "engine/render/SceneLighting.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/SceneLighting.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {

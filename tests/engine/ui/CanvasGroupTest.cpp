@@ -1,5 +1,4 @@
 #include "engine/ui/CanvasGroup.h"
-
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
 

@@ -1,5 +1,4 @@
 #include "engine/ui/EventTrigger.h"
-
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -17,9 +16,9 @@ TEST_F(EventTriggerTest, HandsEveryKindToItsListenersAndKeepsDragsForItself) {
   auto* trigger = slot->AddComponent<EventTrigger>();
   std::vector<std::string> got;
   const std::pair<EventTriggerType, const char*> kinds[] = {
-      {EventTriggerType::PointerDown, "down"}, {EventTriggerType::BeginDrag, "begin"},
-      {EventTriggerType::Drag, "drag"},        {EventTriggerType::PointerUp, "up"},
-      {EventTriggerType::Drop, "drop"},        {EventTriggerType::EndDrag, "end"},
+      {EventTriggerType::PointerDown, "down"},  {EventTriggerType::BeginDrag, "begin"},
+      {EventTriggerType::Drag, "drag"},         {EventTriggerType::PointerUp, "up"},
+      {EventTriggerType::Drop, "drop"},         {EventTriggerType::EndDrag, "end"},
       {EventTriggerType::PointerClick, "click"}};
   for (const auto& [type, name] : kinds) {
     trigger->On(type).Listen(trigger, [&got, n = name](PointerEventData&) { got.push_back(n); });
@@ -28,8 +27,7 @@ TEST_F(EventTriggerTest, HandsEveryKindToItsListenersAndKeepsDragsForItself) {
   in.Drag(0, Vec2(50, 50), Vec2(50, 90), 1);
   Frames(3);
   // Released over itself: the click follows, with `dragging` telling it was a drag.
-  EXPECT_EQ(got,
-            (std::vector<std::string>{"down", "begin", "drag", "up", "click", "drop", "end"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"down", "begin", "drag", "up", "click", "drop", "end"}));
   EXPECT_EQ(RectOf(content).AnchoredPosition(), before);  // the list did not scroll
 }
 
