@@ -136,7 +136,8 @@ TEST_F(AnimatorTest, ClipEventsCallTheirMethodsInTheFrameTheirTimeIsPassed) {
 
 TEST_F(AnimatorTest, LoopingClipsFireOnEveryPassAndFollowTheSpeeds) {
   auto c = std::make_shared<AnimatorController>();
-  c->layers = {AnimatorLayer{"Base", {{"Chop", Clip("chop", 0.5f, true, {{0.25f, "HitSignal"}})}}}};
+  c->layers = {
+      AnimatorLayer{"Base", {{"Chop", Clip("chop", 0.5f, true, {{0.25f, "HitSignal"}})}}, "", {}}};
   animator->SetController(c);
   AddReceiver();
   Frames(1);

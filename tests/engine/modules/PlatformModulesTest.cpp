@@ -37,7 +37,7 @@ std::shared_ptr<AnimatorController> HandsController() {
   hit->events = {{0.2f, "HitSignal"}};
   auto c = std::make_shared<AnimatorController>();
   c->parameters = {{"Hit", AnimatorParameterType::Trigger}};
-  AnimatorLayer base{"Base", {{"Idle", nullptr}, {"Hit", hit}}, "Idle"};
+  AnimatorLayer base{"Base", {{"Idle", nullptr}, {"Hit", hit}}, "Idle", {}};
   base.transitions = {{"", "Hit", {{AnimatorConditionMode::If, "Hit"}}},
                       {"Hit", "Idle", {}, true, 1.0f}};
   c->layers = {base};

@@ -15,7 +15,7 @@ class LayoutGroupTest : public UiFixture {
     std::vector<SceneObject*> out;
     for (int i = 0; i < n; ++i) {
       out.push_back(
-          testsupport::MakeWidget("c" + std::to_string(i), parent, {0, 0, size.x, size.y}));
+          testsupport::MakeWidget(std::string(1, static_cast<char>('a' + i)), parent, {0, 0, size.x, size.y}));
     }
     return out;
   }
