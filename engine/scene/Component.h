@@ -49,6 +49,9 @@ class Component : public Object {
   // Enabled, on an object active in the hierarchy, and not being destroyed.
   bool IsActiveAndEnabled() const;
   bool IsAwake() const { return awake_; }
+  // The methods of this component's class callable by name (null when the
+  // class declares none or was added without a table).
+  const NamedCalls* DeclaredCalls() const { return calls_; }
   bool HasStarted() const { return started_; }
   ComponentKind Kind() const { return kind_; }
 

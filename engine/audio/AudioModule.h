@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/runtime/EngineModule.h"
+
+namespace engine {
+
+class HeadlessAudioBackend;
+
+// The audio output of the engine: the backend sources report to (the
+// headless recorder unless a real one is set) and the listener volume.
+// Sources keep their own timing, so the module needs no frame hook.
+class AudioModule : public EngineModule {
+ public:
+  AudioModule();
+  ~AudioModule() override;
+
+  AudioBackend& Backend() { return *backend_; }
+  void SetBackend(std::unique_ptr<AudioBackend> backend);
+  // The recorder, when it is the backend (null otherwise).
+  HeadlessAudioBackend* Recorder();
+
+  float ListenerVolume() const { return listenerVolume_; }
+  void SetListenerVolume(float volume);
+
+ private:
+  std::unique_ptr<AudioBackend> backend_;
+  float listenerVolume_ = 1.0f;
+};
+
+}  // namespace engine

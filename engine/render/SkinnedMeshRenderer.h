@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws a deformable mesh, with a weight per blend shape of the mesh
+// (0 = none, 100 = full; other values extrapolate).
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
+  // A new mesh resets every weight to 0.
+  void SetMesh(std::shared_ptr<const Mesh> mesh);
+
+  int BlendShapeCount() const { return static_cast<int>(weights_.size()); }
+  // An index outside the mesh's blend shapes logs an error (reads give 0).
+  float GetBlendShapeWeight(int index) const;
+  void SetBlendShapeWeight(int index, float weight);
+
+ private:
+  bool CheckIndex(int index) const;
+
+  std::shared_ptr<const Mesh> mesh_;
+  std::vector<float> weights_;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/scene/UiRect.h"
+
+namespace engine {
+
+bool Mask::IsRaycastLocationValid(const Vec2& screenPoint) const {
+  auto* rect = dynamic_cast<UiRect*>(&transform());
+  return rect == nullptr || rect->WorldRect().Contains(screenPoint);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/UiRect.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A texture drawn in a UI rect (a render target, a video frame, a photo).
+class RawImage : public Graphic {
+ public:
+  const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
+  void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  // The part of the texture shown, in texture fractions.
+  const Rect& UvRect() const { return uvRect_; }
+  void SetUvRect(const Rect& r) { uvRect_ = r; }
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine
