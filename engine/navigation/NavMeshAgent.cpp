@@ -12,6 +12,9 @@ namespace {
 
 // Distances below this count as "there".
 constexpr float kArrived = 1e-3f;
+// How much further than the bind distance an agent looks for the mesh when
+// the mesh changed under it.
+constexpr float kStepOutFactor = 4.0f;
 
 }  // namespace
 
@@ -44,7 +47,7 @@ void NavMeshAgent::OnEnable() {
   position_ = transform().Position() - Offset();
   written_ = transform().Position();
   warnedOffMesh_ = false;
-  Bind(*navigation_);
+  Bind(*navigation_, navigation_->AgentBindDistance());
 }
 
 void NavMeshAgent::OnDisable() {
@@ -55,12 +58,13 @@ void NavMeshAgent::OnDisable() {
   velocity_ = Vec3(0.0f);
 }
 
-void NavMeshAgent::Bind(INavigation& nav) {
+void NavMeshAgent::Bind(INavigation& nav, float reach) {
   meshVersion_ = nav.MeshVersion();
-  auto hit = nav.SamplePosition(position_, nav.AgentBindDistance(), -1);
+  auto hit = nav.SamplePosition(position_, reach, -1);
   onMesh_ = hit.has_value();
   if (!onMesh_) {
-    if (!warnedOffMesh_) {
+    // Before the scene's mesh is built there is nothing to be near.
+    if (!warnedOffMesh_ && nav.HasNavMesh()) {
       Log::Warning("NavMeshAgent '" + Name() + "' is not close enough to the navigation mesh");
       warnedOffMesh_ = true;
     }
@@ -145,11 +149,16 @@ void NavMeshAgent::Step(INavigation& nav, float dt) {
   }
   if (!onMesh_ || movedOutside || nav.MeshVersion() != meshVersion_) {
     const bool wasOnMesh = onMesh_;
-    Bind(nav);
+    const bool meshChanged = nav.MeshVersion() != meshVersion_;
+    Bind(nav, nav.AgentBindDistance());
+    // An obstacle carved where the agent stands: step out to the mesh nearby.
+    if (!onMesh_ && wasOnMesh && meshChanged && !movedOutside) {
+      Bind(nav, kStepOutFactor * nav.AgentBindDistance());
+    }
     if (!onMesh_) return;
+    WriteTransform();
     // A changed mesh or a new place: plan the way again.
     if (hasDestination_ && (wasOnMesh || hasPath_)) pending_ = true;
-    if (movedOutside) WriteTransform();
   }
   if (pending_) Plan(nav);
   if (dt > 0.0f) Move(nav, dt);
@@ -233,6 +242,19 @@ void NavMeshAgent::Move(INavigation& nav, float dt) {
 void NavMeshAgent::WriteTransform() {
   transform().SetPosition(position_ + Offset());
   written_ = transform().Position();
+}
+
+void NavMeshAgent::CopyTo(Component& target) const {
+  auto* agent = dynamic_cast<NavMeshAgent*>(&target);
+  if (agent == nullptr) return;
+  agent->speed_ = speed_;
+  agent->angularSpeed_ = angularSpeed_;
+  agent->acceleration_ = acceleration_;
+  agent->stoppingDistance_ = stoppingDistance_;
+  agent->autoBraking_ = autoBraking_;
+  agent->areaMask_ = areaMask_;
+  agent->updateRotation_ = updateRotation_;
+  agent->baseOffset_ = baseOffset_;
 }
 
 }  // namespace engine

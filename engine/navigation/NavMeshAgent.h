@@ -81,13 +81,14 @@ class NavMeshAgent : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void CopyTo(Component& target) const override;
 
   // One frame of `dt` seconds, called by the navigation that holds the agent.
   void Step(INavigation& navigation, float dt);
 
  private:
   Vec3 Offset() const { return Vec3(0.0f, baseOffset_, 0.0f); }
-  void Bind(INavigation& navigation);
+  void Bind(INavigation& navigation, float reach);
   void Plan(INavigation& navigation);
   void Move(INavigation& navigation, float dt);
   void WriteTransform();

@@ -55,4 +55,13 @@ void NavMeshObstacle::OnDisable() {
   if (world_ != nullptr) world_->RemoveObstacle(*this);
 }
 
+void NavMeshObstacle::CopyTo(Component& target) const {
+  auto* obstacle = dynamic_cast<NavMeshObstacle*>(&target);
+  if (obstacle == nullptr) return;
+  obstacle->SetCenter(center_);
+  obstacle->SetRadius(radius_);
+  obstacle->SetHeight(height_);
+  obstacle->SetCarvingMoveThreshold(moveThreshold_);
+}
+
 }  // namespace engine

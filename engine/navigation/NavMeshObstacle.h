@@ -36,6 +36,7 @@ class NavMeshObstacle : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void CopyTo(Component& target) const override;
 
  private:
   friend class NavigationWorld;

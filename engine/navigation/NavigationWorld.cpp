@@ -501,8 +501,9 @@ struct NavigationWorld::Impl {
   float Progress() const {
     if (!job) return live ? 1.0f : 0.0f;
     const int total = job->state->tilesX * job->state->tilesZ;
-    // The last stretch (carving and assembling the tiles) is the final tenth.
-    return total > 0 ? 0.9f * static_cast<float>(job->nextTile) / total : 0.0f;
+    // Carving the obstacles and assembling the tiles, done in the last call,
+    // takes about a quarter of a forest's build.
+    return total > 0 ? 0.75f * static_cast<float>(job->nextTile) / total : 0.0f;
   }
 
   // -------------------------------------------------------------------------
@@ -765,26 +766,30 @@ const NavigationSettings& NavigationWorld::Settings() const {
   return impl_->settings;
 }
 
-int NavigationWorld::TileCount() const {
-  if (!impl_->live) return 0;
-  const dtNavMesh* mesh = impl_->live->mesh;
-  int n = 0;
+namespace {
+
+// Tiles and polygons of a mesh.
+std::pair<int, int> CountTiles(const MeshState* state) {
+  int tiles = 0;
+  int polygons = 0;
+  if (state == nullptr) return {0, 0};
+  const dtNavMesh* mesh = state->mesh;
   for (int i = 0; i < mesh->getMaxTiles(); ++i) {
     const dtMeshTile* tile = mesh->getTile(i);
-    if (tile != nullptr && tile->header != nullptr) ++n;
+    if (tile == nullptr || tile->header == nullptr) continue;
+    ++tiles;
+    polygons += tile->header->polyCount;
   }
-  return n;
+  return {tiles, polygons};
 }
 
+}  // namespace
+
+int NavigationWorld::TileCount() const {
+  return CountTiles(impl_->live.get()).first;
+}
 int NavigationWorld::PolygonCount() const {
-  if (!impl_->live) return 0;
-  const dtNavMesh* mesh = impl_->live->mesh;
-  int n = 0;
-  for (int i = 0; i < mesh->getMaxTiles(); ++i) {
-    const dtMeshTile* tile = mesh->getTile(i);
-    if (tile != nullptr && tile->header != nullptr) n += tile->header->polyCount;
-  }
-  return n;
+  return CountTiles(impl_->live.get()).second;
 }
 
 int NavigationWorld::AgentCount() const {

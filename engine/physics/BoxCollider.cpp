@@ -35,4 +35,12 @@ Collider::Shape BoxCollider::CreateShape(const Vec3& scale) const {
   return out;
 }
 
+void BoxCollider::CopyTo(Component& target) const {
+  auto* box = dynamic_cast<BoxCollider*>(&target);
+  if (box == nullptr) return;
+  CopyColliderFields(*box);
+  box->SetCenter(center_);
+  box->SetSize(size_);
+}
+
 }  // namespace engine

@@ -15,6 +15,7 @@ class BoxCollider : public Collider {
 
   void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
   Shape CreateShape(const Vec3& scale) const override;
+  void CopyTo(Component& target) const override;
 
  private:
   Vec3 center_{0.0f};

@@ -72,4 +72,14 @@ Collider::Shape CapsuleCollider::CreateShape(const Vec3& scale) const {
   return out;
 }
 
+void CapsuleCollider::CopyTo(Component& target) const {
+  auto* capsule = dynamic_cast<CapsuleCollider*>(&target);
+  if (capsule == nullptr) return;
+  CopyColliderFields(*capsule);
+  capsule->SetCenter(center_);
+  capsule->SetRadius(radius_);
+  capsule->SetHeight(height_);
+  capsule->SetDirection(direction_);
+}
+
 }  // namespace engine

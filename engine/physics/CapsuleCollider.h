@@ -21,6 +21,7 @@ class CapsuleCollider : public Collider {
 
   void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
   Shape CreateShape(const Vec3& scale) const override;
+  void CopyTo(Component& target) const override;
 
  private:
   // Radius and half cylinder length for a scale.

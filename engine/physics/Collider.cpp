@@ -53,6 +53,14 @@ void Collider::OnDisable() {
   if (world_ != nullptr) world_->RemoveCollider(*this);
 }
 
+void Collider::CopyColliderFields(Collider& target) const {
+  target.SetTrigger(isTrigger_);
+  target.friction_ = friction_;
+  target.bounciness_ = bounciness_;
+  target.navigationArea_ = navigationArea_;
+  target.NotifyShapeChanged();
+}
+
 void Collider::NotifyShapeChanged() {
   if (world_ != nullptr) world_->ColliderChanged(*this);
 }

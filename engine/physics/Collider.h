@@ -82,6 +82,8 @@ class Collider : public Component {
  protected:
   // Tells the world that the shape has to be rebuilt.
   void NotifyShapeChanged();
+  // Copies the fields every collider has (for CopyTo of the shapes).
+  void CopyColliderFields(Collider& target) const;
 
  private:
   friend class PhysicsWorld;

@@ -117,4 +117,14 @@ Collider::Shape HeightFieldCollider::CreateShape(const Vec3& scale) const {
   return out;
 }
 
+void HeightFieldCollider::CopyTo(Component& target) const {
+  auto* field = dynamic_cast<HeightFieldCollider*>(&target);
+  if (field == nullptr) return;
+  CopyColliderFields(*field);
+  field->heights_ = heights_;  // shared, never changed in place
+  field->columns_ = columns_;
+  field->rows_ = rows_;
+  field->SetSize(width_, depth_);
+}
+
 }  // namespace engine

@@ -93,4 +93,12 @@ Collider::Shape MeshCollider::CreateShape(const Vec3& scale) const {
   return out;
 }
 
+void MeshCollider::CopyTo(Component& target) const {
+  auto* mesh = dynamic_cast<MeshCollider*>(&target);
+  if (mesh == nullptr) return;
+  CopyColliderFields(*mesh);
+  mesh->mesh_ = mesh_;  // shared, never changed in place
+  mesh->SetConvex(convex_);
+}
+
 }  // namespace engine

@@ -28,6 +28,7 @@ class MeshCollider : public Collider {
 
   void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
   Shape CreateShape(const Vec3& scale) const override;
+  void CopyTo(Component& target) const override;
 
  private:
   std::shared_ptr<const CollisionMesh> mesh_;

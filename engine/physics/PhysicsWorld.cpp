@@ -77,6 +77,39 @@ btScalar MeanRestitution(const btCollisionObject* a, const btCollisionObject* b)
   return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
+// Proxies by id (so that every pass over them, and so the order in which
+// Bullet receives objects, is the order of registration, whatever the
+// addresses) with a lookup by component.
+template <class Component, class Proxy>
+class Registry {
+ public:
+  Proxy* Find(const Component* c) const {
+    auto it = index_.find(c);
+    return it == index_.end() ? nullptr : it->second;
+  }
+  void Add(const Component* c, uint32_t id, std::unique_ptr<Proxy> proxy) {
+    index_[c] = proxy.get();
+    byId_[id] = std::move(proxy);
+  }
+  void Erase(const Component* c, uint32_t id) {
+    index_.erase(c);
+    byId_.erase(id);
+  }
+  void Clear() {
+    index_.clear();
+    byId_.clear();
+  }
+  size_t Size() const { return byId_.size(); }
+  auto begin() { return byId_.begin(); }
+  auto end() { return byId_.end(); }
+  auto begin() const { return byId_.begin(); }
+  auto end() const { return byId_.end(); }
+
+ private:
+  std::unordered_map<const Component*, Proxy*> index_;
+  std::map<uint32_t, std::unique_ptr<Proxy>> byId_;
+};
+
 // A kinematic body's pose comes from its transform; Bullet derives the
 // body's velocity from the change between steps.
 struct KinematicMotionState : public btMotionState {
@@ -178,8 +211,8 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
-  std::unordered_map<const Collider*, std::unique_ptr<ColliderProxy>> colliders;
-  std::unordered_map<const Rigidbody*, std::unique_ptr<BodyProxy>> bodies;
+  Registry<Collider, ColliderProxy> colliders;
+  Registry<Rigidbody, BodyProxy> bodies;
   uint32_t nextId = 1;
   bool structureDirty = false;
   std::map<uint64_t, PairState> pairs;
@@ -192,6 +225,9 @@ struct PhysicsWorld::Impl {
     world.setGravity(ToBt(settings.gravity));
     world.getSolverInfo().m_numIterations = settings.solverIterations;
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Only moving objects need their bounds refreshed each step; static ones
+    // are refreshed where they are moved (SyncTransforms).
+    world.setForceUpdateAllAabbs(false);
     gDeactivationTime = settings.sleepTime;
     if (!g_combinersInstalled) {
       gCalculateCombinedFrictionCallback = &MeanFriction;
@@ -210,8 +246,8 @@ struct PhysicsWorld::Impl {
       RemoveBodyFromWorld(*p, false);
       p->body->world_ = nullptr;
     }
-    bodies.clear();
-    colliders.clear();
+    bodies.Clear();
+    colliders.Clear();
   }
 
   // -------------------------------------------------------------------------
@@ -227,59 +263,60 @@ struct PhysicsWorld::Impl {
   BodyProxy* FindBody(const Collider& c) {
     for (const SceneObject* o = &c.sceneObject(); o != nullptr; o = o->Parent()) {
       for (Rigidbody* body : o->GetComponents<Rigidbody>()) {
-        auto it = bodies.find(body);
-        if (it != bodies.end()) return it->second.get();
+        if (BodyProxy* found = bodies.Find(body)) return found;
       }
     }
     return nullptr;
   }
 
   void AddCollider(Collider& c) {
-    if (colliders.count(&c) != 0) return;
+    if (colliders.Find(&c) != nullptr) return;
     auto p = std::make_unique<ColliderProxy>();
     p->collider = &c;
     p->ref.Reset(&c);
     p->id = nextId++;
     c.world_ = &owner;
-    colliders.emplace(&c, std::move(p));
+    const uint32_t id = p->id;
+    colliders.Add(&c, id, std::move(p));
     structureDirty = true;
   }
 
   void RemoveCollider(Collider& c) {
-    auto it = colliders.find(&c);
-    if (it == colliders.end()) return;
-    ColliderProxy& p = *it->second;
+    ColliderProxy* found = colliders.Find(&c);
+    if (found == nullptr) return;
+    ColliderProxy& p = *found;
     MovePairsToExits(p.id);
     if (p.objectInWorld && !(p.object->getUserIndex2() & kMoving)) WakeAround(*p.object);
     ReleaseFromBullet(p);
     c.world_ = nullptr;
-    colliders.erase(it);
+    colliders.Erase(&c, p.id);
     structureDirty = true;
   }
 
   void ColliderChanged(Collider& c) {
-    auto it = colliders.find(&c);
-    if (it == colliders.end()) return;
-    it->second->shapeDirty = true;
-    it->second->attachDirty = true;
+    ColliderProxy* p = colliders.Find(&c);
+    if (p == nullptr) return;
+    p->shapeDirty = true;
+    p->attachDirty = true;
     structureDirty = true;
   }
 
   void AddBody(Rigidbody& b) {
-    if (bodies.count(&b) != 0) return;
+    if (bodies.Find(&b) != nullptr) return;
     auto p = std::make_unique<BodyProxy>();
     p->body = &b;
     p->id = nextId++;
     p->placeholder.reset(new btSphereShape(0.05f));
     b.world_ = &owner;
-    bodies.emplace(&b, std::move(p));
+    const uint32_t id = p->id;
+    bodies.Add(&b, id, std::move(p));
     MarkAttachUnder(b.sceneObject());
   }
 
   void RemoveBody(Rigidbody& b) {
-    auto it = bodies.find(&b);
-    if (it == bodies.end()) return;
-    BodyProxy& p = *it->second;
+    BodyProxy* found = bodies.Find(&b);
+    if (found == nullptr) return;
+    BodyProxy& p = *found;
     if (p.Dynamic() && p.inWorld) {
       b.velocity_ = FromBt(p.rb->getLinearVelocity());
       b.angularVelocity_ = FromBt(p.rb->getAngularVelocity());
@@ -294,15 +331,15 @@ struct PhysicsWorld::Impl {
       cp->attachDirty = true;
     }
     b.world_ = nullptr;
-    bodies.erase(it);
+    bodies.Erase(&b, p.id);
     structureDirty = true;
   }
 
   void BodyChanged(Rigidbody& b, bool rebuild) {
-    auto it = bodies.find(&b);
-    if (it == bodies.end()) return;
-    if (rebuild) it->second->rebuild = true;
-    it->second->settingsDirty = true;
+    BodyProxy* p = bodies.Find(&b);
+    if (p == nullptr) return;
+    if (rebuild) p->rebuild = true;
+    p->settingsDirty = true;
     structureDirty = true;
   }
 
@@ -949,7 +986,7 @@ struct PhysicsWorld::Impl {
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int mask,
                                     QueryTriggers triggers) {
     if (!ValidRay(ray, maxDistance)) return std::nullopt;
-    Sync();
+    ApplyPending();
     const Vec3 dir = math::Normalized(ray.direction);
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + dir * maxDistance);
@@ -980,7 +1017,7 @@ struct PhysicsWorld::Impl {
                                      QueryTriggers triggers) {
     std::vector<RaycastHit> out;
     if (!ValidRay(ray, maxDistance)) return out;
-    Sync();
+    ApplyPending();
     const Vec3 dir = math::Normalized(ray.direction);
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + dir * maxDistance);
@@ -1064,7 +1101,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int mask,
                                  QueryTriggers triggers) {
-    Sync();
+    ApplyPending();
     std::vector<Collider*> out;
     for (const ColliderProxy* c :
          Touching(shape, pose, QueryFilter{mask, triggers == QueryTriggers::Collide, nullptr})) {
@@ -1077,7 +1114,7 @@ struct PhysicsWorld::Impl {
                                        QueryTriggers triggers) {
     if (!(radius > 0.0f)) return Raycast(ray, maxDistance, mask, triggers);
     if (!ValidRay(ray, maxDistance)) return std::nullopt;
-    Sync();
+    ApplyPending();
     const QueryFilter base{mask, triggers == QueryTriggers::Collide, nullptr};
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(ray.origin));
@@ -1208,10 +1245,10 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 int PhysicsWorld::ColliderCount() const {
-  return static_cast<int>(impl_->colliders.size());
+  return static_cast<int>(impl_->colliders.Size());
 }
 int PhysicsWorld::BodyCount() const {
-  return static_cast<int>(impl_->bodies.size());
+  return static_cast<int>(impl_->bodies.Size());
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -1234,27 +1271,27 @@ void PhysicsWorld::BodyChanged(Rigidbody& body, bool rebuild) {
 }
 
 Vec3 PhysicsWorld::BodyVelocity(const Rigidbody& body) const {
-  auto it = impl_->bodies.find(&body);
-  if (it == impl_->bodies.end() || !it->second->inWorld) return body.velocity_;
-  return FromBt(it->second->rb->getLinearVelocity());
+  const auto* p = impl_->bodies.Find(&body);
+  if (p == nullptr || !p->inWorld) return body.velocity_;
+  return FromBt(p->rb->getLinearVelocity());
 }
 
 Vec3 PhysicsWorld::BodyAngularVelocity(const Rigidbody& body) const {
-  auto it = impl_->bodies.find(&body);
-  if (it == impl_->bodies.end() || !it->second->inWorld) return body.angularVelocity_;
-  return FromBt(it->second->rb->getAngularVelocity());
+  const auto* p = impl_->bodies.Find(&body);
+  if (p == nullptr || !p->inWorld) return body.angularVelocity_;
+  return FromBt(p->rb->getAngularVelocity());
 }
 
 bool PhysicsWorld::BodyIsSleeping(const Rigidbody& body) const {
-  auto it = impl_->bodies.find(&body);
-  if (it == impl_->bodies.end() || !it->second->inWorld) return false;
-  return it->second->rb->getActivationState() == ISLAND_SLEEPING;
+  const auto* p = impl_->bodies.Find(&body);
+  if (p == nullptr || !p->inWorld) return false;
+  return p->rb->getActivationState() == ISLAND_SLEEPING;
 }
 
 Vec3 PhysicsWorld::BodyCenterOfMass(const Rigidbody& body) const {
-  auto it = impl_->bodies.find(&body);
-  if (it == impl_->bodies.end() || !it->second->inWorld) return body.transform().Position();
-  return FromBt(it->second->rb->getCenterOfMassPosition());
+  const auto* p = impl_->bodies.Find(&body);
+  if (p == nullptr || !p->inWorld) return body.transform().Position();
+  return FromBt(p->rb->getCenterOfMassPosition());
 }
 
 }  // namespace engine

@@ -192,4 +192,16 @@ void Rigidbody::OnDisable() {
   sleepRequested_ = wakeRequested_ = false;
 }
 
+void Rigidbody::CopyTo(Component& target) const {
+  auto* body = dynamic_cast<Rigidbody*>(&target);
+  if (body == nullptr) return;
+  body->SetMass(mass_);
+  body->SetDrag(drag_);
+  body->SetAngularDrag(angularDrag_);
+  body->SetUseGravity(useGravity_);
+  body->SetKinematic(kinematic_);
+  body->SetConstraints(constraints_);
+  body->SetMaxAngularVelocity(maxAngularVelocity_);
+}
+
 }  // namespace engine

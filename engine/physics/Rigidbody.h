@@ -68,6 +68,7 @@ class Rigidbody : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void CopyTo(Component& target) const override;
 
  private:
   friend class PhysicsWorld;

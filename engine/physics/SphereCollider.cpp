@@ -38,4 +38,12 @@ Collider::Shape SphereCollider::CreateShape(const Vec3& scale) const {
   return out;
 }
 
+void SphereCollider::CopyTo(Component& target) const {
+  auto* sphere = dynamic_cast<SphereCollider*>(&target);
+  if (sphere == nullptr) return;
+  CopyColliderFields(*sphere);
+  sphere->SetCenter(center_);
+  sphere->SetRadius(radius_);
+}
+
 }  // namespace engine

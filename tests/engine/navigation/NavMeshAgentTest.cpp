@@ -119,6 +119,18 @@ TEST_F(AgentOnMeshTest, RePlansWhenAnObstacleAppearsOnItsWay) {
   ExpectAt(agent->transform().Position(), Vec3(-15, 0, -15));
 }
 
+TEST_F(AgentOnMeshTest, AnObstacleCarvedUnderAnAgentPushesItOut) {
+  NavMeshAgent* agent = MakeAgent(Vec3(-10, 0, 0));
+  SceneObject* fire = SceneObject::Create("Fire");
+  fire->transform().SetPosition(Vec3(-10.3f, 0, 0));
+  fire->AddComponent<NavMeshObstacle>()->SetRadius(1.0f);
+  run.Step(kFrame);
+  EXPECT_TRUE(agent->IsOnNavMesh());
+  const Vec3 p = agent->transform().Position();
+  EXPECT_GT(math::Distance(Vec3(p.x, 0, p.z), Vec3(-10.3f, 0, 0)), 1.4f);  // 1 + agent radius
+  EXPECT_TRUE(agent->SetDestination(Vec3(-10, 0, 10)));
+}
+
 TEST_F(AgentOnMeshTest, AgentsOffTheMeshCannotBeSent) {
   LogCapture log;
   NavMeshAgent* agent = MakeAgent(Vec3(0, 10, 0));
@@ -239,6 +251,25 @@ TEST_F(AgentTest, DisabledAndDestroyedAgentsLeaveTheNavigation) {
   Destroy(&agent->sceneObject());
   run.Step(kFrame);
   EXPECT_EQ(nav.AgentCount(), 0);
+}
+
+TEST(AgentBeforeTheMesh, JoinsTheMeshOnceItIsBuilt) {
+  Engine e;
+  NavigationWorld& nav = e.AddModule<NavigationWorld>();
+  ManualRunner run(e);
+  SceneObject* floor = SceneObject::Create("Floor");
+  floor->transform().SetPosition(Vec3(0, -0.5f, 0));
+  auto* box = floor->AddComponent<BoxCollider>();
+  box->SetSize(Vec3(10, 1, 10));
+  box->SetNavigationArea(Collider::kNavigationWalkable);
+  LogCapture log;
+  NavMeshAgent* agent = MakeAgent(Vec3(1, 0.2f, 1));
+  EXPECT_FALSE(agent->IsOnNavMesh());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);  // no mesh yet: nothing to warn about
+  ASSERT_TRUE(nav.BuildNavMesh(e.ActiveScene(), {}));
+  run.Step(kFrame);
+  EXPECT_TRUE(agent->IsOnNavMesh());
+  EXPECT_NEAR(agent->transform().Position().y, 0.0f, 0.11f);
 }
 
 TEST(AgentWithoutNavigation, WarnsAndStaysOffTheMesh) {

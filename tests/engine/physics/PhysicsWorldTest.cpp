@@ -575,6 +575,55 @@ TEST_F(PhysicsWorldTest, ImmediateDestructionInAHandlerIsSafe) {
   EXPECT_EQ(world.ColliderCount(), 1);
 }
 
+TEST_F(PhysicsWorldTest, ShapeAndTriggerChangesApplyAtOnce) {
+  SceneObject* wall = SceneObject::Create("Wall");
+  wall->transform().SetPosition(Vec3(0, 0, 5));
+  auto* box = wall->AddComponent<BoxCollider>();
+  const Ray ray{Vec3(0), Vec3(0, 0, 1)};
+  EXPECT_NEAR(world.Raycast(ray, 10, -1, QueryTriggers::Ignore)->distance, 4.5f, 1e-3f);
+  box->SetSize(Vec3(1, 1, 3));
+  EXPECT_NEAR(world.Raycast(ray, 10, -1, QueryTriggers::Ignore)->distance, 3.5f, 1e-3f);
+  wall->transform().SetLocalScale(Vec3(1, 1, 2));  // transforms reach queries with a step
+  world.SyncTransforms();
+  EXPECT_NEAR(world.Raycast(ray, 10, -1, QueryTriggers::Ignore)->distance, 2.0f, 1e-3f);
+
+  // A collider that turns into a trigger ends its collision and starts a trigger contact.
+  Ground();
+  SceneObject* pad = SceneObject::Create("Pad");
+  pad->transform().SetPosition(Vec3(10, 0.1f, 0));
+  auto* padBox = pad->AddComponent<BoxCollider>();
+  padBox->SetSize(Vec3(2, 0.2f, 2));
+  SceneObject* crate = SceneObject::Create("Crate");
+  crate->transform().SetPosition(Vec3(10, 0.7f, 0));
+  crate->AddComponent<BoxCollider>();
+  crate->AddComponent<Rigidbody>();
+  auto* log = crate->AddComponent<ContactLog>();
+  Steps(10);
+  ASSERT_EQ(log->Count("CollisionEnter:Pad"), 1);
+  padBox->SetTrigger(true);
+  Steps(2);
+  EXPECT_EQ(log->Count("CollisionExit:Pad"), 1);
+  EXPECT_EQ(log->Count("TriggerEnter:Pad"), 1);
+}
+
+TEST_F(PhysicsWorldTest, ChangingAnObjectsLayerRefilters) {
+  PhysicsLayers& layers = world.MutableLayers();
+  layers.SetLayerName(9, "Ghost");
+  layers.SetCollision(0, 9, false);
+  Ground();
+  SceneObject* ball = Ball("Ball", Vec3(0, 0.5f, 0));
+  Steps(10);
+  EXPECT_NEAR(ball->transform().Position().y, 0.5f, 0.02f);
+  ball->SetLayer(9);
+  Steps(30);
+  EXPECT_LT(ball->transform().Position().y, -0.5f);
+  // Queries look at each collider's own layer.
+  auto hit = world.Raycast(Ray{ball->transform().Position() + Vec3(0, 5, 0), Vec3(0, -1, 0)}, 10,
+                           1 << 9, QueryTriggers::Ignore);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->Name(), "Ball");
+}
+
 TEST_F(PhysicsWorldTest, LayerMatrixLetsLayersPassThrough) {
   PhysicsLayers& layers = world.MutableLayers();
   layers.SetLayerName(9, "Ghost");
