@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
-#include "engine/render/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/UiRect.h"
 

@@ -150,6 +150,15 @@ class Engine {
     }
     return nullptr;
   }
+  // The first module (in registration order) that implements the interface
+  // or derives from the class I, or null.
+  template <class I>
+  I* FindModule() const {
+    for (const auto& m : modules_) {
+      if (auto* found = dynamic_cast<I*>(m.module.get())) return found;
+    }
+    return nullptr;
+  }
 
   // Application events, delivered to every active and enabled behaviour.
   void SendApplicationFocus(bool hasFocus);

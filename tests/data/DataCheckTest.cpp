@@ -9,6 +9,9 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/localization/LocalizationTable.h"
+#include "engine/navigation/NavigationSettings.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/services/BuildSettings.h"
 #include "engine/services/DesktopServices.h"
 
@@ -53,10 +56,28 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
+// A reader whose loader throws with a message naming the fault.
+template <class Load>
+engine::DataFileReader Throwing(std::string path, Load load) {
+  return {std::move(path), [load](const std::filesystem::path& file) {
+            try {
+              load(file.string());
+              return std::vector<std::string>{};
+            } catch (const std::exception& e) {
+              return std::vector<std::string>{e.what()};
+            }
+          }};
+}
+
 // The data files read outside the data library, each checked by its reader.
 std::vector<engine::DataFileReader> OtherReaders() {
   using Problems = std::vector<std::string>;
   return {
+      Throwing("physics/layers.json", [](const std::string& f) { engine::PhysicsLayers::LoadFile(f); }),
+      Throwing("physics/settings.json",
+               [](const std::string& f) { engine::PhysicsSettings::LoadFile(f); }),
+      Throwing("navigation/settings.json",
+               [](const std::string& f) { engine::NavigationSettings::LoadFile(f).Validate(); }),
       {"localization/",
        [](const std::filesystem::path& file) {
          const auto table = engine::LocalizationTable::FromCsv(ReadText(file), file.filename().string());

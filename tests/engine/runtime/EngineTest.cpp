@@ -321,6 +321,26 @@ TEST(EngineLifetime, ShutdownTearsEverythingDownAndHandlesGoNull) {
   EXPECT_EQ(g_log.back(), "o.OnDestroy");
 }
 
+struct Speaks {
+  virtual ~Speaks() = default;
+  virtual int Word() const = 0;
+};
+struct Quiet : EngineModule {};
+struct Loud : EngineModule, Speaks {
+  int Word() const override { return 7; }
+};
+
+TEST(Engine, FindModuleFindsTheFirstModuleOfAnInterface) {
+  Engine e;
+  EXPECT_EQ(e.FindModule<Speaks>(), nullptr);
+  e.AddModule<Quiet>();
+  Loud& loud = e.AddModule<Loud>();
+  ASSERT_EQ(e.FindModule<Speaks>(), &loud);
+  EXPECT_EQ(e.FindModule<Speaks>()->Word(), 7);
+  EXPECT_NE(e.FindModule<Quiet>(), nullptr);
+}
+
+
 // The runtime's scene hand-over pieces the data layer builds on.
 
 class Looker : public engine::Component {

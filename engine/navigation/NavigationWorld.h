@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/navigation/INavigation.h"
+#include "engine/navigation/NavigationSettings.h"
+#include "engine/runtime/EngineModule.h"
+
+namespace engine {
+
+class Collider;
+class NavMeshObstacle;
+
+// The navigation of the engine, over Recast (building) and Detour (queries,
+// tile cache carving). Add it once per engine
+// (`engine.AddModule<NavigationWorld>(settings)`).
+//
+// The mesh is built in tiles from static colliders: a collider takes part
+// when it is enabled, not a trigger, moves with no rigid body (or a kinematic
+// one) and has a navigation area (Collider::NavigationArea). Its surfaces no
+// steeper than the agent's slope become that area; area 1 ("Not Walkable")
+// only carves. A build runs all at once (BuildNavMesh) or a few tiles at a
+// time (BeginBuild / ContinueBuild, for a loading screen); the old mesh
+// answers queries until the new one is complete.
+//
+// Once per frame, after the routines (OnAfterRoutines), it carves the
+// obstacles that appeared, moved or changed, clears those that went, and then
+// moves the agents. Queries carve pending obstacle changes first, so they
+// always see the obstacles as they are.
+class NavigationWorld : public EngineModule, public INavigation {
+ public:
+  explicit NavigationWorld(NavigationSettings settings = {});
+  ~NavigationWorld() override;
+  NavigationWorld(const NavigationWorld&) = delete;
+  NavigationWorld& operator=(const NavigationWorld&) = delete;
+
+  void OnAfterRoutines() override;
+  void OnShutdown() override;
+
+  bool BuildNavMesh(Scene& scene, const std::function<void(float)>& progress) override;
+  bool HasNavMesh() const override;
+  std::optional<NavMeshHit> SamplePosition(const Vec3& source, float maxDistance,
+                                           int areaMask) override;
+  bool CalculatePath(const Vec3& from, const Vec3& to, int areaMask, NavMeshPath& path) override;
+  Vec3 MoveAlongSurface(const Vec3& from, const Vec3& to, int areaMask) override;
+  uint64_t MeshVersion() const override;
+  int AreaFromName(std::string_view name) const override;
+  float AgentBindDistance() const override;
+  void AddAgent(NavMeshAgent& agent) override;
+  void RemoveAgent(NavMeshAgent& agent) override;
+
+  // Builds from a given set of colliders (those that qualify, see above).
+  bool BuildNavMesh(const std::vector<Collider*>& colliders,
+                    const std::function<void(float)>& progress = {});
+  // Starts a build that ContinueBuild carries out a few tiles per call; a
+  // build already under way is dropped. False when there is nothing to build.
+  bool BeginBuild(Scene& scene);
+  bool BeginBuild(const std::vector<Collider*>& colliders);
+  // Works for about `maxTiles` tiles; true once the build is complete (the
+  // new mesh is then in use), false while work remains or when it failed
+  // (IsBuilding() tells which).
+  bool ContinueBuild(int maxTiles);
+  bool IsBuilding() const;
+  // From 0 when a build starts to 1 when it is complete.
+  float BuildProgress() const;
+  void ClearNavMesh();
+
+  // Carves obstacle changes now (queries and the frame hook do it anyway).
+  void UpdateObstacles();
+
+  const NavigationSettings& Settings() const;
+  int TileCount() const;
+  int PolygonCount() const;
+  int AgentCount() const;
+  int ObstacleCount() const;
+
+  // Registration, called by the obstacles themselves.
+  void AddObstacle(NavMeshObstacle& obstacle);
+  void RemoveObstacle(NavMeshObstacle& obstacle);
+  void ObstacleChanged(NavMeshObstacle& obstacle);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
