@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataCheck.h"
-#include "engine/data/EngineTypes.h"
+#include "core/GameTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/localization/LocalizationTable.h"
 #include "engine/navigation/NavigationSettings.h"
@@ -117,8 +117,7 @@ std::vector<engine::DataFileReader> OtherReaders() {
 
 TEST(GameData, EveryFileLoadsAndEveryRuleHolds) {
   engine::TypeRegistry types;
-  engine::RegisterEngineTypes(types);
-  // Each game library registers its classes here as it arrives.
+  RegisterGameTypes(types);
   engine::Log::SetEnabled(false);
   const std::vector<std::string> problems =
       engine::CheckData(types, FROSTBOUND_DATA_DIR, GameSaveKeys(), OtherReaders());

@@ -1,0 +1,48 @@
+#include "core/GameTypes.h"
+
+#include "core/GameController.h"
+#include "core/GeneralGameSettings.h"
+#include "core/Initializer.h"
+#include "core/SaveSystem.h"
+#include "core/Settings.h"
+#include "core/TimeRepresentation.h"
+#include "core/TimeSystem.h"
+#include "core/sound/SoundSystem.h"
+#include "engine/data/EngineTypes.h"
+#include "engine/data/TypeRegistry.h"
+#include "inventory/InventoryManager.h"
+#include "player/PlayerManager.h"
+#include "player/haptics/VibrateSystem.h"
+#include "player/health/HealthController.h"
+#include "player/movement/RigidbodyFirstPersonController.h"
+#include "progression/ads/AdsSystem.h"
+#include "progression/analytics/AnalyticsSystem.h"
+#include "progression/internet/InternetConnectionSystem.h"
+
+void RegisterGameTypes(engine::TypeRegistry& types) {
+  engine::RegisterEngineTypes(types);
+
+  // Game core.
+  types.Register<Initializer>("Initializer");
+  types.Register<GameController>("GameController");
+  types.Register<SaveSystem>("SaveSystem");
+  types.Register<Settings>("Settings");
+  types.Register<GeneralGameSettings>("GeneralGameSettings");
+  types.Register<TimeSystem>("TimeSystem");
+  types.Register<TimeRepresentation>("TimeRepresentation");
+  types.Register<SoundSystem>("SoundSystem");
+
+  // Player and survival.
+  types.Register<PlayerManager>("PlayerManager");
+  types.Register<RigidbodyFirstPersonController>("RigidbodyFirstPersonController");
+  types.Register<HealthController>("HealthController");
+  types.Register<VibrateSystem>("VibrateSystem");
+
+  // Inventory.
+  types.Register<InventoryManager>("InventoryManager");
+
+  // Progression and services.
+  types.Register<AdsSystem>("AdsSystem");
+  types.Register<AnalyticsSystem>("AnalyticsSystem");
+  types.Register<InternetConnectionSystem>("InternetConnectionSystem");
+}

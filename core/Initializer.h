@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/SingletonBehaviour.h"
+#include "engine/core/Event.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/data/Template.h"
+
+// The start-up component of the boot scene: creates the persistent systems
+// under one holder that survives every scene load, reads the localisation
+// table and chooses the language of the texts.
+class Initializer : public SingletonBehaviour<Initializer> {
+ public:
+  enum class BuildTypes { Test = 0, Release = 1 };
+  enum class Languages { Russian = 0, Portuguese = 1, English = 2, Turkish = 3 };
+
+  // Raised once the systems exist.
+  static inline engine::Event<> OnInitializeSystems;
+
+  bool CheckInternet() const { return useCheckInternet_; }
+  BuildTypes BuildType() const { return buildType_; }
+  engine::SceneObject* Systems() const { return systems_.Get(); }
+
+  // Destroys every system under the holder and creates them again.
+  void UpdateSystems();
+
+  // The language name of a device language: "Turkish", "Russian" and
+  // "Portuguese" stay, any other gives "English".
+  static std::string GameLanguageOf(const std::string& deviceLanguage);
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("_useCheckInternet", useCheckInternet_);
+    v.Field("_saveSystem", saveSystem_);
+    v.Field("_settingsSystem", settingsSystem_);
+    v.Field("_monetizationSystem", monetizationSystem_);
+    v.Field("_analyticsSystem", analyticsSystem_);
+    v.Field("_timeSystem", timeSystem_);
+    v.Field("_internetSystem", internetSystem_);
+    v.Field("_vibrateSystem", vibrateSystem_);
+    v.Field("_soundSystem", soundSystem_);
+    v.Field("_buildType", buildType_);
+    v.Field("_overrideLanguage", overrideLanguage_);
+    v.Field("_language", language_);
+  }
+
+ protected:
+  void AfterInit() override;
+
+ private:
+  void CreateSystems();
+  void ChooseLanguage();
+
+  bool useCheckInternet_ = true;
+  engine::Ref<engine::Template> saveSystem_;
+  engine::Ref<engine::Template> settingsSystem_;
+  engine::Ref<engine::Template> monetizationSystem_;
+  engine::Ref<engine::Template> analyticsSystem_;
+  engine::Ref<engine::Template> timeSystem_;
+  engine::Ref<engine::Template> internetSystem_;
+  engine::Ref<engine::Template> vibrateSystem_;
+  engine::Ref<engine::Template> soundSystem_;
+  BuildTypes buildType_ = BuildTypes::Release;
+  bool overrideLanguage_ = false;
+  Languages language_ = Languages::English;
+  engine::Ref<engine::SceneObject> systems_;
+};
+
+ENGINE_ENUM_NAMES(Initializer::BuildTypes, Test, Release)
+ENGINE_ENUM_NAMES(Initializer::Languages, Russian, Portuguese, English, Turkish)

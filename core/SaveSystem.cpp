@@ -1,0 +1,376 @@
+#include "core/SaveSystem.h"
+
+#include "core/GameController.h"
+#include "core/SaveableBehaviour.h"
+#include "core/TimeSystem.h"
+#include "core/ui/BlackoutUI.h"
+#include "core/ui/TimeSkipUI.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/Storage.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/ItemsList.h"
+#include "inventory/ui/ContainerItemsView.h"
+#include "inventory/ui/ContextMenuView.h"
+#include "inventory/ui/InventoryDragHandler.h"
+#include "player/PlayerManager.h"
+#include "player/bonfire/BonfireSaveSystem.h"
+#include "player/health/HealthController.h"
+#include "player/movement/RigidbodyFirstPersonController.h"
+#include "player/sensor/CollisionHandler.h"
+#include "player/shelter/ShelterSaveSystem.h"
+#include "progression/internet/InternetConnectionSystem.h"
+#include "progression/quests/QuestSystem.h"
+#include "progression/shop/Shop.h"
+#include "progression/tasks/TaskRewardWindow.h"
+#include "progression/tasks/TaskSystem.h"
+#include "world/combat/CombatActorRegistry.h"
+#include "world/creatures/AISpawnSystem.h"
+#include "world/creatures/RouteAssigner.h"
+#include "world/persistence/BreakableObjectsSaveSystem.h"
+#include "world/persistence/CollectableObjectsSaveSystem.h"
+#include "world/persistence/QuestObjectsSaveSystem.h"
+
+namespace {
+
+engine::SaveStore& Store() { return engine::Storage::Current().Saves(); }
+
+std::string ActiveSceneName() {
+  if (engine::SceneLoader* loader = engine::SceneLoader::Find()) return loader->ActiveSceneName();
+  return engine::Engine::Current().ActiveScene().Name();
+}
+
+// The saveable objects of the loaded scenes, inactive ones included.
+std::vector<SaveableBehaviour*> SaveableObjects() { return engine::FindAll<SaveableBehaviour>(true); }
+
+}  // namespace
+
+void SaveSystem::AfterInit() {
+  engine::DontDestroyOnLoad(&sceneObject());
+  playerLocaltionData_ = PlayerLocationData{};
+  playerProgressData_ = PlayerProgressData{};
+  tutorialData_ = TutorialData{};
+  playerProgressData_._minPauseBetweenAddingMoney = minPauseBetweenAddingMoney_;
+  engine::SaveStore& store = Store();
+  if (store.Exists(TutorialDataFilename)) {
+    tutorialData_ = store.Load<TutorialData>(TutorialDataFilename, TutorialData{});
+  }
+  if (store.Exists(PlayerProgressDataFilename)) LoadProgress();
+}
+
+void SaveSystem::LoadProgress() {
+  // The timing members are not stored; they carry over.
+  const float lastAddition = playerProgressData_._lastTimeAddingMoney;
+  playerProgressData_ =
+      Store().Load<PlayerProgressData>(PlayerProgressDataFilename, PlayerProgressData{});
+  playerProgressData_._minPauseBetweenAddingMoney = minPauseBetweenAddingMoney_;
+  playerProgressData_._lastTimeAddingMoney = lastAddition;
+}
+
+void SaveSystem::LoadOwnRecords() {
+  engine::SaveStore& store = Store();
+  playerLocaltionData_ =
+      store.Load<PlayerLocationData>(PlayerLocaltionDataFilename, PlayerLocationData{});
+  LoadProgress();
+  tutorialData_ = store.Load<TutorialData>(TutorialDataFilename, TutorialData{});
+}
+
+bool SaveSystem::CheckHavingSave() const { return Store().Exists(PlayerLocaltionDataFilename); }
+
+bool SaveSystem::HasLoadableSave() {
+  if (!CheckHavingSave()) return false;
+  const PlayerLocationData location =
+      Store().Load<PlayerLocationData>(PlayerLocaltionDataFilename, PlayerLocationData{});
+  const engine::DataLibrary* data = engine::DataLibrary::Find();
+  if (data != nullptr && !data->IsSceneRegistered(location.CurrentScene)) {
+    engine::Log::Warning("The saved scene '" + location.CurrentScene +
+                         "' is not a scene of the game; the save is not continued");
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Loading a game scene
+
+template <class F>
+void SaveSystem::ForEachSaver(F&& each) {
+  // The order in which a saved game is written and read back.
+  for (auto& asset : objectWithSaveList_) {
+    if (asset) each(*asset);
+  }
+  if (auto* bonfires = BonfireSaveSystem::Instance()) each(*bonfires);
+  if (auto* shelters = ShelterSaveSystem::Instance()) each(*shelters);
+  if (breakable_) each(*breakable_);
+  if (collectable_) each(*collectable_);
+  for (SaveableBehaviour* saveable : SaveableObjects()) each(*saveable);
+  if (auto* tasks = TaskSystem::Instance()) each(*tasks);
+  if (auto* quests = QuestSystem::Instance()) each(*quests);
+}
+
+void SaveSystem::OnLoadScene(InventoryManager* inventory, TimeSystem* time) {
+  breakable_ = engine::FindFirst<BreakableObjectsSaveSystem>(true);
+  if (breakable_) {
+    collectable_ = breakable_->GetComponent<CollectableObjectsSaveSystem>();
+    quest_ = breakable_->GetComponent<QuestObjectsSaveSystem>();
+  } else {
+    collectable_.Reset();
+    quest_.Reset();
+  }
+  inventory_ = inventory;
+  timeSystem_ = time;
+  sceneLoaded_ = true;
+
+  if (CheckHavingSave()) {
+    LoadGame();
+  } else {
+    StartNewGame();
+  }
+  if (tutorialData_.IsBaseTutorialPassed) {
+    if (auto* internet = InternetConnectionSystem::Instance()) internet->SetCheckEvents();
+  }
+  if (TimeSystem* clock = timeSystem_.Get()) clock->Resume();
+  OnFinishLoading.Invoke();
+}
+
+void SaveSystem::LoadGame() {
+  if (TimeSystem* clock = timeSystem_.Get()) clock->LoadTime();
+  LoadOwnRecords();
+  if (playerLocaltionData_.CurrentScene == ActiveSceneName()) {
+    if (PlayerManager* player = PlayerManager::Instance()) {
+      const PlayerTransfrom& saved = playerLocaltionData_.CurrentPositionOnScene;
+      player->transform().SetPosition(saved.Position);
+      if (auto* mover = player->Controller()) {
+        mover->LoadRotation(saved.CharacterRotation, saved.CameraRotation);
+      }
+      if (auto* health = player->Health()) health->LoadHealth(saved.Health);
+    }
+  }
+  if (InventoryManager* inventory = inventory_.Get()) inventory->LoadInventoryData();
+  ForEachSaver([](auto& saver) { saver.Load(); });
+}
+
+void SaveSystem::StartNewGame() {
+  for (auto& asset : objectWithSaveList_) {
+    if (asset) asset->Refill();
+  }
+  if (auto* bonfires = BonfireSaveSystem::Instance()) bonfires->Save();
+  if (auto* shelters = ShelterSaveSystem::Instance()) shelters->Save();
+  if (breakable_) breakable_->Save();
+  if (collectable_) collectable_->Save();
+  // A new game must not find the world objects of the previous one: each
+  // saveable object starts from a fresh record of its own.
+  for (SaveableBehaviour* saveable : SaveableObjects()) {
+    if (!saveable->SaveName.empty()) Store().Delete(saveable->SaveName);
+    saveable->Load();
+  }
+  if (auto* tasks = TaskSystem::Instance()) {
+    tasks->Save();
+    tasks->Load();
+  }
+  if (auto* quests = QuestSystem::Instance()) {
+    quests->Save();
+    quests->Load();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+void SaveSystem::Save(bool onTransitionBwScenes) {
+  if (!sceneLoaded_) {
+    engine::Log::Warning("The game cannot be saved before its scene has loaded the saved game");
+    return;
+  }
+  engine::SaveStore& store = Store();
+  store.BeginBatch();
+  if (InventoryManager* inventory = inventory_.Get()) inventory->SaveInventoryData();
+  if (TimeSystem* clock = timeSystem_.Get()) clock->SaveTime();
+  ForEachSaver([](auto& saver) { saver.Save(); });
+
+  PlayerTransfrom& where = playerLocaltionData_.CurrentPositionOnScene;
+  if (PlayerManager* player = PlayerManager::Instance()) {
+    where.Position = player->transform().Position();
+    if (auto* mover = player->Controller()) {
+      where.CharacterRotation = mover->Look.CharacterTargetRotation();
+      where.CameraRotation = mover->Look.CameraTargetRotation();
+    }
+    if (auto* health = player->Health()) where.Health = health->CurrentValue();
+  }
+  playerLocaltionData_.CurrentScene = ActiveSceneName();
+  playerLocaltionData_.IsSaveOnTransitionScene = onTransitionBwScenes;
+  store.Save(PlayerLocaltionDataFilename, playerLocaltionData_);
+  store.Save(PlayerProgressDataFilename, playerProgressData_);
+  store.Save(TutorialDataFilename, tutorialData_);
+  store.CommitBatch();
+  OnSave.Invoke();
+}
+
+void SaveSystem::PlayerProgressSave() {
+  Store().Save(PlayerProgressDataFilename, playerProgressData_);
+}
+
+// ---------------------------------------------------------------------------
+// Scene changes and new games
+
+void SaveSystem::ReadyToLoadGame() {
+  ClearInstances();
+  if (!HasLoadableSave()) return;
+  LoadOwnRecords();
+  TransitionData.From = ActiveSceneName();
+  TransitionData.To = playerLocaltionData_.CurrentScene;
+}
+
+void SaveSystem::TryToLoadScene() {
+  ClearInstances();
+  engine::SceneLoader* loader = engine::SceneLoader::Find();
+  if (HasLoadableSave()) {
+    LoadOwnRecords();
+    if (loader) loader->LoadScene(playerLocaltionData_.CurrentScene);
+    return;
+  }
+  engine::Log::Warning("Не найдено сцены для загрузки, перезагружаем текущую");
+  if (TimeSystem* clock = TimeSystem::Instance()) clock->ClearTime();
+  if (loader) loader->LoadScene(ActiveSceneName());
+}
+
+namespace {
+
+// The unsubscriptions and clearings every scene change and new game share;
+// `between` runs after the blackout's singleton is cleared.
+void ClearSceneState(const std::function<void()>& between) {
+  GameController::DeinitializeEvents();
+  if (auto* internet = InternetConnectionSystem::Instance()) internet->ResetCheckEvents();
+  PlayerManager::ClearInstance();
+  CollisionHandler::ClearInstance();
+  TimeSkipUI::ClearInstance();
+  ItemsList::ClearInstance();
+  BlackoutUI::ClearInstance();
+  if (between) between();
+  GameController::ClearInstance();
+  CombatActorRegistry::ClearInstance();
+  TaskSystem::ClearInstance();
+  QuestSystem::ClearInstance();
+  BonfireSaveSystem::ClearInstance();
+  ShelterSaveSystem::ClearInstance();
+  AI::AISpawnSystem::ClearInstance();
+  AI::RouteAssigner::ClearInstance();
+  if (SaveSystem* save = SaveSystem::Instance()) save->ForgetScene();
+}
+
+}  // namespace
+
+void SaveSystem::ClearInstances() { ClearSceneState({}); }
+
+void SaveSystem::ClearSave() {
+  ClearSceneState([] {
+    engine::Log::Info("ClearSave()");
+    if (TimeSystem* clock = TimeSystem::Instance()) clock->ClearTime();
+  });
+  Store().Delete(PlayerLocaltionDataFilename);
+  playerLocaltionData_ = PlayerLocationData{};
+  playerProgressData_.MoneyFromContainers = 0;
+  playerProgressData_.MoneyFromTasks = 0;
+  // Stored at once, so the cleared coins stay cleared on disk.
+  PlayerProgressSave();
+}
+
+void SaveSystem::ClearTutorialSave() {
+  Store().Delete(TutorialDataFilename);
+  tutorialData_ = TutorialData{};
+}
+
+void SaveSystem::ForgetScene() {
+  sceneLoaded_ = false;
+  inventory_.Reset();
+  timeSystem_.Reset();
+  breakable_.Reset();
+  collectable_.Reset();
+  quest_.Reset();
+}
+
+// ---------------------------------------------------------------------------
+// Coins
+
+bool SaveSystem::PassesChangeTests(int count) const {
+  if (count > maxMoneyPerChange_) {
+    engine::Log::Warning("Попытка добавить слишком много валюты");
+    return false;
+  }
+  if (count <= 0) {
+    engine::Log::Warning("Попытка добавить <= 0 валюты");
+    return false;
+  }
+  const double now = engine::Time::TimeSinceStart();
+  if (now - playerProgressData_._lastTimeAddingMoney <
+      playerProgressData_._minPauseBetweenAddingMoney) {
+    engine::Log::Warning("Слишком частое добавление денег");
+    return false;
+  }
+  return true;
+}
+
+bool SaveSystem::TryToAdd(int& bucket, int count) {
+  if (!PassesChangeTests(count)) return false;
+  if (GetMoney() > moneyCeiling_) return false;
+  playerProgressData_._lastTimeAddingMoney = static_cast<float>(engine::Time::TimeSinceStart());
+  bucket += count;
+  if (PlayerManager* player = PlayerManager::Instance()) player->MoneyThought(count);
+  PlayerProgressData::OnChangeMoney.Invoke(GetMoney());
+  return true;
+}
+
+bool SaveSystem::TryToAddRVMoney(int count) {
+  return TryToAdd(playerProgressData_.MoneyFromRV, count);
+}
+bool SaveSystem::TryToAddContainerMoney(int count) {
+  return TryToAdd(playerProgressData_.MoneyFromContainers, count);
+}
+bool SaveSystem::TryToAddTaskMoney(int count) {
+  return TryToAdd(playerProgressData_.MoneyFromTasks, count);
+}
+
+bool SaveSystem::TryToDecreaseMoney(int count) {
+  if (!PassesChangeTests(count)) return false;
+  if (GetMoney() < count) {
+    engine::Log::Warning("Not enough coins for a price of " + std::to_string(count));
+    return false;
+  }
+  int missing = count;
+  for (int* bucket : {&playerProgressData_.MoneyFromTasks, &playerProgressData_.MoneyFromContainers,
+                      &playerProgressData_.MoneyFromRV}) {
+    const int taken = std::min(*bucket, missing);
+    *bucket -= taken;
+    missing -= taken;
+  }
+  PlayerProgressData::OnChangeMoney.Invoke(GetMoney());
+  return true;
+}
+
+void SaveSystem::ClearMoney() {
+  playerProgressData_.MoneyFromRV = 0;
+  playerProgressData_.MoneyFromContainers = 0;
+  playerProgressData_.MoneyFromTasks = 0;
+}
+
+void SaveSystem::SetEvents() {
+  InventoryDragHandler::OnGettingMoney.Add(this, &SaveSystem::TryToAddContainerMoney);
+  ContextMenuView::OnGettingMoney.Add(this, &SaveSystem::TryToAddContainerMoney);
+  InventoryManager::OnGettingMoney.Add(this, &SaveSystem::TryToAddContainerMoney);
+  ContainerItemsView::OnGettingRVMoney.Add(this, &SaveSystem::TryToAddRVMoney);
+  Shop::OnAddRVMoney.Add(this, &SaveSystem::TryToAddRVMoney);
+  Shop::OnRemoveMoney.Add(this, &SaveSystem::OnShopRemoveMoney);
+  TaskRewardWindow::AddTaskRewardMoney.Add(this, &SaveSystem::TryToAddTaskMoney);
+}
+
+void SaveSystem::ClearEvents() {
+  InventoryDragHandler::OnGettingMoney.Remove(this, &SaveSystem::TryToAddContainerMoney);
+  ContextMenuView::OnGettingMoney.Remove(this, &SaveSystem::TryToAddContainerMoney);
+  InventoryManager::OnGettingMoney.Remove(this, &SaveSystem::TryToAddContainerMoney);
+  ContainerItemsView::OnGettingRVMoney.Remove(this, &SaveSystem::TryToAddRVMoney);
+  Shop::OnAddRVMoney.Remove(this, &SaveSystem::TryToAddRVMoney);
+  Shop::OnRemoveMoney.Remove(this, &SaveSystem::OnShopRemoveMoney);
+  TaskRewardWindow::AddTaskRewardMoney.Remove(this, &SaveSystem::TryToAddTaskMoney);
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/IEventable.h"
+#include "core/SingletonBehaviour.h"
+#include "core/common/ScriptableObjectWithSave.h"
+#include "engine/core/Event.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/math/Math.h"
+
+class InventoryManager;
+class TimeSystem;
+class BreakableObjectsSaveSystem;
+class CollectableObjectsSaveSystem;
+class QuestObjectsSaveSystem;
+
+// Decides when the game is stored and restored and in which order; owns the
+// player's location, the coin balance, the tutorial progress and the scene
+// change in progress. Every record goes through the save-file store (the
+// engine's Storage) under a fixed key. A persistent system.
+class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
+ public:
+  struct PlayerTransfrom {
+    engine::Vec3 Position{0.0f};
+    engine::Vec3 CharacterRotation{0.0f};
+    engine::Vec3 CameraRotation{0.0f};
+    float Health = 1.0f;
+
+    template <class V>
+    static void Fields(V& v) {
+      v("Position", &PlayerTransfrom::Position);
+      v("CharacterRotation", &PlayerTransfrom::CharacterRotation);
+      v("CameraRotation", &PlayerTransfrom::CameraRotation);
+      v("Health", &PlayerTransfrom::Health);
+    }
+  };
+
+  // Key "PlayerLocaltionData"; its existence is what "a saved game exists"
+  // means throughout the game.
+  struct PlayerLocationData {
+    std::string CurrentScene;
+    PlayerTransfrom CurrentPositionOnScene;
+    bool IsSaveOnTransitionScene = false;
+
+    template <class V>
+    static void Fields(V& v) {
+      v("CurrentScene", &PlayerLocationData::CurrentScene);
+      v("CurrentPositionOnScene", &PlayerLocationData::CurrentPositionOnScene);
+      v("IsSaveOnTransitionScene", &PlayerLocationData::IsSaveOnTransitionScene);
+    }
+  };
+
+  // Key "TutorialData".
+  struct TutorialData {
+    bool IsBaseTutorialPassed = false;
+    int CurrentTutorialNumber = 0;
+    std::array<bool, 4> NeedsTutorial{};
+    bool HealthTutorial = false;
+    bool RandomContainerTutorial = false;
+    bool IsContextTutorialPassed = false;
+
+    template <class V>
+    static void Fields(V& v) {
+      v("IsBaseTutorialPassed", &TutorialData::IsBaseTutorialPassed);
+      v("CurrentTutorialNumber", &TutorialData::CurrentTutorialNumber);
+      v("NeedsTutorial", &TutorialData::NeedsTutorial);
+      v("HealthTutorial", &TutorialData::HealthTutorial);
+      v("RandomContainerTutorial", &TutorialData::RandomContainerTutorial);
+      v("IsContextTutorialPassed", &TutorialData::IsContextTutorialPassed);
+    }
+  };
+
+  // Key "PlayerProgressData": the coin balance, in buckets by source.
+  struct PlayerProgressData {
+    static inline engine::Event<int> OnChangeMoney;  // the new total
+
+    int MoneyFromRV = 0;
+    int MoneyFromContainers = 0;
+    int MoneyFromTasks = 0;
+    // Not stored: the pause between accepted additions and the engine time
+    // of the last one.
+    float _minPauseBetweenAddingMoney = 1.0f;
+    float _lastTimeAddingMoney = 0.0f;
+
+    int Money() const { return MoneyFromRV + MoneyFromContainers + MoneyFromTasks; }
+
+    template <class V>
+    static void Fields(V& v) {
+      v("MoneyFromRV", &PlayerProgressData::MoneyFromRV);
+      v("MoneyFromContainers", &PlayerProgressData::MoneyFromContainers);
+      v("MoneyFromTasks", &PlayerProgressData::MoneyFromTasks);
+    }
+  };
+
+  // The scene change in progress (not saved).
+  struct TransitionSceneData {
+    std::string From;
+    std::string To;
+  };
+
+  static inline TransitionSceneData TransitionData;
+  static inline engine::Event<> OnFinishLoading;
+  static inline engine::Event<> OnSave;
+
+  static constexpr const char* PlayerLocaltionDataFilename = "PlayerLocaltionData";
+  static constexpr const char* PlayerProgressDataFilename = "PlayerProgressData";
+  static constexpr const char* TutorialDataFilename = "TutorialData";
+
+  TutorialData& Tutorial() { return tutorialData_; }
+  const PlayerLocationData& Location() const { return playerLocaltionData_; }
+  const PlayerProgressData& Progress() const { return playerProgressData_; }
+
+  // Called once by the player hub in the game scene's first frame: loads the
+  // saved game or starts a new one.
+  void OnLoadScene(InventoryManager* inventory, TimeSystem* time);
+  // Stores everything, as one batch of the store. Only after OnLoadScene.
+  void Save(bool onTransitionBwScenes);
+  void PlayerProgressSave();
+  bool CheckHavingSave() const;
+  // Continuing from the main menu: the saved scene becomes the transition's
+  // target. Without a usable save the transition is left as it was.
+  void ReadyToLoadGame();
+  // Loading the last save after death: loads the saved scene directly, or
+  // reloads the current one with a fresh clock when there is no usable save.
+  void TryToLoadScene();
+  // Before a scene change: every subscription and the per-scene singletons.
+  static void ClearInstances();
+  // A new game, or the settings screen's clearing of all data.
+  void ClearSave();
+  void ClearTutorialSave();
+
+  int GetMoney() const { return playerProgressData_.Money(); }
+  void ClearMoney();
+  bool CheckMoney(int price) const { return GetMoney() >= price; }
+  bool TryToAddRVMoney(int count);
+  bool TryToAddContainerMoney(int count);
+  bool TryToAddTaskMoney(int count);
+  // True when the coins were taken.
+  bool TryToDecreaseMoney(int count);
+
+  void SetEvents() override;
+  void ClearEvents() override;
+
+  // The game scene's references go: Save is refused until the next
+  // OnLoadScene.
+  void ForgetScene();
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("_objectWithSaveList", objectWithSaveList_);
+    v.Field("_minPauseBetweenAddingMoney", minPauseBetweenAddingMoney_);
+    v.Field("_maxMoneyPerChange", maxMoneyPerChange_);
+    v.Field("_moneyCeiling", moneyCeiling_);
+  }
+
+ protected:
+  void AfterInit() override;
+
+ private:
+  // The shared test of additions and removals; false (logged) when refused.
+  bool PassesChangeTests(int count) const;
+  bool TryToAdd(int& bucket, int count);
+  void OnShopRemoveMoney(int price, bool& taken) { taken = TryToDecreaseMoney(price); }
+  void LoadProgress();
+  void LoadOwnRecords();
+  // The saved scene, if the location record names one the game can load.
+  bool HasLoadableSave();
+  // Calls `each` on every world saver, assets first, in the saved order.
+  template <class F>
+  void ForEachSaver(F&& each);
+  void LoadGame();
+  void StartNewGame();
+
+  std::vector<engine::Ref<Common::ScriptableObjectWithSave>> objectWithSaveList_;
+  float minPauseBetweenAddingMoney_ = 1.0f;
+  int maxMoneyPerChange_ = 10000;
+  int moneyCeiling_ = 1000000;
+
+  engine::Ref<InventoryManager> inventory_;
+  engine::Ref<TimeSystem> timeSystem_;
+  bool sceneLoaded_ = false;
+  PlayerLocationData playerLocaltionData_;
+  PlayerProgressData playerProgressData_;
+  TutorialData tutorialData_;
+  engine::Ref<BreakableObjectsSaveSystem> breakable_;
+  engine::Ref<CollectableObjectsSaveSystem> collectable_;
+  engine::Ref<QuestObjectsSaveSystem> quest_;
+};

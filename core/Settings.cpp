@@ -1,0 +1,25 @@
+#include "core/Settings.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Storage.h"
+
+void Settings::AfterInit() {
+  engine::DontDestroyOnLoad(&sceneObject());
+  engine::SaveStore& store = engine::Storage::Current().Saves();
+  if (store.Exists(SettingsDataFilename)) {
+    Data = store.Load<SettingsData>(SettingsDataFilename, SettingsData{});
+  } else {
+    Data = SettingsData{};
+    store.Save(SettingsDataFilename, Data);
+  }
+}
+
+void Settings::Save() { engine::Storage::Current().Saves().Save(SettingsDataFilename, Data); }
+
+std::string Settings::DefaultGameSceneName() const {
+  return settings_ ? settings_->DefaultGameSceneName : std::string();
+}
+
+std::string Settings::MainMenuSceneName() const {
+  return settings_ ? settings_->MainMenuSceneName : std::string();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/math/Math.h"
+#include "engine/runtime/NamedCalls.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
+
+// The HUD clock text: the time of day, refreshed every game minute; a tap
+// shows how long the game has been played.
+class TimeRepresentation : public engine::Component {
+ public:
+  enum class TimeFormat { Long = 0, Short = 1 };
+
+  // The tapped widget's position and the tooltip's text.
+  static inline engine::Event<engine::Vec3, std::string> OnDescriptionClick;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // "HH:mm" (Long, 24-hour) or "hh:mm tt" (Short, 12-hour with AM / PM).
+  static std::string Format(TimeFormat format, int hour, int minute);
+  // The tooltip: the game time played, as days and hours.
+  static std::string DescriptionText(int hoursSinceStart);
+
+  // The tap on the clock (wired to the widget by name).
+  void OnTimeViewClick();
+  static void DeclareCalls(engine::NamedCalls& calls) {
+    calls.Add("OnTimeViewClick", &TimeRepresentation::OnTimeViewClick);
+  }
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("_text", text_);
+    v.Field("_format", format_);
+  }
+
+ private:
+  void OnNewMinute(int minute);
+
+  engine::Ref<engine::Text> text_;
+  TimeFormat format_ = TimeFormat::Long;
+  bool subscribed_ = false;
+};
+
+ENGINE_ENUM_NAMES(TimeRepresentation::TimeFormat, Long, Short)

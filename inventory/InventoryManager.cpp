@@ -1,0 +1,5 @@
+#include "inventory/InventoryManager.h"
+
+void InventoryManager::SaveInventoryData() {}
+
+void InventoryManager::LoadInventoryData() {}

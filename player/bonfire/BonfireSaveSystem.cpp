@@ -1,0 +1,5 @@
+#include "player/bonfire/BonfireSaveSystem.h"
+
+void BonfireSaveSystem::Save() {}
+
+void BonfireSaveSystem::Load() {}

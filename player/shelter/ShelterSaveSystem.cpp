@@ -1,0 +1,5 @@
+#include "player/shelter/ShelterSaveSystem.h"
+
+void ShelterSaveSystem::Save() {}
+
+void ShelterSaveSystem::Load() {}

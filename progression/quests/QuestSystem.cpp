@@ -1,0 +1,5 @@
+#include "progression/quests/QuestSystem.h"
+
+void QuestSystem::Save() {}
+
+void QuestSystem::Load() {}

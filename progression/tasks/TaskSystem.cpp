@@ -1,0 +1,5 @@
+#include "progression/tasks/TaskSystem.h"
+
+void TaskSystem::Save() {}
+
+void TaskSystem::Load() {}

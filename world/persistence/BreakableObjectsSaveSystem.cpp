@@ -1,0 +1,5 @@
+#include "world/persistence/BreakableObjectsSaveSystem.h"
+
+void BreakableObjectsSaveSystem::Save() {}
+
+void BreakableObjectsSaveSystem::Load() {}

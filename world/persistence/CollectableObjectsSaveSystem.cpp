@@ -1,0 +1,5 @@
+#include "world/persistence/CollectableObjectsSaveSystem.h"
+
+void CollectableObjectsSaveSystem::Save() {}
+
+void CollectableObjectsSaveSystem::Load() {}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Stand-in: the saver of the scene's collectable resources. So far its Save and Load write and read
+// nothing; the records come with world persistence.
+class CollectableObjectsSaveSystem : public engine::Component {
+ public:
+  virtual void Save();
+  virtual void Load();
+};

@@ -1,0 +1,5 @@
+#include "world/persistence/QuestObjectsSaveSystem.h"
+
+void QuestObjectsSaveSystem::Save() {}
+
+void QuestObjectsSaveSystem::Load() {}
