@@ -1,8 +1,11 @@
 #include "core/GameTypes.h"
 
+#include "core/CreativesHandler.h"
 #include "core/GameController.h"
 #include "core/GeneralGameSettings.h"
 #include "core/Initializer.h"
+#include "core/NavMeshAgentTest.h"
+#include "core/OutOfLevelDefender.h"
 #include "core/SaveSystem.h"
 #include "core/Settings.h"
 #include "core/TimeRepresentation.h"
@@ -31,6 +34,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<TimeSystem>("TimeSystem");
   types.Register<TimeRepresentation>("TimeRepresentation");
   types.Register<SoundSystem>("SoundSystem");
+  types.Register<CreativesHandler>("CreativesHandler");
+  types.Register<OutOfLevelDefender>("OutOfLevelDefender");
+  types.Register<NavMeshAgentTest>("NavMeshAgentTest");
 
   // Player and survival.
   types.Register<PlayerManager>("PlayerManager");

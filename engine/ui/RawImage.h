@@ -14,12 +14,12 @@ class RawImage : public Graphic {
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
   // The part of the texture shown, in texture fractions.
-  const Rect& UvRect() const { return uvRect_; }
-  void SetUvRect(const Rect& r) { uvRect_ = r; }
+  const engine::Rect& UvRect() const { return uvRect_; }
+  void SetUvRect(const engine::Rect& r) { uvRect_ = r; }
 
  private:
   std::shared_ptr<Texture> texture_;
-  Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
+  engine::Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine
