@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/animation/AnimatorControllerAsset.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/scene/SceneObject.h"
 
@@ -59,6 +61,17 @@ void Animator::Rebind() {
     }
     if (start >= 0) Enter(static_cast<int>(i), start, 0.0f);
   }
+}
+
+void Animator::Fields(FieldVisitor& v) {
+  v.Field("controller", controller_);
+  v.Field("speed", speed_);
+  v.Field("updateMode", updateMode_);
+  v.Field("keepStateOnDisable", keepStateOnDisable_);
+}
+
+void Animator::OnFieldsSet(FieldContext&) {
+  SetController(controller_);
 }
 
 void Animator::Awake() {

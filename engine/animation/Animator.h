@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // Plays an animator controller on its object: one current state per layer,
 // parameters that drive the transitions, and clip events that call methods
 // of the object's components by name.
@@ -33,6 +36,9 @@ namespace engine {
 // no time passes, no event fires, no transition is tested. Re-enabling an
 // animator (or its object) resets it to the default states and the default
 // parameter values unless it keeps its state on disable.
+//
+// Authored fields: "controller" (an AnimatorController asset), "speed",
+// "updateMode", "keepStateOnDisable".
 class Animator : public Component {
  public:
   enum class UpdateMode { Normal, UnscaledTime };
@@ -85,6 +91,9 @@ class Animator : public Component {
   void Awake() override;
   void OnEnable() override;
 
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
+
  private:
   struct LayerState {
     int state = -1;
@@ -117,5 +126,7 @@ class Animator : public Component {
   bool everEnabled_ = false;
   uint64_t versions_ = 0;  // every entry into a state gets a new version
 };
+
+ENGINE_ENUM_NAMES(Animator::UpdateMode, Normal, UnscaledTime)
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClipAsset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 
@@ -153,6 +155,26 @@ float AudioSource::AudibleVolume() const {
     v *= math::LerpUnclamped(1.0f, gain, spatialBlend_);
   }
   return v;
+}
+
+void AudioSource::Fields(FieldVisitor& v) {
+  v.Field("clip", clip_);
+  v.Field("loop", loop_);
+  v.Field("volume", volume_);
+  v.Field("pitch", pitch_);
+  v.Field("mute", mute_);
+  v.Field("playOnAwake", playOnAwake_);
+  v.Field("spatialBlend", spatialBlend_);
+  v.Field("minDistance", minDistance_);
+  v.Field("maxDistance", maxDistance_);
+  v.Field("rolloff", rolloff_);
+}
+
+void AudioSource::OnFieldsSet(FieldContext&) {
+  SetVolume(volume_);
+  SetPitch(pitch_);
+  SetSpatialBlend(spatialBlend_);
+  SetMinDistance(minDistance_);
 }
 
 void AudioSource::OnEnable() {

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/data/EnumNames.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class FieldContext;
+class FieldVisitor;
 
 // Plays clips on its object: its own clip (Play, looped or not) and any
 // number of overlapping one-shots.
@@ -19,6 +23,10 @@ namespace engine {
 // Playing needs the source enabled on an active object; disabling it or
 // deactivating its object stops everything, and enabling it plays its clip
 // when it plays on awake.
+//
+// Authored fields: "clip" (an AudioClip asset), "loop", "volume", "pitch",
+// "mute", "playOnAwake", "spatialBlend", "minDistance", "maxDistance",
+// "rolloff"; out-of-range values are clipped as the setters clip them.
 class AudioSource : public Component {
  public:
   enum class Rolloff { Logarithmic, Linear };
@@ -69,6 +77,9 @@ class AudioSource : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
+
  private:
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
@@ -98,5 +109,7 @@ class AudioSource : public Component {
   Voice main_;
   std::vector<Voice> oneShots_;
 };
+
+ENGINE_ENUM_NAMES(AudioSource::Rolloff, Logarithmic, Linear)
 
 }  // namespace engine

@@ -288,11 +288,13 @@ void DataLibrary::LoadAssets() {
   for (auto& file : files) {
     std::set<void*> deps;
     for (auto& [asset, fields] : file->entries) {
-      if (fields == nullptr) continue;
       AssetReadContext ctx(&file->errors, types_, byName, fileOf, deps, *this);
       ctx.SetWhere(file->label + ": asset '" + asset->Name() + "'");
       const TypeInfo& info = *types_.Find(asset->TypeName());
-      ReadFieldsWith([&](FieldVisitor& v) { info.fields(*asset, v); }, *fields, ctx);
+      if (fields != nullptr) {
+        ReadFieldsWith([&](FieldVisitor& v) { info.fields(*asset, v); }, *fields, ctx);
+      }
+      FieldsSet(info, *asset, ctx);
     }
     for (void* d : deps) {
       if (d != file.get()) file->dependsOn.insert(static_cast<AssetFile*>(d));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/DataLibrary.h"
 #include "engine/data/FieldCollector.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFieldWriter.h"
@@ -148,4 +149,145 @@ void WriteLocalRef(const Object* target, Json& out, FieldWriteContext& ctx) {
   }
 }
 
+std::string ElementName(size_t index) {
+  std::string name(1, '[');
+  name.append(std::to_string(index));
+  name.push_back(']');
+  return name;
+}
+
+std::vector<Asset*> LibraryAssets() {
+  const DataLibrary* library = DataLibrary::Find();
+  return library ? library->Assets() : std::vector<Asset*>{};
+}
+
 }  // namespace engine::field_detail
+
+namespace engine {
+namespace {
+
+const NamedCalls::Entry* Declared(const Component& c, const std::string& method) {
+  return c.DeclaredCalls() ? c.DeclaredCalls()->FindEntry(method) : nullptr;
+}
+
+}  // namespace
+
+void FieldCodec<AuthoredCall>::Read(AuthoredCall& v, const Json& in, FieldReadContext& ctx) {
+  if (!in.is_object()) return ctx.WrongType(kKind, in);
+  for (auto it = in.begin(); it != in.end(); ++it) {
+    if (it.key() != "target" && it.key() != "method" && it.key() != "argument") {
+      ctx.Error("unknown key '" + it.key() + "' in a call (expected target, method, argument)");
+    }
+  }
+  if (!in.contains("target") || !in.contains("method")) {
+    return ctx.Error("a call names its \"target\" and its \"method\"");
+  }
+  std::string method;
+  {
+    auto scope = ctx.Enter("method");
+    if (!field_detail::ReadName(in["method"], method, "a method name", ctx)) return;
+  }
+  std::string id;
+  Object* found = nullptr;
+  {
+    auto scope = ctx.Enter("target");
+    if (!field_detail::ReadLocalId(in["target"], id, ctx)) return;
+    if ((found = ctx.FindLocal(id)) == nullptr) return;
+  }
+  Component* target = nullptr;
+  const NamedCalls::Entry* entry = nullptr;
+  if (auto* component = dynamic_cast<Component*>(found)) {
+    entry = Declared(*component, method);
+    if (entry == nullptr) {
+      return ctx.Error("'" + id + "' (" + ctx.TypeNameOf(*component) +
+                       ") does not declare the method '" + method + "'");
+    }
+    target = component;
+  } else if (auto* object = dynamic_cast<SceneObject*>(found)) {
+    int count = 0;
+    for (const auto& c : object->Components()) {
+      const NamedCalls::Entry* e = c->IsAlive() ? Declared(*c, method) : nullptr;
+      if (e == nullptr) continue;
+      if (count++ == 0) {
+        target = c.get();
+        entry = e;
+      }
+    }
+    if (count == 0) {
+      return ctx.Error("the object '" + id + "' has no component that declares the method '" +
+                       method + "'");
+    }
+    if (count > 1) {
+      return ctx.Error("several components of the object '" + id + "' declare the method '" +
+                       method + "'; give the id of the component to call");
+    }
+  } else {
+    return ctx.Error("'" + id + "' is neither an object nor a component");
+  }
+
+  using Kind = NamedCalls::ArgumentKind;
+  NamedCalls::Argument argument;
+  auto given = in.find("argument");
+  if (entry->argument == Kind::None) {
+    if (given != in.end()) {
+      auto scope = ctx.Enter("argument");
+      return ctx.Error("the method '" + method + "' takes no argument");
+    }
+  } else {
+    if (given == in.end()) {
+      return ctx.Error("the method '" + method + "' takes " +
+                       NamedCalls::Describe(entry->argument) + ": give it an \"argument\"");
+    }
+    auto scope = ctx.Enter("argument");
+    auto read = [&](auto value) {
+      FieldOpsFor<decltype(value)>().read(&value, *given, ctx);
+      argument = std::move(value);
+    };
+    switch (entry->argument) {
+      case Kind::Bool:
+        read(false);
+        break;
+      case Kind::Int:
+        read(0);
+        break;
+      case Kind::Float:
+        read(0.0f);
+        break;
+      case Kind::String:
+        read(std::string());
+        break;
+      case Kind::None:
+        break;
+    }
+  }
+  v.target = target;
+  v.method = std::move(method);
+  v.argument = std::move(argument);
+}
+
+void FieldCodec<AuthoredCall>::Write(const AuthoredCall& v, Json& out, FieldWriteContext& ctx) {
+  out = Json::object();
+  if (v.target.Get() == nullptr) ctx.Error("the target of the call of '" + v.method + "' is gone");
+  {
+    auto scope = ctx.Enter("target");
+    field_detail::WriteLocalRef(v.target.Get(), out["target"], ctx);
+  }
+  out["method"] = v.method;
+  std::visit(
+      [&](const auto& value) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+          out["argument"] = value;
+        }
+      },
+      v.argument);
+}
+
+void FieldCodec<AuthoredCall>::Copy(AuthoredCall& to, const AuthoredCall& from,
+                                    FieldCloneContext& ctx) {
+  Component* target = from.target.Get();
+  to.target = target ? dynamic_cast<Component*>(ctx.Map(target)) : nullptr;
+  to.method = from.method;
+  to.argument = from.argument;
+}
+
+}  // namespace engine

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <limits>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,10 +18,12 @@
 #include "engine/data/Asset.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/data/SharedAsset.h"
 #include "engine/data/Template.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Math.h"
+#include "engine/runtime/AuthoredCall.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -42,6 +47,8 @@ void WriteCurve(const Curve& value, Json& out);
 bool ReadLocalId(const Json& in, std::string& id, FieldReadContext& ctx);
 bool ReadName(const Json& in, std::string& name, std::string_view kind, FieldReadContext& ctx);
 void WriteLocalRef(const Object* target, Json& out, FieldWriteContext& ctx);
+// The assets of the current engine's data library (none without one).
+std::vector<Asset*> LibraryAssets();
 
 template <class List>
 bool AnyZero(const List& list) {
@@ -50,9 +57,11 @@ bool AnyZero(const List& list) {
   }
   return false;
 }
+// "[3]", the name of an element.
+std::string ElementName(size_t index);
 template <class List>
 void VisitElements(List& list, FieldVisitor& visitor) {
-  for (size_t i = 0; i < list.size(); ++i) visitor.Field("[" + std::to_string(i) + "]", list[i]);
+  for (size_t i = 0; i < list.size(); ++i) visitor.Field(ElementName(i), list[i]);
 }
 
 // The T that a local id names: the object itself, its transform, or the first
@@ -317,6 +326,115 @@ requires(HasFields<T> && !std::is_base_of_v<Object, T>) struct FieldCodec<T> {
     field_detail::CopyStruct(&to, &from, &CallFields, ctx);
   }
   static void VisitChildren(T& v, FieldVisitor& visitor) { v.Fields(visitor); }
+};
+
+// A map from names to values: a JSON object {"name": value, ...}.
+template <class V, class Less>
+struct FieldCodec<std::map<std::string, V, Less>> {
+  using Map = std::map<std::string, V, Less>;
+  static constexpr std::string_view kKind = "an object of named values";
+  static void Read(Map& v, const Json& in, FieldReadContext& ctx) {
+    if (!in.is_object()) return ctx.WrongType(kKind, in);
+    Map out;
+    for (auto it = in.begin(); it != in.end(); ++it) {
+      auto scope = ctx.Enter(it.key());
+      FieldOpsFor<V>().read(&out[it.key()], it.value(), ctx);
+    }
+    v = std::move(out);
+  }
+  static void Write(const Map& v, Json& out, FieldWriteContext& ctx) {
+    out = Json::object();
+    for (const auto& [key, value] : v) {
+      auto scope = ctx.Enter(key);
+      FieldOpsFor<V>().write(&value, out[key], ctx);
+    }
+  }
+  static void Copy(Map& to, const Map& from, FieldCloneContext& ctx) {
+    to.clear();
+    for (const auto& [key, value] : from) FieldOpsFor<V>().copy(&to[key], &value, ctx);
+  }
+  static void VisitChildren(Map& v, FieldVisitor& visitor) requires HasFields<V> {
+    for (auto& [key, value] : v) visitor.Field(key, value);
+  }
+};
+
+// A set of plain values (names, numbers): a list without repeats.
+template <class E, class Less>
+struct FieldCodec<std::set<E, Less>> {
+  static constexpr std::string_view kKind = "a list";
+  static void Read(std::set<E, Less>& v, const Json& in, FieldReadContext& ctx) {
+    if (!in.is_array()) return ctx.WrongType(kKind, in);
+    std::set<E, Less> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+      auto scope = ctx.EnterIndex(i);
+      const size_t before = ctx.ErrorCount();
+      E element{};
+      FieldOpsFor<E>().read(&element, in[i], ctx);
+      if (ctx.ErrorCount() == before && !out.insert(std::move(element)).second) {
+        ctx.Error(in[i].dump() + " is listed twice");
+      }
+    }
+    v = std::move(out);
+  }
+  static void Write(const std::set<E, Less>& v, Json& out, FieldWriteContext& ctx) {
+    out = Json::array();
+    for (const E& element : v) {
+      Json e;
+      FieldOpsFor<E>().write(&element, e, ctx);
+      out.push_back(std::move(e));
+    }
+  }
+};
+
+// Runtime objects held by assets (AssetFor<T> names the asset class): the
+// asset's name, or null. Every field naming the asset shares its object.
+template <class T>
+requires requires {
+  typename AssetFor<std::remove_const_t<T>>::type;
+}
+struct FieldCodec<std::shared_ptr<T>> {
+  using A = typename AssetFor<std::remove_const_t<T>>::type;
+  static constexpr std::string_view kKind = "an asset name";
+  static void Read(std::shared_ptr<T>& v, const Json& in, FieldReadContext& ctx) {
+    v.reset();
+    if (in.is_null()) return;
+    std::string name;
+    if (!field_detail::ReadName(in, name, kKind, ctx)) return;
+    Asset* asset = ctx.FindAsset(name);
+    if (asset == nullptr) return ctx.Error("there is no asset named '" + name + "'");
+    A* typed = dynamic_cast<A*>(asset);
+    if (typed == nullptr) {
+      return ctx.Error("the asset '" + name + "' is of type " + ctx.TypeNameOf(*asset) + ", not " +
+                       ctx.TypeName(typeid(A)));
+    }
+    v = typed->Shared();
+  }
+  static void Write(const std::shared_ptr<T>& v, Json& out, FieldWriteContext& ctx) {
+    out = nullptr;
+    if (v == nullptr) return;
+    for (Asset* asset : field_detail::LibraryAssets()) {
+      if (A* typed = dynamic_cast<A*>(asset); typed && typed->Shared().get() == v.get()) {
+        out = asset->Name();
+        return;
+      }
+    }
+    ctx.Error("its " + ctx.TypeName(typeid(A)) +
+              " was made at run time (it is none of the data library's assets), so it cannot be "
+              "written");
+  }
+};
+
+// A method call wired in data: {"target": id, "method": name} plus an
+// "argument" for a method that takes one (AuthoredCall.h). The method must
+// be declared by the target component (or by exactly one component of the
+// target object) with that kind of argument.
+template <>
+struct FieldCodec<AuthoredCall> {
+  static constexpr std::string_view kKind =
+      "a call {\"target\": id, \"method\": name, \"argument\": value}";
+  static void Read(AuthoredCall& v, const Json& in, FieldReadContext& ctx);
+  static void Write(const AuthoredCall& v, Json& out, FieldWriteContext& ctx);
+  static void Copy(AuthoredCall& to, const AuthoredCall& from, FieldCloneContext& ctx);
 };
 
 // References. Assets by name, templates by name, scene objects, transforms

@@ -60,7 +60,9 @@ FieldContext::Scope FieldContext::Enter(std::string_view name) {
 
 FieldContext::Scope FieldContext::EnterIndex(size_t index) {
   const size_t length = path_.size();
-  path_ += "[" + std::to_string(index) + "]";
+  path_ += '[';
+  path_ += std::to_string(index);
+  path_ += ']';
   return Scope(*this, length);
 }
 

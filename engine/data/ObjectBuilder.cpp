@@ -375,6 +375,7 @@ void ObjectBuilder::RunFieldsJob(const FieldsJob& job) {
   Context ctx(*this);
   ctx.SetWhere(job.where);
   ReadFieldsWith([&](FieldVisitor& v) { job.info->fields(*c, v); }, *job.fields, ctx);
+  FieldsSet(*job.info, *c, ctx);
 }
 
 void ObjectBuilder::RunOverride(const OverrideJob& job) {
@@ -414,6 +415,7 @@ void ObjectBuilder::RunOverride(const OverrideJob& job) {
   Context ctx(*this);
   ctx.SetWhere(where);
   ReadFieldsWith([&](FieldVisitor& v) { info->fields(*component, v); }, ov["fields"], ctx);
+  FieldsSet(*info, *component, ctx);
 }
 
 }  // namespace engine

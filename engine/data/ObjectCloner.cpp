@@ -49,6 +49,7 @@ SceneObject* ObjectCloner::Clone(const SceneObject& original, SceneObject* paren
         },
         ctx);
     p.from->CopyTo(to);
+    FieldsSet(*p.info, to, ctx);
   }
   if (!errors_.empty()) {
     Engine::Current().DestroyImmediate(root);

@@ -12,9 +12,9 @@ class TypeRegistry;
 
 // Copies a live object tree through the field bindings: every object with
 // its name, tag, layer, active flag and transform, every component of a
-// registered class with its bound fields (then its CopyTo hook). References
-// that point into the tree point into the copy; references to anything
-// outside stay as they are. The copy is built dormant; the caller awakens
+// registered class with its bound fields (then its CopyTo and OnFieldsSet
+// hooks). References that point into the tree point into the copy;
+// references to anything outside stay as they are. The copy is built dormant; the caller awakens
 // it. A component of an unregistered class cannot be copied: the clone fails
 // and nothing of it is left.
 class ObjectCloner {

@@ -26,6 +26,8 @@ struct TypeInfo {
   std::unique_ptr<Asset> (*makeAsset)() = nullptr;
   // Visits the fields of an instance (nothing for a class without Fields).
   void (*fields)(Object& object, FieldVisitor& visitor) = nullptr;
+  // The class's OnFieldsSet (null when it has none).
+  void (*fieldsSet)(Object& object, FieldContext& ctx) = nullptr;
   const NamedCalls* calls = nullptr;  // components' methods callable by name
 };
 
@@ -37,7 +39,17 @@ struct TypeInfo {
 //   types.Register<Food>("Food");          // an Asset subclass
 //
 // The class needs a default constructor; its authored fields come from its
-// Fields member (FieldVisitor.h).
+// Fields member (FieldVisitor.h). A class whose fields need more than a
+// value each (kept in a range, checked against each other, or used to build
+// what the class holds) also has
+//
+//   void OnFieldsSet(engine::FieldContext& ctx);
+//
+// called once its fields were read from data (a component entry or an
+// override with "fields", every asset) or copied onto a clone, before the
+// object wakes. It brings the values in range as the class's setters do and
+// reports what cannot be mended with ctx.Error (the file then fails to
+// load, naming the object).
 class TypeRegistry {
  public:
   template <class T>
@@ -50,6 +62,11 @@ class TypeRegistry {
     info.name = std::move(name);
     info.type = std::type_index(typeid(T));
     info.fields = [](Object& object, FieldVisitor& v) { VisitFields(static_cast<T&>(object), v); };
+    if constexpr (requires(T & t, FieldContext & ctx) { t.OnFieldsSet(ctx); }) {
+      info.fieldsSet = [](Object& object, FieldContext& ctx) {
+        static_cast<T&>(object).OnFieldsSet(ctx);
+      };
+    }
     if constexpr (std::is_base_of_v<Asset, T>) {
       info.isAsset = true;
       info.makeAsset = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
@@ -78,6 +95,11 @@ class TypeRegistry {
   std::map<std::string, const TypeInfo*, std::less<>> byName_;
   std::unordered_map<std::type_index, const TypeInfo*> byType_;
 };
+
+// Calls the OnFieldsSet of `object` (of the class `info`) when it has one.
+inline void FieldsSet(const TypeInfo& info, Object& object, FieldContext& ctx) {
+  if (info.fieldsSet != nullptr) info.fieldsSet(object, ctx);
+}
 
 // The demangled C++ name of a type.
 std::string CppTypeName(std::type_index type);

@@ -2,11 +2,29 @@
 
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+void Camera::Fields(FieldVisitor& v) {
+  v.Field("fieldOfView", fieldOfView_);
+  v.Field("orthographic", orthographic_);
+  v.Field("orthographicSize", orthographicSize_);
+  v.Field("nearClip", near_);
+  v.Field("farClip", far_);
+  v.Field("depth", depth_);
+  v.Field("clearFlags", clearFlags_);
+  v.Field("backgroundColor", background_);
+  v.Field("cullingMask", cullingMask_);
+  v.Field("viewportRect", viewport_);
+}
+
+void Camera::OnFieldsSet(FieldContext&) {
+  SetFieldOfView(fieldOfView_);
+}
 
 void Camera::SetFieldOfView(float degrees) {
   if (std::isnan(degrees)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
@@ -8,11 +9,18 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // A view of the world from its object (looking along the object's forward,
 // +Z, with its up as up). Screen points are pixels with the origin at the
 // lower left corner of the screen, y up; their z is the distance in front of
 // the camera along its forward. Viewport points are the same in fractions of
 // the camera's pixel rect.
+//
+// Authored fields: "fieldOfView", "orthographic", "orthographicSize",
+// "nearClip", "farClip", "depth", "clearFlags", "backgroundColor",
+// "cullingMask", "viewportRect".
 class Camera : public Component {
  public:
   enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -58,6 +66,9 @@ class Camera : public Component {
   // The first active, enabled camera tagged "MainCamera" (null when none).
   static Camera* Main();
 
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
+
  private:
   // Camera-space point (x right, y up, z forward) for a viewport point.
   Vec3 ViewportToCamera(const Vec3& viewportPoint) const;
@@ -73,5 +84,7 @@ class Camera : public Component {
   int cullingMask_ = -1;
   Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
 };
+
+ENGINE_ENUM_NAMES(Camera::ClearFlags, Skybox, SolidColor, Depth, Nothing)
 
 }  // namespace engine

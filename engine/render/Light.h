@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/data/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // A light shining from its object (directional lights along its forward).
+// Authored fields: "type", "color", "intensity" (not negative), "range",
+// "spotAngle", "shadows".
 class Light : public Component {
  public:
   enum class Type { Directional, Point, Spot };
@@ -26,6 +32,9 @@ class Light : public Component {
   Shadows GetShadows() const { return shadows_; }
   void SetShadows(Shadows s) { shadows_ = s; }
 
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
+
  private:
   Type type_ = Type::Point;
   Color color_ = Color::White();
@@ -34,5 +43,8 @@ class Light : public Component {
   float spotAngle_ = 30.0f;
   Shadows shadows_ = Shadows::None;
 };
+
+ENGINE_ENUM_NAMES(Light::Type, Directional, Point, Spot)
+ENGINE_ENUM_NAMES(Light::Shadows, None, Hard, Soft)
 
 }  // namespace engine

@@ -1,6 +1,14 @@
 #include "engine/render/Material.h"
 
+#include "engine/data/FieldVisitor.h"
+
 namespace engine {
+
+void Material::Fields(FieldVisitor& v) {
+  v.Field("shader", shader_);
+  ShaderProperties::Fields(v);
+  v.Field("keywords", keywords_);
+}
 
 Color Material::MainColor() const {
   return HasProperty(kMainColor) ? GetColor(kMainColor) : Color::White();

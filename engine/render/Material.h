@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // A shader and its property values. Materials are shared between renderers
 // by pointer; a renderer's own instance is a copy (see Renderer).
 class Material : public ShaderProperties {
@@ -37,6 +39,9 @@ class Material : public ShaderProperties {
 
   // A copy named "<name> (Instance)".
   std::shared_ptr<Material> Instantiate() const;
+
+  // "shader", the properties (ShaderProperties::Fields) and "keywords".
+  void Fields(FieldVisitor& v);
 
  private:
   std::string name_;

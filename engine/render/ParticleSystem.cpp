@@ -3,10 +3,38 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/render/ParticleModule.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+void ParticleSystem::Burst::Fields(FieldVisitor& v) {
+  v.Field("time", time);
+  v.Field("count", count);
+}
+
+void ParticleSystem::Fields(FieldVisitor& v) {
+  v.Field("duration", duration_);
+  v.Field("looping", looping_);
+  v.Field("startLifetime", startLifetime_);
+  v.Field("startSize", startSize_);
+  v.Field("startSpeed", startSpeed_);
+  v.Field("startColor", startColor_);
+  v.Field("maxParticles", maxParticles_);
+  v.Field("playOnAwake", playOnAwake_);
+  v.Field("simulationSpeed", simulationSpeed_);
+  v.Field("useUnscaledTime", unscaledTime_);
+  v.Field("rateOverTime", rate_);
+  v.Field("bursts", bursts_);
+}
+
+void ParticleSystem::OnFieldsSet(FieldContext&) {
+  SetDuration(duration_);
+  SetMaxParticles(maxParticles_);
+  SetSimulationSpeed(simulationSpeed_);
+  SetRateOverTime(rate_);
+}
 
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {

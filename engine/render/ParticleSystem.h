@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // A particle effect, simulated as a count of live particles with their ages
 // (the window draws them). The particle module steps every system once a
 // frame at the end of the frame, on scaled time (or real time when asked).
@@ -18,12 +21,18 @@ namespace engine {
 // and stopping reach the child systems too unless asked otherwise. A system
 // that plays on awake starts when it is enabled; disabling it (or its
 // object) stops and clears it.
+//
+// Authored fields: "duration", "looping", "startLifetime", "startSize",
+// "startSpeed", "startColor", "maxParticles", "playOnAwake",
+// "simulationSpeed", "useUnscaledTime", "rateOverTime", "bursts"
+// ([{"time", "count"}]); out-of-range values are clipped as the setters do.
 class ParticleSystem : public Component {
  public:
   enum class StopBehavior { StopEmitting, StopEmittingAndClear };
   struct Burst {
     float time = 0.0f;  // seconds into each cycle
     int count = 1;
+    void Fields(FieldVisitor& v);
   };
 
   ParticleSystem() : Component(ComponentKind::Passive) {}
@@ -78,6 +87,9 @@ class ParticleSystem : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
 
  private:
   template <class F>

@@ -1,6 +1,20 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/MaterialAsset.h"
+
 namespace engine {
+
+void Renderer::Fields(FieldVisitor& v) {
+  v.Field("materials", materials_);
+  v.Field("receiveShadows", receiveShadows_);
+  v.Field("castShadows", castShadows_);
+  v.Field("sortingOrder", sortingOrder_);
+}
+
+void Renderer::OnFieldsSet(FieldContext&) {
+  own_.assign(materials_.size(), false);
+}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<engine::Material>> materials) {
   materials_ = std::move(materials);

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // Base of everything that draws on its object: enabled (the component's
 // flag), materials, and a property block.
 //
@@ -17,6 +20,9 @@ namespace engine {
 // material (once; later calls return the same copies), so changing them
 // changes only this renderer. Materials assigned with SetMaterial(s) count
 // as the renderer's own.
+//
+// Authored fields: "materials" (Material assets, shared), "receiveShadows",
+// "castShadows", "sortingOrder".
 class Renderer : public Component {
  public:
   Renderer() : Component(ComponentKind::Passive) {}
@@ -46,6 +52,10 @@ class Renderer : public Component {
   void SetCastShadows(bool v) { castShadows_ = v; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  void Fields(FieldVisitor& v);
+  // Authored (or copied) materials are shared ones.
+  void OnFieldsSet(FieldContext& ctx);
 
  private:
   void MakeOwn();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/data/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -10,9 +11,14 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // The lighting of a scene: fog, ambient light, the sky material (whose
 // properties, such as "_TintColor", "_Exposure" and "_CubemapTransition",
 // the day cycle drives) and the sun. One per scene, on any object.
+// Authored fields: "fog", "fogColor", "fogMode", "fogDensity", "fogStart",
+// "fogEnd", "ambientColor", "ambientIntensity", "skyMaterial" (a Material
+// asset), "sun" (a Light of the same file).
 class SceneLighting : public Component {
  public:
   enum class FogMode { Linear, Exponential, ExponentialSquared };
@@ -44,6 +50,8 @@ class SceneLighting : public Component {
   // has one.
   static SceneLighting* Current();
 
+  void Fields(FieldVisitor& v);
+
  private:
   bool fog_ = false;
   Color fogColor_{0.5f, 0.5f, 0.5f, 1.0f};
@@ -56,5 +64,7 @@ class SceneLighting : public Component {
   std::shared_ptr<Material> sky_;
   Ref<Light> sun_;
 };
+
+ENGINE_ENUM_NAMES(SceneLighting::FogMode, Linear, Exponential, ExponentialSquared)
 
 }  // namespace engine

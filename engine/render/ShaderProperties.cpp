@@ -1,6 +1,16 @@
 #include "engine/render/ShaderProperties.h"
 
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/TextureAsset.h"
+
 namespace engine {
+
+void ShaderProperties::Fields(FieldVisitor& v) {
+  v.Field("floats", floats_);
+  v.Field("colors", colors_);
+  v.Field("vectors", vectors_);
+  v.Field("textures", textures_);
+}
 
 float ShaderProperties::GetFloat(const std::string& name) const {
   auto it = floats_.find(name);

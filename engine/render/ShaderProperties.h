@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // Named shader inputs: floats, colours, vectors and textures (for example
 // "_EmissionColor", "_Outline", a sky's "_TintColor", "_Exposure" and
 // "_CubemapTransition"). Reading a property that was never set gives 0,
@@ -34,6 +36,10 @@ class ShaderProperties {
   const std::map<std::string, Color>& Colors() const { return colors_; }
   const std::map<std::string, Vec4>& Vectors() const { return vectors_; }
   const std::map<std::string, std::shared_ptr<Texture>>& Textures() const { return textures_; }
+
+  // "floats", "colors", "vectors" (objects of named values) and "textures"
+  // (names of Texture assets by property).
+  void Fields(FieldVisitor& v);
 
  protected:
   void ClearProperties();

@@ -3,9 +3,28 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/MeshAsset.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+void SkinnedMeshRenderer::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  v.Field("mesh", mesh_);
+  v.Field("blendShapeWeights", weights_);
+}
+
+void SkinnedMeshRenderer::OnFieldsSet(FieldContext& ctx) {
+  Renderer::OnFieldsSet(ctx);
+  const size_t shapes = mesh_ ? mesh_->blendShapeNames.size() : 0;
+  if (weights_.size() > shapes) {
+    auto scope = ctx.Enter("blendShapeWeights");
+    ctx.Error("the mesh has " + std::to_string(shapes) + " blend shapes, but " +
+              std::to_string(weights_.size()) + " weights are given");
+  }
+  weights_.resize(shapes, 0.0f);
+}
 
 void SkinnedMeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
   mesh_ = std::move(mesh);

@@ -10,6 +10,10 @@ namespace engine {
 
 // Draws a deformable mesh, with a weight per blend shape of the mesh
 // (0 = none, 100 = full; other values extrapolate).
+//
+// Authored fields: the renderer's, "mesh" (a Mesh asset) and
+// "blendShapeWeights" (at most one per blend shape of the mesh, in its
+// order; missing ones are 0).
 class SkinnedMeshRenderer : public Renderer {
  public:
   const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
@@ -20,6 +24,9 @@ class SkinnedMeshRenderer : public Renderer {
   // An index outside the mesh's blend shapes logs an error (reads give 0).
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
+
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
 
  private:
   bool CheckIndex(int index) const;

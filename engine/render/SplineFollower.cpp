@@ -1,10 +1,19 @@
 #include "engine/render/SplineFollower.h"
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/render/SplinePath.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+void SplineFollower::Fields(FieldVisitor& v) {
+  v.Field("path", path_);
+  v.Field("speed", speed_);
+  v.Field("distance", distance_);
+  v.Field("loop", loop_);
+  v.Field("followRotation", followRotation_);
+}
 
 void SplineFollower::SetDistance(float distance) {
   distance_ = distance;

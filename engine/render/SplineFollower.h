@@ -6,9 +6,13 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // Moves its object along a spline path at a speed (units per second of
 // scaled time), every Update, optionally turning it along the path. At the
 // end of an open path it stops there, or starts over when it loops.
+// Authored fields: "path" (a SplinePath of the same file), "speed",
+// "distance", "loop", "followRotation".
 class SplineFollower : public Component {
  public:
   SplinePath* Path() const { return path_.Get(); }
@@ -23,6 +27,8 @@ class SplineFollower : public Component {
   void SetFollowRotation(bool v) { followRotation_ = v; }
 
   void Update() override;
+
+  void Fields(FieldVisitor& v);
 
  private:
   void Apply();

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+void SplinePath::Fields(FieldVisitor& v) {
+  v.Field("points", points_);
+  v.Field("closed", closed_);
+}
+
+void SplinePath::OnFieldsSet(FieldContext&) {
+  Rebuild();
+}
 
 void SplinePath::SetPoints(std::vector<Vec3> points) {
   points_ = std::move(points);

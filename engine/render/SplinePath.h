@@ -7,11 +7,15 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // A smooth path through world-space points (a Catmull-Rom curve through
 // each point), measured by distance along it. Replacing the points rebuilds
 // the distance table at once. Distances outside [0, Length] are clamped on an
 // open path and wrapped on a closed one. With no point the path is the
-// object's position; with one point, that point.
+// object's position; with one point, that point. Authored fields: "points",
+// "closed".
 class SplinePath : public Component {
  public:
   SplinePath() : Component(ComponentKind::Passive) {}
@@ -29,6 +33,9 @@ class SplinePath : public Component {
 
   // Recomputes the distance table (done by every change of the points).
   void Rebuild();
+
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
 
  private:
   int SegmentCount() const;

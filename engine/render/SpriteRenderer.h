@@ -9,6 +9,8 @@
 namespace engine {
 
 // Draws a sprite in the world, tinted by a colour (whose alpha fades it).
+// Authored fields: the renderer's, "sprite" (a Sprite asset), "color",
+// "flipX", "flipY".
 class SpriteRenderer : public Renderer {
  public:
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
@@ -19,6 +21,8 @@ class SpriteRenderer : public Renderer {
   void SetFlipX(bool v) { flipX_ = v; }
   bool FlipY() const { return flipY_; }
   void SetFlipY(bool v) { flipY_ = v; }
+
+  void Fields(FieldVisitor& v);
 
  private:
   std::shared_ptr<Sprite> sprite_;

@@ -1,8 +1,14 @@
 #include "engine/render/Terrain.h"
 
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/HeightFieldAsset.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+void Terrain::Fields(FieldVisitor& v) {
+  v.Field("heightField", field_);
+}
 
 float Terrain::SampleHeight(const Vec3& worldPosition) const {
   const Vec3 origin = transform().Position();

@@ -7,8 +7,11 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // Ground shaped by a height field, laid out from its object's position along
-// +X and +Z (terrains are not rotated or scaled).
+// +X and +Z (terrains are not rotated or scaled). Authored field:
+// "heightField" (a HeightField asset).
 class Terrain : public Component {
  public:
   Terrain() : Component(ComponentKind::Passive) {}
@@ -17,6 +20,8 @@ class Terrain : public Component {
   // The world height of the ground under a world position (the object's own
   // height without a field).
   float SampleHeight(const Vec3& worldPosition) const;
+
+  void Fields(FieldVisitor& v);
 
  private:
   std::shared_ptr<const HeightField> field_;

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "engine/data/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
+class FieldVisitor;
+
 // Text drawn in the world at its object (labels over objects), with a colour
-// whose alpha fades it.
+// whose alpha fades it. Authored fields: "text", "color", "fontSize",
+// "alignment".
 class TextMesh : public Component {
  public:
   enum class Alignment { Left, Center, Right };
@@ -26,11 +30,15 @@ class TextMesh : public Component {
   Alignment GetAlignment() const { return alignment_; }
   void SetAlignment(Alignment a) { alignment_ = a; }
 
+  void Fields(FieldVisitor& v);
+
  private:
   std::string text_;
   Color color_ = Color::White();
   float fontSize_ = 36.0f;
   Alignment alignment_ = Alignment::Center;
 };
+
+ENGINE_ENUM_NAMES(TextMesh::Alignment, Left, Center, Right)
 
 }  // namespace engine

@@ -1,8 +1,16 @@
 #include "engine/scene/UiRect.h"
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+void Rect::Fields(FieldVisitor& v) {
+  v.Field("x", x);
+  v.Field("y", y);
+  v.Field("width", width);
+  v.Field("height", height);
+}
 
 Vec2 UiRect::ParentSize() const {
   if (auto* parent = dynamic_cast<UiRect*>(Parent())) return parent->Size();

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // An axis-aligned rectangle in UI units.
 struct Rect {
   float x = 0.0f;  // left
@@ -18,6 +20,7 @@ struct Rect {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
   bool operator==(const Rect&) const = default;
+  void Fields(FieldVisitor& v);  // {"x", "y", "width", "height"}
 };
 
 // The transform of a UI element: anchors (fractions of the parent rect),

@@ -1,11 +1,18 @@
 #include "engine/ui/Button.h"
 
+#include "engine/data/FieldVisitor.h"
+
 namespace engine {
 
 bool Button::Click() {
   if (!IsInteractable()) return false;
-  onClick_.Invoke();
+  if (InvokeAll(onClickCalls_, *this)) onClick_.Invoke();
   return true;
+}
+
+void Button::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  v.Field("onClick", onClickCalls_);
 }
 
 void Button::OnPointerClick(PointerEventData& event) {

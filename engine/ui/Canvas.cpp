@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +10,24 @@
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+void Canvas::Fields(FieldVisitor& v) {
+  v.Field("renderMode", renderMode_);
+  v.Field("worldCamera", worldCamera_);
+  v.Field("planeDistance", planeDistance_);
+  v.Field("sortOrder", sortOrder_);
+  v.Field("overrideSorting", overrideSorting_);
+  v.Field("scaleMode", scaleMode_);
+  v.Field("scaleFactor", constantScale_);
+  v.Field("referenceResolution", referenceResolution_);
+  v.Field("matchWidthOrHeight", match_);
+}
+
+void Canvas::OnFieldsSet(FieldContext&) {
+  SetConstantScaleFactor(constantScale_);
+  SetReferenceResolution(referenceResolution_);
+  SetMatchWidthOrHeight(match_);
+}
 
 void Canvas::SetRenderMode(RenderMode mode) {
   renderMode_ = mode;

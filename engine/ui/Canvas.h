@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/data/EnumNames.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -8,6 +9,8 @@
 namespace engine {
 
 class UiRect;
+class FieldContext;
+class FieldVisitor;
 
 // The root of a tree of widgets (or a nested canvas inside one).
 //
@@ -22,6 +25,10 @@ class UiRect;
 // (a later sibling and its children on top of an earlier one). A nested
 // canvas draws with its parent canvas unless it overrides the sorting.
 // A disabled canvas draws nothing and takes no pointer.
+//
+// Authored fields: "renderMode", "worldCamera" (a Camera of the same file),
+// "planeDistance", "sortOrder", "overrideSorting", "scaleMode",
+// "scaleFactor", "referenceResolution", "matchWidthOrHeight".
 class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -78,6 +85,9 @@ class Canvas : public Component {
   void Awake() override;
   void OnEnable() override;
 
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
+
  private:
   UiRect* Rect() const;
 
@@ -92,6 +102,9 @@ class Canvas : public Component {
   float match_ = 0.0f;
   float appliedScale_ = 1.0f;
 };
+
+ENGINE_ENUM_NAMES(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+ENGINE_ENUM_NAMES(Canvas::ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
 
 // Lets pointers hit the widgets of its canvas. Disabled, the canvas (and any
 // nested canvas without a raycaster of its own) takes no pointer, and the

@@ -2,10 +2,22 @@
 
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+void CanvasGroup::Fields(FieldVisitor& v) {
+  v.Field("alpha", alpha_);
+  v.Field("interactable", interactable_);
+  v.Field("blocksRaycasts", blocksRaycasts_);
+  v.Field("ignoreParentGroups", ignoreParentGroups_);
+}
+
+void CanvasGroup::OnFieldsSet(FieldContext&) {
+  SetAlpha(alpha_);
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
   alpha_ = std::isnan(alpha) ? 0.0f : math::Clamp01(alpha);

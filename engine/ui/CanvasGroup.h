@@ -4,10 +4,14 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // Fades, disables or lets pointers through a whole subtree of widgets. The
 // effect combines with the groups above it (alpha multiplies; interactable
 // and blocks-raycasts must hold in every group) up to a group that ignores
-// its parents. A disabled group has no effect.
+// its parents. A disabled group has no effect. Authored fields: "alpha",
+// "interactable", "blocksRaycasts", "ignoreParentGroups".
 class CanvasGroup : public Component {
  public:
   CanvasGroup() : Component(ComponentKind::Passive) {}
@@ -27,6 +31,9 @@ class CanvasGroup : public Component {
   static float EffectiveAlpha(const SceneObject& object);
   static bool AllowsInteraction(const SceneObject& object);
   static bool AllowsRaycasts(const SceneObject& object);
+
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
 
  private:
   static bool AllGroupsAllow(const SceneObject& object, bool CanvasGroup::*flag);

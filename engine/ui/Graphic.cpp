@@ -1,11 +1,17 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
+
+void Graphic::Fields(FieldVisitor& v) {
+  v.Field("color", color_);
+  v.Field("raycastTarget", raycastTarget_);
+}
 
 void Graphic::SetRendererAlpha(float alpha) {
   rendererAlpha_ = math::Clamp01(alpha);

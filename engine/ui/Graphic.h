@@ -8,13 +8,16 @@ namespace engine {
 
 class Canvas;
 class UiRect;
+class FieldContext;
+class FieldVisitor;
 
 // Base of the drawn widgets (image, raw image, text): a colour and whether
 // pointers hit it. A graphic is hit by its rect whatever its alpha, so a
 // fully transparent full-screen image still blocks what lies under it; it is
 // not hit when it is disabled, inactive, not a raycast target, outside an
 // enabled canvas with a raycaster, under a canvas group that lets pointers
-// through, or outside a mask above it.
+// through, or outside a mask above it. Authored fields: "color",
+// "raycastTarget".
 class Graphic : public Component {
  public:
   Graphic() : Component(ComponentKind::Passive) {}
@@ -44,6 +47,8 @@ class Graphic : public Component {
   // Whether a hit at the screen point counts, beyond the rect (subclasses may
   // refine it).
   virtual bool IsRaycastLocationValid(const Vec2& screenPoint) const { return true; }
+
+  void Fields(FieldVisitor& v);
 
  private:
   Color color_ = Color::White();

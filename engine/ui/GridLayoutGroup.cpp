@@ -3,9 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/UiRect.h"
 
 namespace engine {
+
+void GridLayoutGroup::Fields(FieldVisitor& v) {
+  LayoutGroup::Fields(v);
+  v.Field("cellSize", cellSize_);
+  v.Field("spacing", spacing_);
+  v.Field("startCorner", startCorner_);
+  v.Field("startAxis", startAxis_);
+  v.Field("constraint", constraint_);
+  v.Field("constraintCount", constraintCount_);
+}
+
+void GridLayoutGroup::OnFieldsSet(FieldContext&) {
+  SetConstraintCount(constraintCount_);
+}
 
 void GridLayoutGroup::Rebuild() {
   UiRect* own = OwnRect();

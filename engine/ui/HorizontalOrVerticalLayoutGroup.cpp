@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace engine {
+
+void HorizontalOrVerticalLayoutGroup::Fields(FieldVisitor& v) {
+  LayoutGroup::Fields(v);
+  v.Field("spacing", spacing_);
+  v.Field("childControlWidth", control_[0]);
+  v.Field("childControlHeight", control_[1]);
+  v.Field("childForceExpandWidth", expand_[0]);
+  v.Field("childForceExpandHeight", expand_[1]);
+  v.Field("reverseArrangement", reverse_);
+}
 namespace {
 
 const LayoutElement* ElementOf(const UiRect& child) {

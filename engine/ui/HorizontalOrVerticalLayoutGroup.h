@@ -8,7 +8,9 @@ namespace engine {
 // the top), `spacing` apart. Along each axis the group may control the
 // children's size (preferred size from their LayoutElement, plus a share of
 // the spare room when it forces expansion or they are flexible); where it
-// does not, a child keeps its own size.
+// does not, a child keeps its own size. Authored fields: the group's,
+// "spacing", "childControlWidth", "childControlHeight",
+// "childForceExpandWidth", "childForceExpandHeight", "reverseArrangement".
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
@@ -25,6 +27,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetReverseArrangement(bool v) { reverse_ = v; }
 
   void Rebuild() override;
+
+  void Fields(FieldVisitor& v);
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(int axis) : axis_(axis) {}

@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "engine/data/EnumNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 // A sprite drawn in a UI rect, optionally filled part way (progress bars).
+// Authored fields: the graphic's, "sprite" (a Sprite asset), "type",
+// "fillMethod", "fillOrigin", "fillClockwise", "fillAmount" (kept in
+// [0, 1]), "preserveAspect".
 class Image : public Graphic {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
@@ -34,6 +38,9 @@ class Image : public Graphic {
   // Sizes the rect to the sprite's pixel size (nothing without a sprite).
   void SetNativeSize();
 
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
+
  private:
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;
@@ -43,5 +50,8 @@ class Image : public Graphic {
   float fillAmount_ = 1.0f;
   bool preserveAspect_ = false;
 };
+
+ENGINE_ENUM_NAMES(Image::Type, Simple, Sliced, Tiled, Filled)
+ENGINE_ENUM_NAMES(Image::FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
 
 }  // namespace engine

@@ -4,10 +4,14 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // What a child of a layout group asks for. Sizes below 0 mean "not set".
 // A horizontal or vertical group that controls its children's size gives a
 // child its preferred size (else its minimum, else 0) plus a share of the
-// spare room by flexible weight.
+// spare room by flexible weight. Authored fields: "ignoreLayout",
+// "minWidth", "minHeight", "preferredWidth", "preferredHeight",
+// "flexibleWidth", "flexibleHeight".
 class LayoutElement : public Component {
  public:
   LayoutElement() : Component(ComponentKind::Passive) {}
@@ -30,6 +34,8 @@ class LayoutElement : public Component {
   float Min(int axis) const { return axis == 0 ? minWidth_ : minHeight_; }
   float Preferred(int axis) const { return axis == 0 ? preferredWidth_ : preferredHeight_; }
   float Flexible(int axis) const { return axis == 0 ? flexibleWidth_ : flexibleHeight_; }
+
+  void Fields(FieldVisitor& v);
 
  private:
   bool ignoreLayout_ = false;

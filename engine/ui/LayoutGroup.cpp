@@ -1,11 +1,24 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace engine {
+
+void LayoutPadding::Fields(FieldVisitor& v) {
+  v.Field("left", left);
+  v.Field("right", right);
+  v.Field("top", top);
+  v.Field("bottom", bottom);
+}
+
+void LayoutGroup::Fields(FieldVisitor& v) {
+  v.Field("padding", padding_);
+  v.Field("childAlignment", childAlignment_);
+}
 
 std::vector<UiRect*> LayoutGroup::LayoutChildren() const {
   std::vector<UiRect*> out;

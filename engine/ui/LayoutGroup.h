@@ -8,6 +8,7 @@
 namespace engine {
 
 class UiRect;
+class FieldVisitor;
 
 // Inner margins of a layout group, in canvas units.
 struct LayoutPadding {
@@ -15,6 +16,8 @@ struct LayoutPadding {
   float right = 0.0f;
   float top = 0.0f;
   float bottom = 0.0f;
+
+  void Fields(FieldVisitor& v);  // "left", "right", "top", "bottom"
 };
 
 // Base of the layout groups: places the active children of its object (those
@@ -22,7 +25,7 @@ struct LayoutPadding {
 // The UI event system lays every group out before it hit-tests pointers and
 // again at the end of each frame, parents before children; Rebuild() lays one
 // group out at once. A placed child is anchored to the group's upper left
-// corner.
+// corner. Authored fields: "padding", "childAlignment".
 class LayoutGroup : public Component {
  public:
   LayoutGroup() : Component(ComponentKind::Passive) {}
@@ -36,6 +39,8 @@ class LayoutGroup : public Component {
   virtual void Rebuild() = 0;
 
   void Awake() override;
+
+  void Fields(FieldVisitor& v);
 
  protected:
   std::vector<UiRect*> LayoutChildren() const;

@@ -1,8 +1,13 @@
 #include "engine/ui/Mask.h"
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/UiRect.h"
 
 namespace engine {
+
+void Mask::Fields(FieldVisitor& v) {
+  v.Field("showMaskGraphic", showMaskGraphic_);
+}
 
 bool Mask::IsRaycastLocationValid(const Vec2& screenPoint) const {
   auto* rect = dynamic_cast<UiRect*>(&transform());

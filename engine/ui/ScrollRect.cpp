@@ -1,8 +1,18 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/UiRect.h"
 
 namespace engine {
+
+void ScrollRect::Fields(FieldVisitor& v) {
+  v.Field("content", content_);
+  v.Field("viewport", viewport_);
+  v.Field("horizontal", horizontal_);
+  v.Field("vertical", vertical_);
+  v.Field("movementType", movement_);
+  v.Field("scrollSensitivity", scrollSensitivity_);
+}
 
 UiRect* ScrollRect::Viewport() const {
   if (UiRect* v = viewport_.Get()) return v;

@@ -2,11 +2,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/EnumNames.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
+
+class FieldVisitor;
 
 // A scroll view: dragging (or the mouse wheel) moves its content rect inside
 // the viewport. Clamped movement keeps the content covering the viewport on
@@ -15,6 +18,9 @@ namespace engine {
 // corner at the viewport's and (1, 1) with its upper right corner there.
 // Presses on buttons inside the view still click; once a drag begins the
 // pressed button gets its up and no click.
+//
+// Authored fields: "content", "viewport" (UI objects of the same file),
+// "horizontal", "vertical", "movementType", "scrollSensitivity".
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -52,6 +58,8 @@ class ScrollRect : public Component,
   void OnEndDrag(PointerEventData& event) override;
   void OnScroll(PointerEventData& event) override;
 
+  void Fields(FieldVisitor& v);
+
  private:
   // Moves the content to `anchored` (canvas units), clamped as set, and
   // raises OnValueChanged when the normalized position changed.
@@ -69,5 +77,7 @@ class ScrollRect : public Component,
   Vec2 contentStart_{0.0f};
   Event<Vec2> onValueChanged_;
 };
+
+ENGINE_ENUM_NAMES(ScrollRect::MovementType, Unrestricted, Clamped)
 
 }  // namespace engine

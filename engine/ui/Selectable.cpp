@@ -1,10 +1,16 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+void Selectable::Fields(FieldVisitor& v) {
+  v.Field("interactable", interactable_);
+  v.Field("targetGraphic", targetGraphic_);
+}
 
 bool Selectable::IsInteractable() const {
   return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(sceneObject());

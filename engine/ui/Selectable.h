@@ -7,9 +7,13 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // Base of the widgets the player presses (button, toggle, slider). It keeps
 // the visual state a window draws (normal, highlighted under the pointer,
-// pressed, disabled) and answers whether it can be used now.
+// pressed, disabled) and answers whether it can be used now. Authored
+// fields: "interactable", "targetGraphic" (a Graphic of the same file).
 class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
@@ -37,6 +41,8 @@ class Selectable : public Component,
   void OnPointerDown(PointerEventData& event) override;
   void OnPointerUp(PointerEventData& event) override;
   void OnDisable() override;
+
+  void Fields(FieldVisitor& v);
 
  private:
   bool interactable_ = true;

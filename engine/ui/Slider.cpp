@@ -3,10 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
 
 namespace engine {
+
+void Slider::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  v.Field("minValue", min_);
+  v.Field("maxValue", max_);
+  v.Field("wholeNumbers", wholeNumbers_);
+  v.Field("direction", direction_);
+  v.Field("value", value_);
+  v.Field("fillRect", fillRect_);
+  v.Field("handleRect", handleRect_);
+}
+
+void Slider::OnFieldsSet(FieldContext&) {
+  value_ = Clean(value_);
+}
 
 int Slider::Axis() const {
   return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;

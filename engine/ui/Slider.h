@@ -2,17 +2,24 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 class UiRect;
+class FieldContext;
+class FieldVisitor;
 
 // A value in a range, set by code or by pressing and dragging along the
 // widget. The value is kept in [min, max] (rounded when whole numbers are
 // asked for); OnValueChanged is raised only when it changes. The fill rect's
 // anchors and the handle rect's anchors follow the value, so a window draws
 // the bar from them.
+//
+// Authored fields: the selectable's, "minValue", "maxValue", "wholeNumbers",
+// "direction", "value" (kept in the range), "fillRect", "handleRect" (UI
+// objects of the same file).
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -44,6 +51,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnInitializePotentialDrag(PointerEventData& event) override;
   void Awake() override { UpdateVisuals(); }
 
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
+
  private:
   float Clean(float v) const;
   void Set(float v, bool notify);
@@ -61,5 +71,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   Ref<UiRect> handleRect_;
   Event<float> onValueChanged_;
 };
+
+ENGINE_ENUM_NAMES(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -18,12 +19,15 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight
 };
+ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
+                  MiddleRight, LowerLeft, LowerCenter, LowerRight)
 
 // Fractions of a box for an anchor: x from the left (0, 0.5, 1) and y from
 // the top (0, 0.5, 1).
 Vec2 TextAnchorFraction(TextAnchor anchor);
 
-// A UTF-8 string drawn in a UI rect.
+// A UTF-8 string drawn in a UI rect. Authored fields: the graphic's, "text",
+// "fontSize" (at least 1), "font", "alignment", "richText".
 class Text : public Graphic {
  public:
   const std::string& GetText() const { return text_; }
@@ -36,6 +40,9 @@ class Text : public Graphic {
   void SetAlignment(TextAnchor a) { alignment_ = a; }
   bool RichText() const { return richText_; }
   void SetRichText(bool v) { richText_ = v; }
+
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
 
  private:
   std::string text_;

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -7,7 +8,15 @@ namespace engine {
 void Toggle::SetIsOn(bool on) {
   if (on == isOn_) return;
   SetIsOnWithoutNotify(on);
-  onValueChanged_.Invoke(isOn_);
+  const bool value = isOn_;
+  if (InvokeAll(onValueChangedCalls_, *this)) onValueChanged_.Invoke(value);
+}
+
+void Toggle::Fields(FieldVisitor& v) {
+  Selectable::Fields(v);
+  v.Field("isOn", isOn_);
+  v.Field("graphic", graphic_);
+  v.Field("onValueChanged", onValueChangedCalls_);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

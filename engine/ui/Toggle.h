@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/AuthoredCall.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -10,6 +13,11 @@ class Graphic;
 
 // An on/off widget: a click flips it while it is interactable. Its check
 // mark graphic is shown (renderer alpha 1) while on and hidden (0) while off.
+//
+// Authored fields: the selectable's, "isOn", "graphic" (the check mark, a
+// Graphic of the same file) and "onValueChanged", the calls a change makes
+// (AuthoredCall.h), in order, before the OnValueChanged listeners added by
+// code.
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
   bool IsOn() const { return isOn_; }
@@ -24,12 +32,15 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& event) override;
   void Awake() override { UpdateGraphic(); }
 
+  void Fields(FieldVisitor& v);
+
  private:
   void UpdateGraphic();
 
   bool isOn_ = true;
   Ref<Graphic> graphic_;
   Event<bool> onValueChanged_;
+  std::vector<AuthoredCall> onValueChangedCalls_;
 };
 
 }  // namespace engine

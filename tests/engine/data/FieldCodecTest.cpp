@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/core/Object.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/FieldCodec.h"
@@ -86,6 +89,9 @@ class AllKinds : public engine::Component {
   Ref<Food> food;
   Ref<engine::Template> other;
   std::vector<Ref<Target>> targets;
+  std::map<std::string, float> named;
+  std::map<std::string, Ref<Target>> namedTargets;
+  std::set<std::string> tags;
 
   void Fields(engine::FieldVisitor& v) {
     v.Field("b", b);
@@ -115,6 +121,9 @@ class AllKinds : public engine::Component {
     v.Field("food", food);
     v.Field("other", other);
     v.Field("targets", targets);
+    v.Field("named", named);
+    v.Field("namedTargets", namedTargets);
+    v.Field("tags", tags);
   }
 };
 
@@ -131,7 +140,9 @@ const char* kThing = R"({
     "drops": [{"item": "Stick", "count": 1, "chance": 0.5}, {"count": 3}],
     "object": "child", "transform": "child", "target": "child", "hittable": "hitter",
     "item": "Apple", "food": "Apple", "other": "Other",
-    "targets": ["hitter", null, 7]
+    "targets": ["hitter", null, 7],
+    "named": {"b": -2, "a": 1.5}, "namedTargets": {"first": "hitter", "none": null},
+    "tags": ["snow", "ice"]
   }}],
   "children": [
     {"id": "child", "name": "Child", "components": [{"type": "Target", "id": "hitter", "fields": {"hits": 3}}]},
@@ -196,6 +207,10 @@ TEST_F(FieldCodecTest, EveryKindReadsWritesAndReadsBack) {
   ASSERT_EQ(k.targets.size(), 3u);
   EXPECT_EQ(k.targets[1].Get(), nullptr);
   EXPECT_EQ(k.targets[2].Get(), seven->GetComponent<Target>());
+  EXPECT_EQ(k.named, (std::map<std::string, float>{{"a", 1.5f}, {"b", -2.0f}}));
+  EXPECT_EQ(k.namedTargets.at("first").Get(), child->GetComponent<Target>());
+  EXPECT_EQ(k.namedTargets.at("none").Get(), nullptr);
+  EXPECT_EQ(k.tags, (std::set<std::string>{"ice", "snow"}));
 
   // Written, read back and written again: the same data, references into the
   // new copy.
@@ -211,6 +226,8 @@ TEST_F(FieldCodecTest, EveryKindReadsWritesAndReadsBack) {
   const AllKinds& c = *copy->GetComponent<AllKinds>();
   EXPECT_EQ(c.target.Get(), copy->FindChild("Child")->GetComponent<Target>());
   EXPECT_EQ(c.targets[2].Get(), copy->FindChild("Seven")->GetComponent<Target>());
+  EXPECT_EQ(c.namedTargets.at("first").Get(), copy->FindChild("Child")->GetComponent<Target>());
+  EXPECT_EQ(c.tags, k.tags);
   EXPECT_EQ(c.curve, k.curve);
   EXPECT_EQ(c.color, k.color);
   builder.DestroyAll();
@@ -243,6 +260,9 @@ TEST_F(FieldCodecTest, BadValuesNameFileObjectComponentAndField) {
       {R"("item": "Nothing")", at + "'item': there is no asset named 'Nothing'"},
       {R"("food": "Stick")", at + "'food': the asset 'Stick' is of type Item, not Food"},
       {R"("other": "Missing")", at + "'other': there is no template named 'Missing'"},
+      {R"("named": [1])", at + "'named': expected an object of named values, got a list of 1"},
+      {R"("named": {"a": "x"})", at + "'named.a': expected a number, got the text \"x\""},
+      {R"("tags": ["x", "x"])", at + "'tags[1]': \"x\" is listed twice"},
       {R"("hittable": {"asset": "Stick"})",
        at + "'hittable': the asset 'Stick' is of type Item, not"},
   };

@@ -1,0 +1,12 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/data/FieldVisitor.h"
+
+namespace engine {
+
+void AnimationEvent::Fields(FieldVisitor& v) {
+  v.Field("time", time);
+  v.Field("function", functionName);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/render/CameraNoise.h"
+
+#include "engine/data/FieldVisitor.h"
+
+namespace engine {
+
+void CameraNoise::Fields(FieldVisitor& v) {
+  v.Field("amplitudeGain", amplitude_);
+  v.Field("frequencyGain", frequency_);
+  v.Field("pivotOffset", pivotOffset_);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/render/MaterialAsset.h"
+
+#include "engine/data/FieldVisitor.h"
+
+namespace engine {
+
+void MaterialAsset::Fields(FieldVisitor& v) {
+  Value().Fields(v);
+}
+
+void MaterialAsset::OnFieldsSet(FieldContext& ctx) {
+  Value().SetName(Name());
+  if (Value().Shader().empty()) {
+    auto scope = ctx.Enter("shader");
+    ctx.Error("a material names its shader");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/render/MeshFilter.h"
+
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/MeshAsset.h"
+
+namespace engine {
+
+void MeshFilter::Fields(FieldVisitor& v) {
+  v.Field("mesh", mesh_);
+}
+
+}  // namespace engine
