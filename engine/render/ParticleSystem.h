@@ -75,8 +75,8 @@ class ParticleSystem : public Component {
   bool IsEmitting() const { return playing_ && !paused_ && emitting_; }
   bool IsPaused() const { return paused_; }
   bool IsStopped() const { return !playing_ && !paused_; }
-  // Playing, or particles still alive.
-  bool IsAlive() const { return playing_ || !ages_.empty(); }
+  // Playing, or particles still alive (not to be confused with Object::IsAlive).
+  bool HasLiveParticles() const { return playing_ || !ages_.empty(); }
   int ParticleCount() const { return static_cast<int>(ages_.size()); }
   // Seconds into the current cycle.
   float SystemTime() const { return time_; }

@@ -26,12 +26,12 @@ TEST_F(ParticleSystemTest, StopEndsEmissionButLiveParticlesLiveOn) {
   EXPECT_EQ(snow->ParticleCount(), 10);
   snow->Stop();
   EXPECT_FALSE(snow->IsPlaying());
-  EXPECT_TRUE(snow->IsAlive());
+  EXPECT_TRUE(snow->HasLiveParticles());
   run.StepFrames(10, 0.1f);
   EXPECT_EQ(snow->ParticleCount(), 10);  // none new, none gone yet
   run.StepFrames(45, 0.1f);
   EXPECT_EQ(snow->ParticleCount(), 0);
-  EXPECT_FALSE(snow->IsAlive());
+  EXPECT_FALSE(snow->HasLiveParticles());
   snow->Play();
   run.Step(0.1f);
   snow->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
