@@ -10,17 +10,34 @@
 #include "core/Settings.h"
 #include "core/TimeRepresentation.h"
 #include "core/TimeSystem.h"
+#include "core/sleep/SleepHandler.h"
 #include "core/sound/SoundSystem.h"
+#include "core/temperature/ExternalTemperatureManager.h"
+#include "core/ui/MessagesUI.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "inventory/InventoryManager.h"
 #include "player/PlayerManager.h"
 #include "player/haptics/VibrateSystem.h"
 #include "player/health/HealthController.h"
+#include "player/health/HealthView.h"
+#include "player/needs/Effects.h"
+#include "player/needs/EnergyController.h"
+#include "player/needs/HungerController.h"
+#include "player/needs/Need.h"
+#include "player/needs/NeedEffectList.h"
+#include "player/needs/NeedThought.h"
+#include "player/needs/NeedsView.h"
+#include "player/needs/TemperatureController.h"
+#include "player/run/RunController.h"
+#include "player/temperature/PlayerTemperature.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/analytics/AnalyticsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
+#include "progression/ui/GameOverUI.h"
+#include "world/breaking/BreakHandler.h"
+#include "world/combat/CombatActor.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::RegisterEngineTypes(types);
@@ -37,11 +54,29 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<CreativesHandler>("CreativesHandler");
   types.Register<OutOfLevelDefender>("OutOfLevelDefender");
   types.Register<NavMeshAgentTest>("NavMeshAgentTest");
+  types.Register<SleepHandler>("SleepHandler");
+  types.Register<Systems::Temperature::ExternalTemperatureManager>("ExternalTemperatureManager");
+  types.Register<MessagesUI>("MessagesUI");
 
   // Player and survival.
   types.Register<PlayerManager>("PlayerManager");
   types.Register<RigidbodyFirstPersonController>("RigidbodyFirstPersonController");
   types.Register<HealthController>("HealthController");
+  types.Register<HealthView>("HealthView");
+  types.Register<PlayerTemperature>("PlayerTemperature");
+  types.Register<RunController>("RunController");
+  types.Register<Need>("Need");
+  types.Register<NeedEffectList>("NeedEffectList");
+  types.Register<Systems::Needs::RunChanger>("RunChanger");
+  types.Register<Systems::Needs::LookRotationChanger>("LookRotationChanger");
+  types.Register<Systems::Needs::SpeedChanger>("SpeedChanger");
+  types.Register<Systems::Needs::WeightChanger>("WeightChanger");
+  types.Register<Systems::Needs::ShootChanger>("ShootChanger");
+  types.Register<TemperatureController>("TemperatureController");
+  types.Register<EnergyController>("EnergyController");
+  types.Register<HungerController>("HungerController");
+  types.Register<NeedThought>("NeedThought");
+  types.Register<NeedsView>("NeedsView");
   types.Register<VibrateSystem>("VibrateSystem");
 
   // Inventory.
@@ -51,4 +86,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<AdsSystem>("AdsSystem");
   types.Register<AnalyticsSystem>("AnalyticsSystem");
   types.Register<InternetConnectionSystem>("InternetConnectionSystem");
+  types.Register<GameOverUI>("GameOverUI");
+
+  // World objects and creatures.
+  types.Register<BreakHandler>("BreakHandler");
+  types.Register<CombatActor>("CombatActor");
 }

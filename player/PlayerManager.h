@@ -9,18 +9,23 @@
 class InventoryManager;
 class RigidbodyFirstPersonController;
 class HealthController;
+class PlayerTemperature;
+class MessagesUI;
 
 // Stand-in: the player's hub in the game scene. So far it finds the inventory,
-// the mover and the health on the player and, in its first frame, starts the
-// clock and the loading of the saved game. Building the player's UI and
-// parts, the modes and the thoughts come with the player.
+// the mover, the body temperature, the health (and sets it up) and the
+// message pop-ups, shows thoughts through them after the first second of
+// play and, in its first frame, starts the clock and the loading of the
+// saved game. Building the player's UI and parts and the modes come with the
+// player.
 class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable {
  public:
   InventoryManager* Inventory() const { return inventory_.Get(); }
   RigidbodyFirstPersonController* Controller() const { return controller_.Get(); }
   HealthController* Health() const { return health_.Get(); }
+  PlayerTemperature* Temperature() const { return temperature_.Get(); }
 
-  // A character thought; dropped in the first second of play (not shown yet).
+  // A character thought; dropped in the first second of play.
   void Thought(const std::string& message);
   // The coin pop-up (not shown yet).
   void MoneyThought(int count);
@@ -36,4 +41,6 @@ class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable
   engine::Ref<InventoryManager> inventory_;
   engine::Ref<RigidbodyFirstPersonController> controller_;
   engine::Ref<HealthController> health_;
+  engine::Ref<PlayerTemperature> temperature_;
+  engine::Ref<MessagesUI> messages_;
 };
