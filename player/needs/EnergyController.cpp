@@ -20,15 +20,16 @@ constexpr float MaxLoadMultiplier = 1.25f;
 constexpr float LightLoadLimit = 0.5f;
 constexpr float LightLoadMultiplier = 0.9f;
 constexpr int MinutesInDay = TimeSystem::HoursInDay * TimeSystem::MinutesInHour;
+// Well inside what an int holds.
+constexpr float MaxRecoveryQuotient = 1e9f;
 
 }  // namespace
 
 int EnergyController::TimeToRecovery() const {
   const float denominator = changeOnSleep_ + (needChangePerMinute_ + additionalChangePerMinute_) * multiplierKoef_;
   const float quotient = (1.0f - Value()) / denominator;
-  if (!(denominator > 0.0f) || !std::isfinite(quotient) || quotient >= static_cast<float>(MinutesInDay)) {
-    return MinutesInDay;
-  }
+  // A sleep that never fills (or a quotient no int can hold) is capped.
+  if (!(denominator > 0.0f) || !std::isfinite(quotient) || quotient >= MaxRecoveryQuotient) return MinutesInDay;
   return static_cast<int>(quotient) + 1;
 }
 

@@ -8,7 +8,8 @@
 // one minute from the very first minute it sees.
 class EnergyController : public NeedController {
  public:
-  // Minutes of sleep before energy is full again; at most a day.
+  // Minutes of sleep before energy is full again; a day when sleep never
+  // fills it.
   int TimeToRecovery() const;
   float CurrentRefillValue() const { return currentRefillValue_; }
 

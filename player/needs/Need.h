@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,13 @@ namespace engine {
 struct Sprite;
 }
 
-// The saved form of a need, key "Need_" + the need asset's name.
+// The saved form of a need, key "Need_" + the need asset's name. A member
+// the store could not read keeps its default, not a number, so that loading
+// can tell it from a real value.
 struct NeedData {
-  float CurrentValue = 0.0f;
-  float MinValue = 0.0f;
-  float MaxValue = 1.0f;
+  float CurrentValue = std::numeric_limits<float>::quiet_NaN();
+  float MinValue = std::numeric_limits<float>::quiet_NaN();
+  float MaxValue = std::numeric_limits<float>::quiet_NaN();
 
   template <class V>
   static void Fields(V& v) {
@@ -59,9 +62,9 @@ class Need : public Common::ScriptableObjectWithSave {
 
   void Save() override;
   // The stored record (or the authored one), then OnInitValue and
-  // ValueChanged. A record whose limits are not numbers or are inverted is
-  // refused with an error (the authored record is taken); a current value
-  // that is not a number becomes the base value.
+  // ValueChanged. A record whose limits are missing, not numbers or
+  // inverted is refused with an error (the authored record is taken); a
+  // current value that is missing or not a number becomes the base value.
   void Load() override;
   // A new game: the base value.
   void Refill() override;
