@@ -19,6 +19,7 @@
 #include "inventory/InventoryManager.h"
 #include "player/PlayerManager.h"
 #include "player/haptics/VibrateSystem.h"
+#include "player/health/BloodPoint.h"
 #include "player/health/HealthController.h"
 #include "player/health/HealthView.h"
 #include "player/needs/Effects.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<RigidbodyFirstPersonController>("RigidbodyFirstPersonController");
   types.Register<HealthController>("HealthController");
   types.Register<HealthView>("HealthView");
+  types.Register<BloodPoint>("BloodPoint");
   types.Register<PlayerTemperature>("PlayerTemperature");
   types.Register<RunController>("RunController");
   types.Register<Need>("Need");

@@ -13,6 +13,10 @@
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/needs/NeedsView.h"
 #include "progression/ui/GameOverUI.h"
+#include "player/needs/EnergyController.h"
+#include "player/needs/HungerController.h"
+#include "player/needs/TemperatureController.h"
+#include "tests/support/FieldReading.h"
 #include "tests/support/SurvivalWorld.h"
 
 namespace {
@@ -173,6 +177,36 @@ TEST_F(NeedControllerTest, ChangesAreRepublishedWithTheNeedTypeUntilClearEvents)
   EXPECT_EQ(seen.size(), 1u);
   EXPECT_FLOAT_EQ(Thirst().CurrentValue(), 0.3f);
   w.SetEvents();
+}
+
+// Values the rules divide by, and numbers that would poison a need, are
+// authoring errors the data refuses to load.
+TEST_F(NeedControllerTest, AuthoredRatesTheRulesDivideByAreRefused) {
+  testsupport::FieldReading reading;
+  struct Case {
+    const char* fields;
+    bool refused;
+  };
+  const Case hungerCases[] = {
+      {R"({"_need": "Hunger", "_hoursToEmpty": 12, "_healthLossPerMinute": 0.1,
+           "_activityCoefficientList": [{"ActivityType": "Sleep", "Coefficient": 0}]})", false},
+      {R"({"_need": "Hunger", "_hoursToEmpty": 0})", true},
+      {R"({"_need": "Hunger", "_hoursToEmpty": -3})", true},
+      {R"({"_hoursToEmpty": 12})", true},  // no need
+      {R"({"_need": "Hunger", "_healthLossPerMinute": -1})", true},
+      {R"({"_need": "Hunger", "_activityCoefficientList": [{"ActivityType": "Walk", "Coefficient": -1}]})", true},
+      {R"({"_need": "Hunger", "_activityCoefficientList": [{"ActivityType": "Walk", "Coefficient": 1},
+                                                            {"ActivityType": "Walk", "Coefficient": 2}]})", true},
+      {R"({"_need": "Hunger", "_temperatureCoefficientCurve": [[0, -1], [1, 1]]})", true},
+  };
+  for (const Case& c : hungerCases) {
+    HungerController controller;
+    EXPECT_EQ(!reading.Read(controller, c.fields).empty(), c.refused) << c.fields;
+  }
+  EnergyController energy;
+  EXPECT_FALSE(reading.Read(energy, R"({"_need": "Energy", "_hoursToEmpty": 0.0})").empty());
+  TemperatureController temperature;
+  EXPECT_FALSE(reading.Read(temperature, R"({"_need": "Temperature", "_hoursToEmpty": 0.0})").empty());
 }
 
 }  // namespace
