@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -110,6 +111,22 @@ TEST_F(ConfirmationWindowTest, ApprovingANewGameWithTheBoxTickedAsksForTheTutori
   ASSERT_TRUE(Click("Panel/Yes"));
   EXPECT_EQ(answers, (std::vector<std::string>{"tutorial:yes", "approve"}));
   EXPECT_EQ(hiddenTypes, std::vector<ConfirmationTypes>{ConfirmationTypes::NewGame});
+}
+
+TEST_F(ConfirmationWindowTest, TheLaidOutButtonsAnswerTaps) {
+  dialog->Init(ConfirmationTypes::NewGame, "", true);
+  RunUntil(Now(), ConfirmationWindow::AnimationTime + 0.1);
+  engine::InputInjector in{world.Engine()};
+  ASSERT_TRUE(in.Tap(*tutorialBox));
+  Step(3);
+  ASSERT_TRUE(in.Tap(*root->FindChild("Panel/Yes")));
+  Step(3);
+  EXPECT_EQ(answers, (std::vector<std::string>{"tutorial:yes", "approve"}));
+  RunUntil(Now(), ConfirmationWindow::AnimationTime + 0.1);
+  // Hidden, the dialog takes no taps.
+  in.Tap(engine::Vec2(960, 540));
+  Step(3);
+  EXPECT_EQ(answers.size(), 2u);
 }
 
 TEST_F(ConfirmationWindowTest, TheTickKeepsItsStateAcrossQuestionsAndTogglesBack) {
