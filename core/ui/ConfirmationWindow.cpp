@@ -122,7 +122,11 @@ void ConfirmationWindow::HideWindow() {
 }
 
 void ConfirmationWindow::ShowTutorialBox(bool show) {
-  if (engine::Button* box = tutorialButton_.Get()) box->sceneObject().SetActive(show);
+  engine::Button* box = tutorialButton_.Get();
+  if (box == nullptr) return;
+  // A pop cut short by an earlier answer leaves no trace.
+  box->transform().SetLocalScale(engine::Vec3(1.0f));
+  box->sceneObject().SetActive(show);
 }
 
 void ConfirmationWindow::ShowTutorialMark() {

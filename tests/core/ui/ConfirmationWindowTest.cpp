@@ -133,9 +133,11 @@ TEST_F(ConfirmationWindowTest, TheTickKeepsItsStateAcrossQuestionsAndTogglesBack
   dialog->Init(ConfirmationTypes::NewGame, "", true);
   Click("Panel/Tutorial");
   Click("Panel/Tutorial");
-  Click("Panel/Yes");
+  Step();
+  Click("Panel/Yes");  // cuts the box's pop short
   dialog->Init(ConfirmationTypes::NewGame, "", true);
   EXPECT_FALSE(On<engine::Image>(root, "Panel/Tutorial/Box/Mark")->Enabled());
+  EXPECT_EQ(tutorialBox->transform().LocalScale(), engine::Vec3(1.0f));
   Click("Panel/Yes");
   EXPECT_EQ(answers, (std::vector<std::string>{"tutorial:no", "approve", "tutorial:no", "approve"}));
 }
