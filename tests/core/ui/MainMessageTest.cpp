@@ -2,31 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ui/CharacterThought.h"
-#include "core/ui/MessagesUI.h"
 #include "engine/render/Screen.h"
-#include "tests/core/ui/UiFixture.h"
+#include "tests/core/ui/ThoughtFixture.h"
 
 namespace {
 
-// The thought bubble of the message canvas (0.3 s pop, 2.5 s shown, 0.8 s
-// fade).
-class MainMessageTest : public uitest::UiTest {
- protected:
-  MainMessageTest() {
-    canvas = Spawn("MessageCanvas");
-    Step();  // the canvas's first frame
-    thought = canvas->GetComponent<MessagesUI>()->Thought();
-  }
-
-  std::string Shown() const { return thought->MessageText()->GetText(); }
-  bool OnScreen() const { return thought->sceneObject().ActiveInHierarchy(); }
-  // From the start of a thought to the bubble being free again.
-  double Cycle() const { return thought->ShowTime() + thought->HideTime() * 1.2; }
-
-  engine::SceneObject* canvas = nullptr;
-  CharacterThought* thought = nullptr;
-};
+using MainMessageTest = uitest::ThoughtTest;
 
 TEST_F(MainMessageTest, TheBubbleFadesAsItRisesAndComesBackAsItWas) {
   engine::Image* panel = thought->BackgroundPanel();
