@@ -11,6 +11,7 @@ class RigidbodyFirstPersonController;
 class HealthController;
 class PlayerTemperature;
 class MessagesUI;
+class PCInputHelper;
 
 // Stand-in: the player's hub in the game scene. So far it finds the inventory,
 // the mover, the body temperature, the health (and sets it up) and the
@@ -24,6 +25,9 @@ class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable
   RigidbodyFirstPersonController* Controller() const { return controller_.Get(); }
   HealthController* Health() const { return health_.Get(); }
   PlayerTemperature* Temperature() const { return temperature_.Get(); }
+  // The cursor helper of the keyboard-and-mouse path (none yet: it comes with
+  // the player's controls).
+  PCInputHelper* PCInput() const { return nullptr; }
 
   // A character thought; dropped in the first second of play.
   void Thought(const std::string& message);

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
-// Stand-in: the health bar of the survival HUD. So far only the rewarded
-// refill's event exists; the bar and its offer come with the HUD.
+// Stand-in: the health bar of the survival HUD. So far only the tap event the
+// tooltip listens to and the rewarded refill's event exist; the bar and its
+// offer come with the HUD.
 class HealthView : public engine::Component {
  public:
+  // The bar's position and the tooltip's text.
+  static inline engine::Event<engine::Vec3, std::string> OnDescriptionClick;
   static inline engine::Event<> OnRVRefillHealth;
 };

@@ -126,7 +126,7 @@ class SurvivalWorld {
       {"name": "Weather", "components": [
         {"type": "ExternalTemperatureManager", "fields": {"_currentTemperature": )" +
            std::to_string(outside) + R"(}}]},
-      {"name": "Information UI", "components": [{"type": "MessagesUI"}]},
+      {"template": "MessageCanvas", "name": "Information UI"},
       {"name": "Control UI", "components": [{"type": "RunController"}]},
       {"name": "Inventory", "components": [{"type": "InventoryManager"}]},
       {"name": "Player", "components": [
