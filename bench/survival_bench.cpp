@@ -23,6 +23,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Storage.h"
 #include "progression/ui/GameOverUI.h"
+#include "tests/support/DataSettings.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class GameScene {
     engine::InstallData(*engine_, types_, FROSTBOUND_DATA_DIR);
     engine::StorageOptions storage;
     storage.saveFolder = folder_;
+    storage.password = testsupport::GameSavePassword();
     engine::Storage::Install(*engine_, storage);
     runner_ = std::make_unique<engine::ManualRunner>(*engine_);
     runner_->SetMaxFrameTime(1000.0f);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "core/TimeSystem.h"
@@ -143,6 +144,7 @@ struct LoadCase {
   float expected;
   bool logged;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << "saved " << c.saved; }
 
 class HealthLoad : public HealthControllerTest, public ::testing::WithParamInterface<LoadCase> {};
 

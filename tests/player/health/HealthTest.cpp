@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -23,6 +24,7 @@ struct DamageCase {
   bool raisesChange;
   bool dies;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.start << " - " << c.damage; }
 
 class HealthDamage : public ::testing::TestWithParam<DamageCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/TimeSystem.h"
 #include "core/sleep/SleepHandler.h"
 #include "inventory/InventoryManager.h"
@@ -31,6 +33,7 @@ struct LoadCase {
   float load;
   float multiplier;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << "load " << c.load; }
 
 class EnergyLoad : public EnergyControllerTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -86,6 +89,7 @@ struct RecoveryCase {
   bool asleepRate;  // false: a tuning whose sleep cannot outpace the drain
   int minutes;
 };
+void PrintTo(const RecoveryCase& c, std::ostream* os) { *os << c.name; }
 
 // The whole part of (1 - value) / (0.001 + (-1/2400 + 0) x 0.9) =
 // (1 - value) / 0.000625, + 1 (0.4997 / 0.000625 = 799.5; 0.9999 / 0.000625 = 1599.8);

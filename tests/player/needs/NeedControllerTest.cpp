@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "core/TimeSystem.h"
@@ -84,6 +85,7 @@ struct ConsumeCase {
   ConsumeResult result;
   float needAfter;
 };
+void PrintTo(const ConsumeCase& c, std::ostream* os) { *os << c.name; }
 
 class NeedConsume : public NeedControllerTest, public ::testing::WithParamInterface<ConsumeCase> {};
 

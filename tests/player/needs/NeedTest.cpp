@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ struct BadRecord {
   WideNeedData stored;
   float current, min, max;
 };
+void PrintTo(const BadRecord& c, std::ostream* os) {
+  *os << "{" << c.stored.CurrentValue << ", " << c.stored.MinValue << ", " << c.stored.MaxValue << "}";
+}
 
 class NeedLoadRefusal : public NeedTest, public ::testing::WithParamInterface<BadRecord> {};
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct DayCase {
   float startHealth;
   float temperature, energy, thirst, hunger, health;
 };
+void PrintTo(const DayCase& c, std::ostream* os) { *os << c.name; }
 
 // 24 game hours = 1,440 minute events from a new game, carried load 0.75
 // (energy multiplier 1). Thirst and hunger skip the rate in the first event
