@@ -24,6 +24,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/Storage.h"
 #include "engine/util/Random.h"
+#include "player/PlayerManager.h"
 
 namespace app {
 
@@ -225,6 +226,12 @@ void GameApp::AfterPlayingFrame() {
     baselineSet_ = true;
     baselineMinutes_ = ClockMinutes();
     PrintView({});
+    // Only the player hub starts the clock: in a scene without one, a run
+    // that ends by game minutes alone would never end.
+    if (PlayerManager::Instance() == nullptr && !options_.frames && MinutesRule()) {
+      Fail(1, "the clock does not run in the scene \"" + target_ +
+                  "\" (it has no player), so no game minutes pass; give --frames");
+    }
   }
   if (player_ && player_->Finished()) ++framesAfterScript_;
 }
@@ -242,13 +249,19 @@ long long GameApp::MinutesPassed() const {
   return ClockMinutes() - baselineMinutes_;
 }
 
+std::optional<long long> GameApp::MinutesRule() const {
+  if (options_.minutes) return options_.minutes;
+  if (!options_.frames && !script_) return Options::kDefaultMinutes;
+  return std::nullopt;
+}
+
 bool GameApp::ShouldEnd() const {
   if (engine_ && engine_->QuitRequested()) return true;
   if (options_.frames && frames_ >= *options_.frames) return true;
   if (phase_ != Phase::Playing || !baselineSet_) return false;
-  std::optional<long long> minutes = options_.minutes;
-  if (!minutes && !options_.frames && !script_) minutes = Options::kDefaultMinutes;
-  if (minutes && MinutesPassed() >= *minutes) return true;
+  if (const std::optional<long long> minutes = MinutesRule(); minutes && MinutesPassed() >= *minutes) {
+    return true;
+  }
   if (!options_.frames && !options_.minutes && player_ && player_->Finished() &&
       framesAfterScript_ >= kFramesAfterScript) {
     return true;

@@ -82,6 +82,8 @@ class GameApp {
   void AfterBootFrame();
   void AfterLoadingFrame();
   void AfterPlayingFrame();
+  // The game minutes after which the run ends, if that rule is in force.
+  std::optional<long long> MinutesRule() const;
   bool ShouldEnd() const;
   void PrintView(std::string_view text);
   static long long ClockMinutes();

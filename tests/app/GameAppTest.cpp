@@ -262,6 +262,18 @@ TEST(GameAppTest, BootsIntoTheNamedScene) {
   EXPECT_FALSE(game.FinalState().alive);
 }
 
+TEST(GameAppTest, ARunByGameMinutesInASceneWithoutClockFailsInsteadOfRunningForever) {
+  testsupport::TempFolder folder;
+  app::Options o = RunOptions(folder.Path());
+  o.scene = "Main Menu";  // no player, so the clock stays stopped
+  Output io;
+  GameApp game(o, io.out, io.err);
+  EXPECT_EQ(game.Run(), 1);
+  EXPECT_NE(io.err.str().find("the clock does not run in the scene \"Main Menu\""), std::string::npos)
+      << io.err.str();
+  EXPECT_TRUE(game.Engine().QuitRequested());  // still quit the normal way
+}
+
 TEST(GameAppTest, SeedsEveryGenerator) {
   testsupport::TempFolder folder;
   app::Options o = RunOptions(folder.Path());
