@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "core/TimeSystem.h"
 #include "core/common/ExtensionMethods.h"
+#include "core/ui/MessagesUI.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/TypeRegistry.h"
@@ -50,6 +51,7 @@ GameApp::GameApp(Options options, std::ostream& out, std::ostream& err)
 
 GameApp::~GameApp() {
   TimeSystem::NewHour.RemoveAll(this);
+  MessagesUI::OnShowText.RemoveAll(this);
   runner_.reset();
   input_.reset();
   engine_.reset();
@@ -145,6 +147,8 @@ bool GameApp::Start() {
   TimeSystem::NewHour.Listen(this, std::function<void(int)>([this](int) {
                                if (phase_ == Phase::Playing) PrintView({});
                              }));
+  MessagesUI::OnShowText.Listen(
+      this, std::function<void(const std::string&)>([this](const std::string& text) { PrintView(text); }));
   return BeginBoot();
 }
 
@@ -281,6 +285,7 @@ void GameApp::Finish() {
   if (!engine_->QuitRequested()) engine_->Quit();
   finalState_ = CaptureState();
   TimeSystem::NewHour.RemoveAll(this);
+  MessagesUI::OnShowText.RemoveAll(this);
   phase_ = Phase::Finished;
   if (!options_.stateOut.empty()) {
     std::string error;

@@ -12,6 +12,7 @@
 #include "core/SaveSystem.h"
 #include "core/TimeSystem.h"
 #include "core/common/ExtensionMethods.h"
+#include "core/ui/MessagesUI.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/Storage.h"
@@ -305,12 +306,15 @@ TEST(GameAppTest, ShownTextsArePrintedWithThePlayersView) {
   while (game.Step()) {
   }
   EXPECT_EQ(GameApp::Current(), &game);
-  game.ShowText("I need a fire");
+  MessagesUI::OnShowText.Invoke("I need a fire");  // as the message canvas does
+  game.ShowText("Game saved");
   game.Finish();
+  MessagesUI::OnShowText.Invoke("after the run");  // no longer printed
   const std::vector<std::string> lines = Lines(io.out.str());
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().rfind("Day 0 08:00 | ", 0), 0u) << lines.back();
-  EXPECT_NE(lines.back().find("| \"I need a fire\""), std::string::npos) << lines.back();
+  ASSERT_EQ(lines.size(), 3u) << io.out.str();  // arrival, then the two texts
+  EXPECT_EQ(lines[1].rfind("Day 0 08:00 | ", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find("| \"I need a fire\""), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("| \"Game saved\""), std::string::npos) << lines[2];
 }
 
 TEST(GameAppTest, WritesTheStateFileOnExit) {
