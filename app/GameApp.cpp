@@ -56,6 +56,7 @@ GameApp::~GameApp() {
   input_.reset();
   engine_.reset();
   types_.reset();
+  if (logFileSet_) engine::Log::SetFile({});
   if (current == this) current = previous_;
 }
 
@@ -102,6 +103,8 @@ bool GameApp::Start() {
   engine::Random::Shared().Seed(seed_);
   Common::ExtensionMethods::Seed(seed_);
 
+  // As in a fresh process: the start-up switches the logger off again.
+  engine::Log::SetEnabled(true);
   types_ = std::make_unique<engine::TypeRegistry>();
   RegisterGameTypes(*types_);
   engine_ = std::make_unique<engine::Engine>();
@@ -137,6 +140,7 @@ bool GameApp::Start() {
   storage.password = engine::Services::Current().Build().savePassword;
   engine::Storage::Install(*engine_, storage);
   engine::Log::SetFile((saveDir / kLogFile).string());
+  logFileSet_ = true;
 
   runner_ = std::make_unique<engine::ManualRunner>(*engine_);
   if (options_.dt > engine::Time::MaximumDeltaTime()) {

@@ -108,6 +108,7 @@ class GameApp {
   bool baselineSet_ = false;
   long long framesAfterScript_ = 0;
   bool failed_ = false;
+  bool logFileSet_ = false;
   GameState finalState_;
   GameApp* previous_ = nullptr;
 };
