@@ -12,12 +12,20 @@
 
 namespace {
 
-TEST(PlayerReadingsTest, HealthAndLifeComeFromThePlayersHealth) {
+// A new game in the game scene.
+class PlayerReadingsTest : public ::testing::Test {
+ protected:
+  PlayerReadingsTest() : world({folder.Path()}) {
+    world.Boot();
+    world.LoadScene("SCENE_05");
+    player = PlayerManager::Instance();
+  }
   testsupport::TempFolder folder;
-  testsupport::GameWorld world({folder.Path()});
-  world.Boot();
-  world.LoadScene("SCENE_05");
-  PlayerManager* player = PlayerManager::Instance();
+  testsupport::GameWorld world;
+  PlayerManager* player = nullptr;
+};
+
+TEST_F(PlayerReadingsTest, HealthAndLifeComeFromThePlayersHealth) {
   ASSERT_NE(player, nullptr);
   ASSERT_NE(player->Health(), nullptr);
   HealthController* health = player->Health();
@@ -28,12 +36,7 @@ TEST(PlayerReadingsTest, HealthAndLifeComeFromThePlayersHealth) {
   EXPECT_FALSE(app::ReadAlive(*player));
 }
 
-TEST(PlayerReadingsTest, NeedsComeFromTheirControllersInTheirOrder) {
-  testsupport::TempFolder folder;
-  testsupport::GameWorld world({folder.Path()});
-  world.Boot();
-  world.LoadScene("SCENE_05");
-  PlayerManager* player = PlayerManager::Instance();
+TEST_F(PlayerReadingsTest, NeedsComeFromTheirControllersInTheirOrder) {
   ASSERT_NE(player, nullptr);
   engine::DataLibrary::Current().FindAsset<Need>("Thirst")->Set(0.5f);
   const app::NeedsReading needs = app::ReadNeeds(*player);
