@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEventData.h"
@@ -22,7 +23,32 @@ constexpr float kTouchFieldHideDelay = 0.3f;
 
 }  // namespace
 
-void MobileController::Fields(engine::FieldVisitor& v) { v.Field("_startPoint", startPoint_); }
+void MobileController::Fields(engine::FieldVisitor& v) {
+  v.Field("_startPoint", startPoint_);
+  v.Field("_forwardKey", forwardKeyName_);
+  v.Field("_backKey", backKeyName_);
+  v.Field("_leftKey", leftKeyName_);
+  v.Field("_rightKey", rightKeyName_);
+  v.Field("_sprintKey", sprintKeyName_);
+  v.Field("_mouseLookScale", mouseLookScale_);
+}
+
+engine::Key MobileController::ResolveKey(const std::string& name, const char* what) {
+  if (name.empty()) return engine::Key::None;
+  const engine::Key key = engine::KeyFromName(name);
+  if (key == engine::Key::None) {
+    engine::Log::Error(std::string("The touch controls know no key '") + name + "' for " + what);
+  }
+  return key;
+}
+
+void MobileController::Awake() {
+  forwardKey_ = ResolveKey(forwardKeyName_, "walking forward");
+  backKey_ = ResolveKey(backKeyName_, "walking back");
+  leftKey_ = ResolveKey(leftKeyName_, "stepping left");
+  rightKey_ = ResolveKey(rightKeyName_, "stepping right");
+  sprintKey_ = ResolveKey(sprintKeyName_, "sprinting");
+}
 
 RunController* MobileController::GetRunController() const { return runController_.Get(); }
 
@@ -55,11 +81,39 @@ void MobileController::Update() {
   if (!isActive_) return;
   RigidbodyFirstPersonController* mover = controller_.Get();
   if (mover == nullptr) return;
+  engine::Vec2 run(0.0f, 0.0f);
   if (FixedJoystick* joystick = moveJoystick_.Get()) {
-    mover->RunAxis = joystick->Direction();
+    run = joystick->Direction();
     mover->IsAutorun = joystick->IsAutorun();
+    // The keys walk only while no finger holds the joystick.
+    if (!joystick->IsPressed()) run = KeyboardAxis();
+  } else {
+    run = KeyboardAxis();
   }
-  if (FixedTouchField* field = touchField_.Get()) mover->Look.LookAxis = field->TouchDist();
+  mover->RunAxis = run;
+  engine::Vec2 look(0.0f, 0.0f);
+  FixedTouchField* field = touchField_.Get();
+  if (field != nullptr) look = field->TouchDist();
+  if (field == nullptr || !field->Pressed()) look = MouseLookAxis();
+  mover->Look.LookAxis = look;
+  if (sprintKey_ != engine::Key::None && engine::Input::GetKeyDown(sprintKey_)) {
+    if (RunController* sprint = runController_.Get()) sprint->SprintButtonPressed();
+  }
+}
+
+engine::Vec2 MobileController::KeyboardAxis() const {
+  const auto held = [](engine::Key key) {
+    return key != engine::Key::None && engine::Input::GetKey(key) ? 1.0f : 0.0f;
+  };
+  return engine::Vec2(held(rightKey_) - held(leftKey_), held(forwardKey_) - held(backKey_));
+}
+
+engine::Vec2 MobileController::MouseLookAxis() const {
+  // A free cursor points at the UI; only a locked one turns the view.
+  if (mouseLookScale_ == 0.0f || engine::Cursor::LockState() != engine::CursorLockMode::Locked) {
+    return engine::Vec2(0.0f, 0.0f);
+  }
+  return engine::Input::MouseDelta() * mouseLookScale_;
 }
 
 void MobileController::ClearInput() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "core/IEventable.h"
 #include "core/IPausable.h"
 #include "core/ITutoriable.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/input/Key.h"
+#include "engine/math/Math.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/scene/Component.h"
 
@@ -53,6 +57,7 @@ class MobileController : public engine::Component, public IPausable, public IEve
   void OnUpdateTutorialState(const TutorialUI::TutorialStateSetting& setting) override;
   void OnFinishTutorial() override;
 
+  void Awake() override;
   void Update() override;
 
   void Fields(engine::FieldVisitor& v);
@@ -66,6 +71,11 @@ class MobileController : public engine::Component, public IPausable, public IEve
   void SetTouchFieldActive(bool active);
   // No stale drag is left in the mover or the look while the controls are off.
   void ClearInput();
+  // The desktop path: the movement keys as a run input (each axis -1, 0 or 1)
+  // and the mouse's movement as a look drag while the cursor is locked.
+  engine::Vec2 KeyboardAxis() const;
+  engine::Vec2 MouseLookAxis() const;
+  static engine::Key ResolveKey(const std::string& name, const char* what);
 
   engine::Ref<engine::Transform> startPoint_;
   engine::Ref<RigidbodyFirstPersonController> controller_;
@@ -74,4 +84,18 @@ class MobileController : public engine::Component, public IPausable, public IEve
   engine::Ref<RunController> runController_;
   bool isActive_ = true;
   bool isAiming_ = false;
+
+  // The desktop path, authored by key name ("W", "LeftShift", ...); a key
+  // left empty is not used, a mouse-look scale of 0 leaves the mouse out.
+  std::string forwardKeyName_;
+  std::string backKeyName_;
+  std::string leftKeyName_;
+  std::string rightKeyName_;
+  std::string sprintKeyName_;
+  float mouseLookScale_ = 0.0f;
+  engine::Key forwardKey_ = engine::Key::None;
+  engine::Key backKey_ = engine::Key::None;
+  engine::Key leftKey_ = engine::Key::None;
+  engine::Key rightKey_ = engine::Key::None;
+  engine::Key sprintKey_ = engine::Key::None;
 };

@@ -223,6 +223,20 @@ TEST_F(PlayerManagerTest, AnApprovedBuildingIsBuiltOnceWhenItsSkipEnds) {
   EXPECT_TRUE(Building().IsBuildingModeActive());
 }
 
+TEST_F(PlayerManagerTest, APendingBuildDiesWithThePlayer) {
+  CraftWindow* shipped = hub->UIHolder()->GetComponentInChildren<CraftWindow>(true);
+  SceneObject& window = shipped->sceneObject();
+  engine::Engine::Current().DestroyImmediate(shipped);
+  window.AddComponent<ReadyCraftWindow>();
+  hub->OnStartBuilding(BuildingTypes::Bonfire);
+  ASSERT_TRUE(hub->OnApproveBuilding());
+  engine::Destroy(&hub->sceneObject());
+  Frames(1);
+  ASSERT_EQ(PlayerManager::Instance(), nullptr);
+  TimeSkipUI::OnFinishSkip.Invoke();  // reaches no destroyed hub
+  Frames(1);
+}
+
 TEST_F(PlayerManagerTest, ThePauseAndDialogsTakeTheInputAndDeathOpensTheGameOver) {
   hub->Pause();
   EXPECT_FALSE(mover->Movement());

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
 #include "inventory/ui/InventoryView.h"
 #include "progression/shop/ShopUI.h"
 #include "progression/tutorial/TutorialUI.h"
@@ -126,6 +131,94 @@ TEST_F(MobileControllerTest, ReturnsThePlayerToTheStartPoint) {
   Frames(2);
   EXPECT_NEAR(Position().x, 0.0f, 0.01f);
   EXPECT_NEAR(Position().z, 2.0f, 0.01f);
+}
+
+TEST_F(MobileControllerTest, OnDesktopTheKeysWalkAndTheLockedMouseLooks) {
+  struct Case {
+    std::vector<engine::Key> keys;
+    Vec2 axis;
+  };
+  const Case cases[] = {{{engine::Key::W}, Vec2(0.0f, 1.0f)},
+                        {{engine::Key::S}, Vec2(0.0f, -1.0f)},
+                        {{engine::Key::W, engine::Key::D}, Vec2(1.0f, 1.0f)},
+                        {{engine::Key::A, engine::Key::D}, Vec2(0.0f, 0.0f)}};
+  for (const Case& c : cases) {
+    for (engine::Key key : c.keys) in.KeyDown(key);
+    Frames(2);
+    EXPECT_EQ(mover->RunAxis, c.axis);
+    for (engine::Key key : c.keys) in.KeyUp(key);
+    Frames(2);
+    EXPECT_EQ(mover->RunAxis, Vec2(0.0f, 0.0f));
+  }
+
+  // A finger on the joystick wins over the keys.
+  in.KeyDown(engine::Key::W);
+  in.TouchDown(0, Vec2(150.0f, 150.0f));
+  in.After(1).TouchMove(0, Vec2(190.0f, 150.0f));
+  Frames(3);
+  EXPECT_NEAR(mover->RunAxis.x, 0.5f, 0.01f);
+  EXPECT_NEAR(mover->RunAxis.y, 0.0f, 0.01f);
+  in.TouchUp(0);
+  in.KeyUp(engine::Key::W);
+  Frames(2);
+
+  // The mouse turns the view while the cursor is locked, not while it is free.
+  ASSERT_EQ(engine::Cursor::LockState(), engine::CursorLockMode::Locked);
+  in.MouseMove(Vec2(400.0f, 300.0f));
+  Frames(2);
+  const float yaw = mover->Look.CharacterTargetRotation().y;
+  in.MouseMove(Vec2(420.0f, 300.0f));
+  Frames(1);
+  EXPECT_EQ(mover->Look.LookAxis, Vec2(20.0f, 0.0f));
+  Frames(1);  // the look takes it in its next turn
+  EXPECT_NEAR(engine::math::DeltaAngle(yaw, mover->Look.CharacterTargetRotation().y),
+              20.0f * mover->Look.Sensivity(), 0.01f);
+  hub->PCInput().EnableMouseCursor();
+  in.MouseMove(Vec2(450.0f, 300.0f));
+  Frames(1);
+  EXPECT_EQ(mover->Look.LookAxis, Vec2(0.0f, 0.0f));
+}
+
+TEST_F(MobileControllerTest, TheThumbWalksAndATapOnTheSprintButtonRuns) {
+  std::vector<std::string> said;
+  testsupport::Listener<> onWalk(RunController::OnWalk, [&] { said.push_back("Walk"); });
+  testsupport::Listener<> onRun(RunController::OnRun, [&] { said.push_back("Run"); });
+  testsupport::Listener<> onIdle(RunController::OnIdle, [&] { said.push_back("Idle"); });
+  int footsteps = 0;
+  testsupport::Listener<engine::Vec3> onStep(RigidbodyFirstPersonController::OnFootstep,
+                                             [&](engine::Vec3) { ++footsteps; });
+  const engine::Vec3 start = Position();
+  // The thumb holds the joystick forward.
+  in.TouchDown(0, Vec2(150.0f, 150.0f));
+  in.After(1).TouchMove(0, Vec2(150.0f, 222.0f));
+  Frames(30);
+  ASSERT_TRUE(mover->Walking());
+  ASSERT_TRUE(run->IsRunButtonVisible());
+  // Another finger taps the sprint button (lower right).
+  in.Tap(Vec2(650.0f, 150.0f), 1);
+  Frames(3);
+  EXPECT_TRUE(run->IsRun());
+  Frames(120);
+  in.TouchUp(0);
+  Frames(30);
+  EXPECT_FALSE(run->IsRun());
+  EXPECT_EQ(said, (std::vector<std::string>{"Walk", "Run", "Walk", "Idle"}));
+  EXPECT_GT(Position().z - start.z, 8.0f);
+  EXPECT_GE(footsteps, 3);
+}
+
+TEST_F(MobileControllerTest, TheSprintKeyTogglesSprintingWhileWalking) {
+  in.KeyDown(engine::Key::W);
+  Frames(10);
+  ASSERT_TRUE(mover->Walking());
+  in.KeyPress(engine::Key::LeftShift);
+  Frames(3);
+  EXPECT_TRUE(run->IsRun());
+  in.KeyPress(engine::Key::LeftShift);
+  Frames(3);
+  EXPECT_FALSE(run->IsRun());
+  in.KeyUp(engine::Key::W);
+  Frames(2);
 }
 
 }  // namespace
