@@ -56,6 +56,22 @@ TEST_F(MobileControllerTest, AShowBeforeThePendingHideKeepsTheTouchField) {
   EXPECT_TRUE(JoystickActive());
 }
 
+TEST_F(MobileControllerTest, HidingTheJoystickDoesNotArmAutorunAgainFromAnOldDrag) {
+  int enabled = 0;
+  testsupport::Listener<> onAutorun(Joystick::OnEnableAutorun, [&] { ++enabled; });
+  StartAutorun();
+  ASSERT_EQ(enabled, 1);
+  // Nothing holds the joystick: the release sent while hiding it ends no
+  // drag and must not apply the last drag's autorun rule once more.
+  ShootPanelUI::OnStartAimPressed.Invoke();
+  ShootPanelUI::OnFinishAimPressed.Invoke();
+  InventoryView::OnOpenInventory.Invoke();
+  InventoryView::OnCloseInventory.Invoke();
+  Frames(2);
+  EXPECT_EQ(enabled, 1);
+  EXPECT_FALSE(joystick->IsAutorun());
+}
+
 TEST_F(MobileControllerTest, AimingHidesTheMoveJoystickAndResumingKeepsItHidden) {
   in.TouchDown(0, Vec2(150.0f, 150.0f));
   in.After(1).TouchMove(0, Vec2(150.0f, 200.0f));
