@@ -12,10 +12,17 @@
 #include "core/TimeSystem.h"
 #include "core/sound/SoundSystem.h"
 #include "core/sleep/SleepHandler.h"
+#include "core/ui/BlackoutUI.h"
+#include "core/ui/CharacterThought.h"
+#include "core/ui/ConfirmationWindow.h"
+#include "core/ui/DescriptionPanelUI.h"
 #include "core/ui/ExchangeResourceManager.h"
+#include "core/ui/ExchangeResourceMessage.h"
+#include "core/ui/MainMessage.h"
 #include "core/ui/MessagesUI.h"
 #include "core/ui/SleepUI.h"
 #include "core/ui/TimeSkipUI.h"
+#include "core/ui/Window.h"
 #include "inventory/craft/CraftWindow.h"
 #include "inventory/ui/InventoryView.h"
 #include "player/controls/ControlSettings.h"
@@ -68,6 +75,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<CreativesHandler>("CreativesHandler");
   types.Register<OutOfLevelDefender>("OutOfLevelDefender");
   types.Register<NavMeshAgentTest>("NavMeshAgentTest");
+  types.Register<Window>("Window");
+  types.Register<ConfirmationWindow>("ConfirmationWindow");
+  types.Register<BlackoutUI>("BlackoutUI");
+  types.Register<DescriptionPanelUI>("DescriptionPanelUI");
+  types.Register<MessagesUI>("MessagesUI");
+  types.Register<MainMessage>("MainMessage");
+  types.Register<CharacterThought>("CharacterThought");
+  types.Register<ExchangeResourceMessage>("ExchangeResourceMessage");
+  types.Register<ExchangeResourceManager>("ExchangeResourceManager");
 
   // Player and survival.
   types.Register<PlayerManager>("PlayerManager");
@@ -97,8 +113,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<CraftWindow>("CraftWindow");
 
   // Game core stand-ins the player's UI holds.
-  types.Register<MessagesUI>("MessagesUI");
-  types.Register<ExchangeResourceManager>("ExchangeResourceManager");
   types.Register<TimeSkipUI>("TimeSkipUI");
   types.Register<SleepUI>("SleepUI");
   types.Register<SleepHandler>("SleepHandler");

@@ -62,7 +62,8 @@ class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable
   PlayerTemperature* Temperature() const;
   // Whether a creature is attacking the player.
   bool IsUnderAttack() const;
-  const PCInputHelper& PCInput() const { return pcInputHelper_; }
+  // The cursor helper of the keyboard-and-mouse path.
+  PCInputHelper* PCInput() { return &pcInputHelper_; }
   InventoryManager* Inventory() const;
   InventoryView* GetInventoryView() const;
   ::PauseUI* PauseUI() const;

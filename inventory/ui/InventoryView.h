@@ -1,19 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "inventory/containers/ItemsContainer.h"
 #include "player/controls/PCInputHelper.h"
 
 // Stand-in: the inventory window. So far it opens and closes (a flag) and
-// announces both, and keeps what the hub gives it; drawing the window, its
-// panels, the tutorial's limits and the cursor come with the inventory
-// window.
+// announces both, keeps what the hub gives it, and has the event the tooltip
+// listens to; drawing the window, its panels, the tutorial's limits and the
+// cursor come with the inventory's screens.
 class InventoryView : public engine::Component {
  public:
   static inline engine::Event<> OnOpenInventory;
   static inline engine::Event<> OnCloseInventory;
+  // The coin panel's position and the tooltip's text.
+  static inline engine::Event<engine::Vec3, std::string> OnDescriptionMoneyPanelClick;
 
   void Init(const PCInputHelper& input) { input_ = input; }
   void OpenInventoryButtonPressed() {

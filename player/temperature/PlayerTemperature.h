@@ -5,9 +5,10 @@
 
 class InventoryManager;
 
-// Stand-in: the body temperature. So far it only keeps the inventory the hub
-// gives it (whose clothes will warm the player); the temperature itself comes
-// with survival.
+// Stand-in: the player's body temperature. So far it only keeps the inventory
+// the hub gives it (whose clothes will warm the player); the message canvas
+// finds the component. The temperature model comes with the player's
+// survival.
 class PlayerTemperature : public engine::Component {
  public:
   void Init(InventoryManager* inventory);

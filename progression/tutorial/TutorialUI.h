@@ -5,9 +5,10 @@
 #include "engine/scene/Transform.h"
 
 // Stand-in: the tutorial runner. Only the parts of the state record that the
-// clock and the controls read exist so far (the block settings and the point
-// to look at); the state list, the lesson presentation and the broadcasts to
-// ITutoriable components come with the tutorial itself.
+// clock, the HUD and the controls read exist so far (the block settings, the
+// HUD switches and the point to look at); the state list, the lesson
+// presentation and the broadcasts to ITutoriable components come with the
+// tutorial itself.
 class TutorialUI : public engine::Component {
  public:
   // What a tutorial state switches off while it runs.
@@ -18,9 +19,19 @@ class TutorialUI : public engine::Component {
     float TimeTutorialScale = 1.0f;   // the clock's speed while not stopped
   };
 
-  // One authored tutorial state (so far only what the clock and the
-  // controls read).
+  // Which HUD parts a tutorial state shows.
+  struct UISettings {
+    bool isInventoryButtonEnabled = false;
+    bool isHotbarEnabled = false;
+    bool isTimePanelEnabled = false;
+    bool isInteractionButtonEnabled = false;
+    bool isNavigationPanelEnabled = false;
+  };
+
+  // One authored tutorial state (so far only what the clock, the HUD and
+  // the controls read).
   struct TutorialStateSetting {
+    UISettings UI;
     bool IsNeedToLookAtSomething = false;  // turn the player towards LookPoint
     engine::Ref<engine::Transform> LookPoint;
     BlockSettings Block;

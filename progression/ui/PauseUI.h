@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/ui/Window.h"
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 
-// Stand-in: the pause window. So far only its close event exists; the window
-// comes with the in-game screens.
-class PauseUI : public engine::Component {
+// Stand-in: the pause window. So far only its close event exists; its
+// content (sound, vibration, save and exit) comes with the screens.
+class PauseUI : public Window {
  public:
   static inline engine::Event<> OnClosePauseWindow;
 };

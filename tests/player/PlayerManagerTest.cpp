@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/CharacterThought.h"
 #include "core/ui/MessagesUI.h"
+#include "engine/ui/Text.h"
 #include "core/ui/TimeSkipUI.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -121,12 +123,17 @@ TEST(PlayerManagerThoughtTest, ThoughtsInTheFirstSecondOfPlayAreDropped) {
   PlayerManager* player = PlayerManager::Instance();
   ASSERT_NE(player, nullptr);
   ASSERT_LT(engine::Time::TimeSinceStart(), 1.0);
+  auto* bubble = player->MessageUI()->GetComponentInChildren<CharacterThought>(true);
+  ASSERT_NE(bubble, nullptr);
   player->Thought("Холодно");
-  EXPECT_EQ(player->MessageUI()->LastThought(), "");
+  fresh.Run().Step(1.0f / 60.0f);
+  EXPECT_FALSE(bubble->sceneObject().ActiveSelf());
   fresh.Run().StepFrames(60, 1.0f / 60.0f);
   ASSERT_GT(engine::Time::TimeSinceStart(), 1.0);
   player->Thought("Холодно");
-  EXPECT_EQ(player->MessageUI()->LastThought(), "Холодно");
+  fresh.Run().Step(1.0f / 60.0f);
+  EXPECT_TRUE(bubble->sceneObject().ActiveSelf());
+  EXPECT_EQ(bubble->MessageText()->GetText(), "Холодно");
 }
 
 TEST_F(PlayerManagerTest, TheInventoryAndTheShopStopTheActivity) {

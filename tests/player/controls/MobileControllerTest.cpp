@@ -189,7 +189,7 @@ TEST_F(MobileControllerTest, OnDesktopTheKeysWalkAndTheLockedMouseLooks) {
   Frames(1);  // the look takes it in its next turn
   EXPECT_NEAR(engine::math::DeltaAngle(yaw, mover->Look.CharacterTargetRotation().y),
               20.0f * mover->Look.Sensivity(), 0.01f);
-  hub->PCInput().EnableMouseCursor();
+  hub->PCInput()->EnableMouseCursor();
   in.MouseMove(Vec2(450.0f, 300.0f));
   Frames(1);
   EXPECT_EQ(mover->Look.LookAxis, Vec2(0.0f, 0.0f));

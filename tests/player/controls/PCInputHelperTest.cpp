@@ -10,7 +10,7 @@ namespace {
 class PCInputHelperTest : public testsupport::PlayerTestScene {};
 
 TEST_F(PCInputHelperTest, FreesTheCursorAndLetsTheLookLockItAgain) {
-  const PCInputHelper& helper = hub->PCInput();
+  const PCInputHelper& helper = *hub->PCInput();
   Frames(1);
   EXPECT_EQ(engine::Cursor::LockState(), engine::CursorLockMode::Locked);
   helper.EnableMouseCursor();
