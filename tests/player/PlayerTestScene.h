@@ -8,6 +8,8 @@
 #include "engine/input/InputInjector.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/UiRect.h"
+#include "player/controls/ControllerSettingsUI.h"
 #include "engine/services/FakeHapticsService.h"
 #include "engine/services/FakeServices.h"
 #include "player/PlayerManager.h"
@@ -73,6 +75,18 @@ class PlayerTestScene : public ::testing::Test {
   }
 
   void Frames(int n) { world.Run().StepFrames(n, kFrame); }
+  // Where the on-screen controls are, in screen pixels (the control canvas
+  // scales with the screen).
+  engine::UiRect& RectOf(const char* path) const {
+    return static_cast<engine::UiRect&>(*hub->ControlUI()->transform().Find(path));
+  }
+  engine::Vec2 JoystickCentre() const { return RectOf("Joystick/Background").WorldRect().Center(); }
+  float JoystickRadius() const { return RectOf("Joystick/Background").WorldRect().width * 0.5f; }
+  engine::Vec2 SprintButtonCentre() const { return RectOf("Sprint Button").WorldRect().Center(); }
+  // A point on the screen a number of joystick radii from its centre.
+  engine::Vec2 OnJoystick(engine::Vec2 radii) const {
+    return JoystickCentre() + radii * JoystickRadius();
+  }
   engine::Vec3 Position() const { return mover->transform().Position(); }
   // Puts the body at a point, at rest.
   void PlaceAt(const engine::Vec3& p) {

@@ -11,7 +11,7 @@ using engine::Vec2;
 namespace math = engine::math;
 
 // The touch-look field covers the right half of the 800 x 600 screen; the
-// joystick sits at (150, 150).
+// joystick sits at the lower left.
 class FixedTouchFieldTest : public testsupport::PlayerTestScene {
  protected:
   float Yaw() const { return math::DeltaAngle(0.0f, mover->Look.CharacterTargetRotation().y); }
@@ -37,7 +37,7 @@ TEST_F(FixedTouchFieldTest, AHeldFingerTurnsTheViewByItsMovementEachFrame) {
 TEST_F(FixedTouchFieldTest, AnotherFingerLiftingDoesNotMoveTheView) {
   // Finger 0 on the joystick, finger 1 on the field: the field's finger is
   // second in the touch list until finger 0 lifts.
-  in.TouchDown(0, Vec2(150.0f, 150.0f));
+  in.TouchDown(0, JoystickCentre());
   in.After(1).TouchDown(1, Vec2(600.0f, 300.0f));
   Frames(3);
   ASSERT_TRUE(touchField->Pressed());

@@ -13,17 +13,14 @@ namespace {
 using engine::Vec2;
 using testsupport::Listener;
 
-// The joystick of the player's control canvas: its background's centre is at
-// (150, 150) on the screen, its radius 80 pixels.
+// The joystick of the player's control canvas; offsets are in radii of its
+// background.
 class JoystickTest : public testsupport::PlayerTestScene {
  protected:
-  static constexpr Vec2 kCentre{150.0f, 150.0f};
-  static constexpr float kRadius = 80.0f;
-
   // A finger goes down on the joystick's centre, moves to `offset` (in radii)
   // over a few frames and lifts there.
   void DragAndRelease(Vec2 offset, int finger = 0) {
-    in.Drag(finger, kCentre, kCentre + offset * kRadius, 4);
+    in.Drag(finger, JoystickCentre(), OnJoystick(offset), 4);
     Frames(8);
   }
   engine::SceneObject* Child(const char* name) {
@@ -44,8 +41,8 @@ TEST_F(JoystickTest, TheHeldFingerGivesTheDirectionInRadiiLimitedToOne) {
                         {Vec2(3.0f, 4.0f), Vec2(0.6f, 0.8f)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "offset " << c.offset.x << ", " << c.offset.y);
-    in.TouchDown(0, kCentre);
-    in.After(1).TouchMove(0, kCentre + c.offset * kRadius);
+    in.TouchDown(0, JoystickCentre());
+    in.After(1).TouchMove(0, OnJoystick(c.offset));
     Frames(3);
     ASSERT_TRUE(joystick->IsPressed());
     EXPECT_NEAR(joystick->Horizontal(), c.direction.x, 0.01f);
@@ -55,8 +52,11 @@ TEST_F(JoystickTest, TheHeldFingerGivesTheDirectionInRadiiLimitedToOne) {
     EXPECT_NEAR(mover->RunAxis.y, c.direction.y, 0.01f);
     auto* handle =
         static_cast<engine::UiRect*>(&Child("Background")->Children().front()->transform());
-    EXPECT_NEAR(handle->AnchoredPosition().x, c.direction.x * kRadius, 0.5f);
-    EXPECT_NEAR(handle->AnchoredPosition().y, c.direction.y * kRadius, 0.5f);
+    // In the canvas's units: the background's half size.
+    const float radius =
+        static_cast<engine::UiRect&>(Child("Background")->transform()).Size().x * 0.5f;
+    EXPECT_NEAR(handle->AnchoredPosition().x, c.direction.x * radius, 0.5f);
+    EXPECT_NEAR(handle->AnchoredPosition().y, c.direction.y * radius, 0.5f);
     in.TouchUp(0);
     Frames(2);
     EXPECT_FALSE(joystick->IsPressed());
@@ -85,7 +85,7 @@ TEST_F(JoystickTest, ReleasingADragUpPastThreeRadiiStartsAutorunWithOnePulse) {
   EXPECT_GT(Position().z - start.z, 3.0f);
 
   // Touching the joystick again ends it.
-  in.TouchDown(1, kCentre);
+  in.TouchDown(1, JoystickCentre());
   Frames(2);
   EXPECT_FALSE(joystick->IsAutorun());
   EXPECT_FALSE(mover->IsAutorun);
@@ -118,17 +118,17 @@ TEST_F(JoystickTest, OnlyAReleaseInsideTheAutorunBandStartsAutorun) {
 TEST_F(JoystickTest, TheHintShowsWhileAReleaseWouldSoonStartAutorun) {
   engine::SceneObject* hint = Child("Autorun Hint");
   ASSERT_NE(hint, nullptr);
-  in.TouchDown(0, kCentre);
-  in.After(1).TouchMove(0, kCentre + Vec2(0.0f, 2.0f) * kRadius);
+  in.TouchDown(0, JoystickCentre());
+  in.After(1).TouchMove(0, OnJoystick(Vec2(0.0f, 2.0f)));
   Frames(3);
   EXPECT_FALSE(hint->ActiveSelf());  // 2 radii is below 0.7 of 3
-  in.TouchMove(0, kCentre + Vec2(0.0f, 2.2f) * kRadius);
+  in.TouchMove(0, OnJoystick(Vec2(0.0f, 2.2f)));
   Frames(2);
   EXPECT_TRUE(hint->ActiveSelf());
-  in.TouchMove(0, kCentre + Vec2(0.5f, 2.2f) * kRadius);  // out of the band
+  in.TouchMove(0, OnJoystick(Vec2(0.5f, 2.2f)));  // out of the band
   Frames(2);
   EXPECT_FALSE(hint->ActiveSelf());
-  in.TouchMove(0, kCentre + Vec2(0.0f, 3.5f) * kRadius);
+  in.TouchMove(0, OnJoystick(Vec2(0.0f, 3.5f)));
   Frames(2);
   EXPECT_TRUE(hint->ActiveSelf());
   in.TouchUp(0);

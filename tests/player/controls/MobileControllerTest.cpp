@@ -20,7 +20,7 @@ using engine::Vec2;
 class MobileControllerTest : public testsupport::PlayerTestScene {
  protected:
   void StartAutorun() {
-    in.Drag(0, Vec2(150.0f, 150.0f), Vec2(150.0f, 450.0f), 4);
+    in.Drag(0, JoystickCentre(), OnJoystick(Vec2(0.0f, 3.5f)), 4);
     Frames(8);
     ASSERT_TRUE(mover->IsAutorun);
   }
@@ -73,8 +73,8 @@ TEST_F(MobileControllerTest, HidingTheJoystickDoesNotArmAutorunAgainFromAnOldDra
 }
 
 TEST_F(MobileControllerTest, AimingHidesTheMoveJoystickAndResumingKeepsItHidden) {
-  in.TouchDown(0, Vec2(150.0f, 150.0f));
-  in.After(1).TouchMove(0, Vec2(150.0f, 200.0f));
+  in.TouchDown(0, JoystickCentre());
+  in.After(1).TouchMove(0, OnJoystick(Vec2(0.0f, 0.6f)));
   Frames(3);
   ASSERT_TRUE(joystick->IsPressed());
   ShootPanelUI::OnStartAimPressed.Invoke();
@@ -118,7 +118,7 @@ TEST_F(MobileControllerTest, TutorialStatesBlockMovementAndRotationSeparately) {
   }
 
   // Even with nothing blocked, autorun is not armed during the tutorial.
-  in.Drag(0, Vec2(150.0f, 150.0f), Vec2(150.0f, 450.0f), 4);
+  in.Drag(0, JoystickCentre(), OnJoystick(Vec2(0.0f, 3.5f)), 4);
   Frames(8);
   EXPECT_FALSE(mover->IsAutorun);
 
@@ -169,8 +169,8 @@ TEST_F(MobileControllerTest, OnDesktopTheKeysWalkAndTheLockedMouseLooks) {
 
   // A finger on the joystick wins over the keys.
   in.KeyDown(engine::Key::W);
-  in.TouchDown(0, Vec2(150.0f, 150.0f));
-  in.After(1).TouchMove(0, Vec2(190.0f, 150.0f));
+  in.TouchDown(0, JoystickCentre());
+  in.After(1).TouchMove(0, OnJoystick(Vec2(0.5f, 0.0f)));
   Frames(3);
   EXPECT_NEAR(mover->RunAxis.x, 0.5f, 0.01f);
   EXPECT_NEAR(mover->RunAxis.y, 0.0f, 0.01f);
@@ -205,13 +205,13 @@ TEST_F(MobileControllerTest, TheThumbWalksAndATapOnTheSprintButtonRuns) {
                                              [&](engine::Vec3) { ++footsteps; });
   const engine::Vec3 start = Position();
   // The thumb holds the joystick forward.
-  in.TouchDown(0, Vec2(150.0f, 150.0f));
-  in.After(1).TouchMove(0, Vec2(150.0f, 222.0f));
+  in.TouchDown(0, JoystickCentre());
+  in.After(1).TouchMove(0, OnJoystick(Vec2(0.0f, 0.9f)));
   Frames(30);
   ASSERT_TRUE(mover->Walking());
   ASSERT_TRUE(run->IsRunButtonVisible());
   // Another finger taps the sprint button (lower right).
-  in.Tap(Vec2(650.0f, 150.0f), 1);
+  in.Tap(SprintButtonCentre(), 1);
   Frames(3);
   EXPECT_TRUE(run->IsRun());
   Frames(120);
