@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -80,6 +81,24 @@ TEST_F(MoverTest, StandsOnTheGroundAndWalksForwardAtItsSpeedWithFootsteps) {
   Walk(Vec2(0.0f, 0.0f), 1.0f);
   EXPECT_FALSE(mover->Walking());
   EXPECT_LT(HorizontalSpeed(*mover->Body()), 0.05f);
+}
+
+TEST_F(MoverTest, TheHeadBobsWhileWalking) {
+  engine::Transform* head = mover->transform().Find("Head");
+  ASSERT_NE(head, nullptr);
+  const Vec3 rest = head->LocalPosition();
+  float low = rest.y, high = rest.y;
+  mover->RunAxis = Vec2(0.0f, 1.0f);
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    low = std::min(low, head->LocalPosition().y);
+    high = std::max(high, head->LocalPosition().y);
+    ASSERT_FLOAT_EQ(head->LocalPosition().x, rest.x);
+    ASSERT_FLOAT_EQ(head->LocalPosition().z, rest.z);
+  }
+  // The authored curve takes the head 1.5 % up and down.
+  EXPECT_NEAR(high, rest.y * 1.015f, 0.003f);
+  EXPECT_NEAR(low, rest.y * 0.985f, 0.003f);
 }
 
 TEST_F(MoverTest, EachDirectionHasItsOwnSpeedAndDiagonalForwardUsesTheForwardOne) {

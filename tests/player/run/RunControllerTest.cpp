@@ -7,7 +7,11 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "core/TimeSystem.h"
 #include "inventory/ui/InventoryView.h"
+#include "progression/ui/GameUI.h"
+#include "progression/ui/PauseUI.h"
+#include "world/minigames/MiniGame.h"
 #include "tests/player/PlayerTestScene.h"
 
 namespace {
@@ -127,6 +131,33 @@ TEST_F(RunControllerTest, TheInventoryAndThePauseTakeTheControlsAway) {
   EXPECT_FALSE(canvas->Enabled());
   InventoryView::OnCloseInventory.Invoke();
   EXPECT_TRUE(run->IsActive());
+  EXPECT_TRUE(canvas->Enabled());
+}
+
+TEST_F(RunControllerTest, ThePauseButtonMiniGamesAndTimeSkipsHideTheControls) {
+  auto* canvas = run->GetComponent<engine::Canvas>();
+  auto* raycaster = run->GetComponent<engine::GraphicRaycaster>();
+  struct Case {
+    engine::Event<>* hide;
+    engine::Event<>* show;
+  };
+  const Case cases[] = {{&GameUI::OnPauseClick, &PauseUI::OnClosePauseWindow},
+                        {&MiniGame::OnStartMiniGame, &MiniGame::OnFinishMiniGame},
+                        {&TimeSystem::OnStartSkipping, &TimeSystem::OnFinishSkipping}};
+  for (const Case& c : cases) {
+    c.hide->Invoke();
+    EXPECT_FALSE(canvas->Enabled());
+    EXPECT_FALSE(raycaster->Enabled());
+    c.show->Invoke();
+    EXPECT_TRUE(canvas->Enabled());
+    EXPECT_TRUE(raycaster->Enabled());
+  }
+  // A skip that ends while the inventory is open leaves them hidden.
+  InventoryView::OnOpenInventory.Invoke();
+  TimeSystem::OnStartSkipping.Invoke();
+  TimeSystem::OnFinishSkipping.Invoke();
+  EXPECT_FALSE(canvas->Enabled());
+  InventoryView::OnCloseInventory.Invoke();
   EXPECT_TRUE(canvas->Enabled());
 }
 
