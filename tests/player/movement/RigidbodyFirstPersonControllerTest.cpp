@@ -257,6 +257,25 @@ TEST_F(MoverTerrainTest, ClimbsTheStairsButNotAWall) {
   EXPECT_GT(Position().z, -10.0f);
 }
 
+TEST_F(MoverTerrainTest, WalkingDownTheStairsKeepsToTheSteps) {
+  PlaceAt(Vec3(0.0f, 1.9f, 7.5f));
+  mover->LoadRotation(Vec3(0.0f, 180.0f, 0.0f), Vec3(0.0f));
+  mover->RunAxis = Vec2(0.0f, 1.0f);
+  int airborne = 0, longest = 0;
+  float fastestDown = 0.0f;
+  for (int i = 0; i < 150 && Position().z > 2.0f; ++i) {
+    Frames(1);
+    airborne = mover->IsGrounded() ? 0 : airborne + 1;
+    longest = std::max(longest, airborne);
+    fastestDown = std::min(fastestDown, mover->Body()->Velocity().y);
+  }
+  ASSERT_LE(Position().z, 2.0f);
+  EXPECT_NEAR(Position().y, 0.9f, 0.05f);
+  // Stuck to each lower step after a few frames, not flying off them.
+  EXPECT_LE(longest, 6);
+  EXPECT_GT(fastestDown, -4.0f);
+}
+
 TEST_F(MoverTerrainTest, UphillGainsSpeedMoreSlowlyThanOnFlatGround) {
   // The same short push from rest, facing +x: on flat ground, then on the
   // 20 degree slope (whose top surface rises from x = 4).
