@@ -21,7 +21,35 @@
 #include "core/ui/ExchangeResourceMessage.h"
 #include "core/ui/MainMessage.h"
 #include "core/ui/MessagesUI.h"
+#include "core/ui/SleepUI.h"
+#include "core/ui/TimeSkipUI.h"
 #include "core/ui/Window.h"
+#include "inventory/craft/CraftWindow.h"
+#include "inventory/ui/InventoryView.h"
+#include "player/controls/ControlSettings.h"
+#include "player/controls/ControllerSettingsUI.h"
+#include "player/controls/FixedButton.h"
+#include "player/controls/FixedJoystick.h"
+#include "player/controls/FixedTouchField.h"
+#include "player/controls/MobileController.h"
+#include "player/hands/PlayerHandsView.h"
+#include "player/interaction/InteractionHandler.h"
+#include "player/interaction/InteractionView.h"
+#include "player/look/CameraControlSettings.h"
+#include "player/movement/MovementControlSettings.h"
+#include "player/run/RunController.h"
+#include "player/temperature/PlayerTemperature.h"
+#include "player/vision/Vision.h"
+#include "progression/shop/ShopUI.h"
+#include "progression/ui/GameOverUI.h"
+#include "progression/ui/GameUI.h"
+#include "progression/ui/PauseUI.h"
+#include "world/breaking/BreakHandler.h"
+#include "world/breaking/BreakableView.h"
+#include "world/building/BuildingControlView.h"
+#include "world/building/BuildingHandler.h"
+#include "world/combat/ShootHandler.h"
+#include "world/creatures/DamageSenseTargetSupplier.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "inventory/InventoryManager.h"
@@ -38,14 +66,10 @@
 #include "player/needs/NeedThought.h"
 #include "player/needs/NeedsView.h"
 #include "player/needs/TemperatureController.h"
-#include "player/run/RunController.h"
-#include "player/temperature/PlayerTemperature.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/analytics/AnalyticsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
-#include "progression/ui/GameOverUI.h"
-#include "world/breaking/BreakHandler.h"
 #include "world/combat/CombatActor.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -96,17 +120,47 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<NeedThought>("NeedThought");
   types.Register<NeedsView>("NeedsView");
   types.Register<VibrateSystem>("VibrateSystem");
+  types.Register<MovementControlSettings>("MovementControlSettings");
+  types.Register<CameraControlSettings>("CameraControlSettings");
+  types.Register<ControlSettings>("ControlSettings");
+  types.Register<MobileController>("MobileController");
+  types.Register<Joystick>("Joystick");
+  types.Register<FixedJoystick>("FixedJoystick");
+  types.Register<FixedTouchField>("FixedTouchField");
+  types.Register<FixedButton>("FixedButton");
+  types.Register<ControllerSettingsUI>("ControllerSettingsUI");
+  // Stand-ins the player's template and UI hold.
+  types.Register<PlayerHandsView>("PlayerHandsView");
+  types.Register<InteractionHandler>("InteractionHandler");
+  types.Register<InteractionView>("InteractionView");
+  types.Register<Vision>("Vision");
 
   // Inventory.
   types.Register<InventoryManager>("InventoryManager");
+  types.Register<InventoryView>("InventoryView");
+  types.Register<CraftWindow>("CraftWindow");
+
+  // Game core stand-ins the player's UI holds.
+  types.Register<TimeSkipUI>("TimeSkipUI");
+  types.Register<SleepUI>("SleepUI");
+
+  // World stand-ins on the player.
+  types.Register<BreakHandler>("BreakHandler");
+  types.Register<BreakableView>("BreakableView");
+  types.Register<BuildingHandler>("BuildingHandler");
+  types.Register<BuildingControlView>("BuildingControlView");
+  types.Register<ShootHandler>("ShootHandler");
+  types.Register<AI::DamageSenseTargetSupplier>("AI.DamageSenseTargetSupplier");
 
   // Progression and services.
   types.Register<AdsSystem>("AdsSystem");
   types.Register<AnalyticsSystem>("AnalyticsSystem");
   types.Register<InternetConnectionSystem>("InternetConnectionSystem");
+  types.Register<GameUI>("GameUI");
+  types.Register<PauseUI>("PauseUI");
   types.Register<GameOverUI>("GameOverUI");
+  types.Register<ShopUI>("ShopUI");
 
   // World objects and creatures.
-  types.Register<BreakHandler>("BreakHandler");
   types.Register<CombatActor>("CombatActor");
 }

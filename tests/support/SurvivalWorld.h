@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "inventory/InventoryManager.h"
 #include "player/PlayerManager.h"
+#include "player/controls/MobileController.h"
 #include "player/health/HealthController.h"
 #include "player/needs/EnergyController.h"
 #include "player/needs/HungerController.h"
@@ -22,10 +23,10 @@
 namespace testsupport {
 
 // The survival model on its own, with round test tuning (the game's need
-// assets, the tuning below): a player with health, the inventory, the
-// outside temperature, the message pop-ups, the sprint controls, the four
-// need controllers and the thoughts, built in the boot scene after a new
-// game has started. The game clock runs one game minute per real second.
+// assets, the tuning below): the game's player standing on a floor (with its
+// health, inventory, message pop-ups and sprint controls), the outside
+// temperature, the four need controllers and the thoughts, built in the boot
+// scene after a new game has started. The game clock runs one game minute per real second.
 //
 // Test tuning (per game minute unless said otherwise):
 //   temperature: normal 18 degrees, 0.0001 per degree off it; 0.05 health at 0
@@ -59,8 +60,8 @@ class SurvivalWorld {
     thirst = hungers.at(0);
     hunger = hungers.at(1);
     thought = root->GetComponentInChildren<NeedThought>();
-    messages = root->GetComponentInChildren<MessagesUI>();
-    run = root->GetComponentInChildren<RunController>();
+    messages = player->MessageUI();
+    run = player->MobileFpsController()->GetRunController();
     if (options.startEvents) SetEvents();
   }
   ~SurvivalWorld() {
@@ -126,17 +127,11 @@ class SurvivalWorld {
       {"name": "Weather", "components": [
         {"type": "ExternalTemperatureManager", "fields": {"_currentTemperature": )" +
            std::to_string(outside) + R"(}}]},
-      {"template": "MessageCanvas", "name": "Information UI"},
-      {"name": "Control UI", "components": [{"type": "RunController"}]},
-      {"name": "Inventory", "components": [{"type": "InventoryManager"}]},
-      {"name": "Player", "components": [
-        {"type": "PlayerManager"},
-        {"type": "RigidbodyFirstPersonController"},
-        {"type": "PlayerTemperature"},
-        {"type": "CombatActor", "id": "actor"}
-      ], "children": [
-        {"name": "Health", "components": [{"type": "HealthController", "fields": {
-          "_maxHealth": 100, "_sleepRefillPerMinute": 0.02, "_playerCombatActor": "actor"}}]}
+      {"name": "Ground", "layer": 13, "position": [0, -0.5, 0],
+       "components": [{"type": "BoxCollider", "fields": {"size": [50, 1, 50]}}]},
+      {"template": "Player", "position": [0, 0.9, 0], "overrides": [
+        {"path": "Health", "type": "HealthController", "fields": {
+          "_maxHealth": 100, "_sleepRefillPerMinute": 0.02}}
       ]},
       {"name": "Needs", "components": [
         {"type": "NeedThought", "fields": {
