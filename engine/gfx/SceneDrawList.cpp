@@ -1,0 +1,236 @@
+#include "engine/gfx/SceneDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Terrain.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+Mat4 RigidMatrix(const Transform& t) {
+  return glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+}
+
+bool IsOutlineFill(const Material& m) {
+  const std::string& n = m.Name();
+  static const std::string kSuffix = "OutlineFill";
+  return m.Shader() == "Outline/Fill" ||
+         (n.size() >= kSuffix.size() && n.compare(n.size() - kSuffix.size(), kSuffix.size(),
+                                                  kSuffix) == 0);
+}
+
+// Fills the colour, emission, texture and outline of a draw from a renderer.
+void Surface(const Renderer& r, const SceneDrawOptions& options, MeshDraw& d) {
+  const auto& materials = r.SharedMaterials();
+  const Material* main = nullptr;
+  for (const auto& m : materials) {
+    if (m == nullptr) continue;
+    if (IsOutlineFill(*m)) {
+      d.outlined = true;
+      d.outlineColor = m->HasProperty("_OutlineColor") ? m->GetColor("_OutlineColor")
+                                                       : options.outlineColor;
+      d.outlineWidth = m->HasProperty("_OutlineWidth") ? m->GetFloat("_OutlineWidth")
+                                                       : options.outlineWidth;
+    } else if (main == nullptr && m->Name().find("OutlineMask") == std::string::npos) {
+      main = m.get();
+    }
+  }
+  if (main != nullptr) {
+    d.color = main->MainColor();
+    if (main->HasProperty("_EmissionColor")) d.emission = main->GetColor("_EmissionColor");
+    d.texture = main->MainTexture();
+  }
+  const MaterialPropertyBlock& block = r.PropertyBlock();
+  if (block.HasProperty(Material::kMainColor)) d.color = block.GetColor(Material::kMainColor);
+  if (block.HasProperty("_EmissionColor")) d.emission = block.GetColor("_EmissionColor");
+  if (block.GetTexture(Material::kMainTexture)) d.texture = block.GetTexture(Material::kMainTexture);
+  const float outline = block.HasProperty("_Outline")
+                            ? block.GetFloat("_Outline")
+                            : (main != nullptr ? main->GetFloat("_Outline") : 0.0f);
+  if (!d.outlined && outline > 0.0f) {
+    d.outlined = true;
+    d.outlineColor = options.outlineColor;
+    d.outlineWidth = options.outlineWidth;
+  }
+}
+
+// A well-mixed 32-bit hash of a particle id and a salt, as a float in [0, 1).
+float Unit(uint32_t id, uint32_t salt) {
+  uint32_t x = id * 0x9E3779B1u ^ (salt * 0x85EBCA77u + 0x165667B1u);
+  x ^= x >> 16;
+  x *= 0x7FEB352Du;
+  x ^= x >> 15;
+  x *= 0x846CA68Bu;
+  x ^= x >> 16;
+  return static_cast<float>(x >> 8) / 16777216.0f;
+}
+
+}  // namespace
+
+CameraView ViewOf(const Camera& camera) {
+  CameraView v;
+  v.camera = &camera;
+  const Transform& t = camera.transform();
+  // Eye space looks down -z; the engine's cameras look along +z.
+  const Mat4 flip = glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
+  v.view = flip * glm::inverse(RigidMatrix(t));
+  const float aspect = camera.Aspect();
+  if (camera.Orthographic()) {
+    const float h = camera.OrthographicSize();
+    v.projection = glm::ortho(-h * aspect, h * aspect, -h, h, camera.NearClip(), camera.FarClip());
+  } else {
+    v.projection = glm::perspective(camera.FieldOfView() * math::kDeg2Rad, aspect,
+                                    camera.NearClip(), camera.FarClip());
+  }
+  v.pixelRect = camera.PixelRect();
+  v.clear = camera.GetClearFlags();
+  v.background = camera.BackgroundColor();
+  v.position = t.Position();
+  v.cullingMask = camera.CullingMask();
+  return v;
+}
+
+bool SkyColors(const Material& sky, Color& top, Color& horizon) {
+  auto pair = [&sky](const char* a, const char* b, Color& outA, Color& outB) {
+    const bool hasA = sky.HasProperty(a);
+    const bool hasB = sky.HasProperty(b);
+    if (!hasA && !hasB) return false;
+    outA = sky.GetColor(hasA ? a : b);
+    outB = sky.GetColor(hasB ? b : a);
+    return true;
+  };
+  Color dayTop, dayHorizon, nightTop, nightHorizon;
+  const bool day = pair("_DayTopColor", "_DayHorizonColor", dayTop, dayHorizon);
+  const bool night = pair("_NightTopColor", "_NightHorizonColor", nightTop, nightHorizon);
+  if (!day && !night) return false;
+  if (!day) {
+    dayTop = nightTop;
+    dayHorizon = nightHorizon;
+  }
+  if (!night) {
+    nightTop = dayTop;
+    nightHorizon = dayHorizon;
+  }
+  const float t = math::Clamp01(sky.GetFloat("_CubemapTransition"));
+  const Color tint = sky.HasProperty("_TintColor") ? sky.GetColor("_TintColor")
+                                                   : Color(0.5f, 0.5f, 0.5f, 1.0f);
+  const float exposure = sky.HasProperty("_Exposure") ? sky.GetFloat("_Exposure") : 1.0f;
+  auto finish = [&](const Color& d, const Color& n) {
+    const Color c = Color::Lerp(d, n, t);
+    return Color(c.r * tint.r * 2.0f * exposure, c.g * tint.g * 2.0f * exposure,
+                 c.b * tint.b * 2.0f * exposure, 1.0f);
+  };
+  top = finish(dayTop, nightTop);
+  horizon = finish(dayHorizon, nightHorizon);
+  return true;
+}
+
+Vec3 ParticlePosition(const Vec3& origin, const Quat& rotation, float shapeRadius, float speed,
+                      uint32_t id, float age) {
+  // An even spread over the disc: radius by the square root.
+  const float angle = Unit(id, 1) * 2.0f * math::kPi;
+  const float r = std::sqrt(Unit(id, 2)) * shapeRadius;
+  const Vec3 local(std::cos(angle) * r, std::sin(angle) * r, speed * age);
+  return origin + rotation * local;
+}
+
+SceneDrawList BuildSceneDrawList(Engine& engine, const SceneDrawOptions& options) {
+  SceneDrawList out;
+  std::vector<Camera*> cameras = engine.FindAll<Camera>();
+  std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  for (Camera* c : cameras) out.cameras.push_back(ViewOf(*c));
+
+  auto addMesh = [&](Renderer& r, const std::shared_ptr<const Mesh>& mesh) {
+    if (!r.IsActiveAndEnabled() || mesh == nullptr || mesh->triangles.empty()) return;
+    MeshDraw d;
+    d.mesh = mesh;
+    d.model = r.transform().LocalToWorld();
+    d.layer = r.sceneObject().Layer();
+    Surface(r, options, d);
+    out.meshes.push_back(std::move(d));
+  };
+  for (MeshRenderer* r : engine.FindAll<MeshRenderer>()) {
+    MeshFilter* filter = r->sceneObject().GetComponent<MeshFilter>();
+    if (filter != nullptr) addMesh(*r, filter->GetMesh());
+  }
+  for (SkinnedMeshRenderer* r : engine.FindAll<SkinnedMeshRenderer>()) addMesh(*r, r->GetMesh());
+  for (Terrain* t : engine.FindAll<Terrain>()) {
+    if (!t->IsActiveAndEnabled() || t->Field() == nullptr || !t->Field()->Valid()) continue;
+    MeshDraw d;
+    d.terrain = t->Field();
+    // Terrains are laid out from their position, neither rotated nor scaled.
+    d.model = glm::translate(Mat4(1.0f), t->transform().Position());
+    d.layer = t->sceneObject().Layer();
+    if (Renderer* r = t->sceneObject().GetComponent<Renderer>()) Surface(*r, options, d);
+    out.meshes.push_back(std::move(d));
+  }
+
+  for (ParticleSystem* p : engine.FindAll<ParticleSystem>()) {
+    if (!p->IsActiveAndEnabled() || p->ParticleCount() == 0) continue;
+    const Transform& t = p->transform();
+    const Vec3 origin = t.Position();
+    const Quat rotation = t.Rotation();
+    const auto& ages = p->ParticleAges();
+    const auto& ids = p->ParticleIds();
+    for (size_t i = 0; i < ages.size(); ++i) {
+      Billboard b;
+      b.position =
+          ParticlePosition(origin, rotation, p->ShapeRadius(), p->StartSpeed(), ids[i], ages[i]);
+      b.size = p->StartSize() * options.particleSize;
+      b.color = p->StartColor();
+      b.layer = p->sceneObject().Layer();
+      out.billboards.push_back(b);
+    }
+  }
+
+  LightingState& l = out.lighting;
+  SceneLighting* lighting = SceneLighting::Current();
+  Light* sun = lighting != nullptr ? lighting->Sun() : nullptr;
+  if (sun == nullptr || !sun->IsActiveAndEnabled()) {
+    sun = nullptr;
+    for (Light* candidate : engine.FindAll<Light>()) {
+      if (candidate->IsActiveAndEnabled() && candidate->GetType() == Light::Type::Directional) {
+        sun = candidate;
+        break;
+      }
+    }
+  }
+  if (sun != nullptr) {
+    l.hasSun = true;
+    l.sunDirection = math::Normalized(sun->transform().Rotation() * vec3::forward);
+    l.sunColor = sun->GetColor();
+    l.sunIntensity = sun->Intensity();
+  }
+  if (lighting != nullptr) {
+    const Color a = lighting->AmbientColor();
+    const float k = lighting->AmbientIntensity();
+    l.ambient = Color(a.r * k, a.g * k, a.b * k, 1.0f);
+    l.fog = lighting->Fog();
+    l.fogMode = lighting->GetFogMode();
+    l.fogColor = lighting->FogColor();
+    l.fogDensity = lighting->FogDensity();
+    l.fogStart = lighting->FogStart();
+    l.fogEnd = lighting->FogEnd();
+    if (lighting->SkyMaterial() != nullptr) {
+      l.hasSky = SkyColors(*lighting->SkyMaterial(), l.skyTop, l.skyHorizon);
+    }
+  }
+  return out;
+}
+
+}  // namespace engine
