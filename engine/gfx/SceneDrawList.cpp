@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/CameraNoise.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -80,13 +81,33 @@ float Unit(uint32_t id, uint32_t salt) {
 
 }  // namespace
 
-CameraView ViewOf(const Camera& camera) {
+Vec3 CameraNoiseAngles(float amplitudeGain, float frequencyGain, double time) {
+  // Sums of incommensurate sines: smooth, never repeating exactly, in [-1, 1].
+  auto wave = [time, frequencyGain](double a, double b, double c) {
+    const double t = time * frequencyGain;
+    return static_cast<float>((std::sin(t * a) + std::sin(t * b + 1.3) + std::sin(t * c + 2.9)) /
+                              3.0);
+  };
+  return Vec3(wave(7.1, 11.3, 17.9), wave(6.3, 9.7, 15.1), 0.5f * wave(5.3, 8.9, 13.7)) *
+         amplitudeGain;
+}
+
+CameraView ViewOf(const Camera& camera, double time) {
   CameraView v;
   v.camera = &camera;
   const Transform& t = camera.transform();
+  Mat4 world = RigidMatrix(t);
+  const CameraNoise* noise = camera.GetComponentInParent<CameraNoise>();
+  if (noise != nullptr && noise->IsActiveAndEnabled() && noise->AmplitudeGain() > 0.0f) {
+    const Vec3 pivot = noise->PivotOffset();
+    world = world * glm::translate(Mat4(1.0f), pivot) *
+            glm::mat4_cast(math::Euler(
+                CameraNoiseAngles(noise->AmplitudeGain(), noise->FrequencyGain(), time))) *
+            glm::translate(Mat4(1.0f), -pivot);
+  }
   // Eye space looks down -z; the engine's cameras look along +z.
   const Mat4 flip = glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
-  v.view = flip * glm::inverse(RigidMatrix(t));
+  v.view = flip * glm::inverse(world);
   const float aspect = camera.Aspect();
   if (camera.Orthographic()) {
     const float h = camera.OrthographicSize();
@@ -153,7 +174,8 @@ SceneDrawList BuildSceneDrawList(Engine& engine, const SceneDrawOptions& options
   std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-  for (Camera* c : cameras) out.cameras.push_back(ViewOf(*c));
+  const double now = engine.Clock().time;
+  for (Camera* c : cameras) out.cameras.push_back(ViewOf(*c, now));
 
   auto addMesh = [&](Renderer& r, const std::shared_ptr<const Mesh>& mesh) {
     if (!r.IsActiveAndEnabled() || mesh == nullptr || mesh->triangles.empty()) return;

@@ -85,8 +85,15 @@ struct SceneDrawList {
   LightingState lighting;
 };
 
-// The view and projection of a camera for the current screen.
-CameraView ViewOf(const Camera& camera);
+// The view and projection of a camera for the current screen. A camera
+// noise on the camera or a parent (with an amplitude gain above 0) turns the
+// view about its pivot by smooth noise: up to `amplitude gain` degrees of
+// pitch and yaw (half as much roll), varying `frequency gain` times as fast as
+// at 1, at `time` seconds.
+CameraView ViewOf(const Camera& camera, double time = 0.0);
+
+// The noise turn of a camera rig (Euler degrees) at a time.
+Vec3 CameraNoiseAngles(float amplitudeGain, float frequencyGain, double time);
 
 // The sky colours of a sky material. A gradient sky names its day colours
 // "_DayTopColor" and "_DayHorizonColor" and its night colours

@@ -5,6 +5,7 @@
 #include "engine/gfx/SceneDrawList.h"
 #include "engine/modules/PlatformModules.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraNoise.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -60,6 +61,35 @@ TEST_F(SceneDrawListTest, CameraMatricesProjectAsTheCameraDoes) {
     EXPECT_GT(expected.z, 0.0f);
     EXPECT_LT(std::abs(ndc.z), 1.0f);  // between the clip planes
   }
+}
+
+TEST_F(SceneDrawListTest, ACameraNoiseShakesTheViewWithinItsAmplitude) {
+  SceneObject* rig = SceneObject::Create("rig");
+  auto* noise = rig->AddComponent<CameraNoise>();
+  SceneObject* o = SceneObject::Create("camera", &rig->transform());
+  auto* camera = o->AddComponent<Camera>();
+  const Vec3 ahead(0, 0, 10);
+  auto seen = [&](double time) {
+    const CameraView v = ViewOf(*camera, time);
+    return Vec3(v.view * Vec4(ahead, 1.0f));
+  };
+  ExpectVecNear(seen(1.0), Vec3(0, 0, -10));  // still at gain 0
+  noise->SetAmplitudeGain(2.0f);
+  float largest = 0.0f;
+  bool moved = false;
+  for (int i = 0; i < 200; ++i) {
+    const Vec3 p = seen(i * 0.05);
+    // The point straight ahead leaves the centre by at most the gain in degrees.
+    const float off = std::atan2(std::hypot(p.x, p.y), -p.z) * math::kRad2Deg;
+    largest = std::max(largest, off);
+    moved = moved || off > 0.2f;
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_LE(largest, 2.0f * std::sqrt(2.0f) + 1e-3f);
+  // The same time gives the same shake.
+  ExpectVecNear(seen(3.25), seen(3.25));
+  noise->SetEnabled(false);
+  ExpectVecNear(seen(3.25), Vec3(0, 0, -10));
 }
 
 TEST_F(SceneDrawListTest, CamerasDrawInDepthOrderAndOnlyWhenEnabled) {
