@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -33,40 +34,90 @@ bool IsOutlineFill(const Material& m) {
                                                   kSuffix) == 0);
 }
 
-// Fills the colour, emission, texture and outline of a draw from a renderer.
-void Surface(const Renderer& r, const SceneDrawOptions& options, MeshDraw& d) {
-  const auto& materials = r.SharedMaterials();
+// What a material list gives a draw; worked out once per list of shared
+// materials in a frame (thousands of renderers share a few materials).
+struct SurfaceOfMaterials {
+  Color color = Color::White();
+  Color emission = Color::Black();
+  std::shared_ptr<Texture> texture;
+  bool outlined = false;
+  Color outlineColor;
+  float outlineWidth = 0.0f;
+  float outlineFloat = 0.0f;  // "_Outline" of the main material
+};
+
+SurfaceOfMaterials OfMaterials(const std::vector<std::shared_ptr<Material>>& materials,
+                               const SceneDrawOptions& options) {
+  SurfaceOfMaterials out;
   const Material* main = nullptr;
   for (const auto& m : materials) {
     if (m == nullptr) continue;
     if (IsOutlineFill(*m)) {
-      d.outlined = true;
-      d.outlineColor = m->HasProperty("_OutlineColor") ? m->GetColor("_OutlineColor")
-                                                       : options.outlineColor;
-      d.outlineWidth = m->HasProperty("_OutlineWidth") ? m->GetFloat("_OutlineWidth")
-                                                       : options.outlineWidth;
+      out.outlined = true;
+      out.outlineColor = m->HasProperty("_OutlineColor") ? m->GetColor("_OutlineColor")
+                                                         : options.outlineColor;
+      out.outlineWidth = m->HasProperty("_OutlineWidth") ? m->GetFloat("_OutlineWidth")
+                                                         : options.outlineWidth;
     } else if (main == nullptr && m->Name().find("OutlineMask") == std::string::npos) {
       main = m.get();
     }
   }
   if (main != nullptr) {
-    d.color = main->MainColor();
-    if (main->HasProperty("_EmissionColor")) d.emission = main->GetColor("_EmissionColor");
-    d.texture = main->MainTexture();
+    out.color = main->MainColor();
+    if (main->HasProperty("_EmissionColor")) out.emission = main->GetColor("_EmissionColor");
+    out.texture = main->MainTexture();
+    out.outlineFloat = main->GetFloat("_Outline");
   }
-  const MaterialPropertyBlock& block = r.PropertyBlock();
-  if (block.HasProperty(Material::kMainColor)) d.color = block.GetColor(Material::kMainColor);
-  if (block.HasProperty("_EmissionColor")) d.emission = block.GetColor("_EmissionColor");
-  if (block.GetTexture(Material::kMainTexture)) d.texture = block.GetTexture(Material::kMainTexture);
-  const float outline = block.HasProperty("_Outline")
-                            ? block.GetFloat("_Outline")
-                            : (main != nullptr ? main->GetFloat("_Outline") : 0.0f);
-  if (!d.outlined && outline > 0.0f) {
-    d.outlined = true;
-    d.outlineColor = options.outlineColor;
-    d.outlineWidth = options.outlineWidth;
-  }
+  return out;
 }
+
+// Fills the colour, emission, texture and outline of a draw from a renderer.
+class Surfaces {
+ public:
+  explicit Surfaces(const SceneDrawOptions& options) : options_(options) {}
+
+  void Fill(const Renderer& r, MeshDraw& d) {
+    const auto& materials = r.SharedMaterials();
+    const SurfaceOfMaterials* s = nullptr;
+    if (materials.size() == 1) {
+      auto it = single_.find(materials.front().get());
+      if (it == single_.end()) {
+        it = single_.emplace(materials.front().get(), OfMaterials(materials, options_)).first;
+      }
+      s = &it->second;
+    }
+    SurfaceOfMaterials own;
+    if (s == nullptr) {
+      own = OfMaterials(materials, options_);
+      s = &own;
+    }
+    d.color = s->color;
+    d.emission = s->emission;
+    d.texture = s->texture;
+    d.outlined = s->outlined;
+    d.outlineColor = s->outlineColor;
+    d.outlineWidth = s->outlineWidth;
+    float outline = s->outlineFloat;
+    if (r.HasPropertyBlock()) {
+      const MaterialPropertyBlock& block = r.PropertyBlock();
+      if (block.HasProperty(Material::kMainColor)) d.color = block.GetColor(Material::kMainColor);
+      if (block.HasProperty("_EmissionColor")) d.emission = block.GetColor("_EmissionColor");
+      if (block.GetTexture(Material::kMainTexture)) {
+        d.texture = block.GetTexture(Material::kMainTexture);
+      }
+      if (block.HasProperty("_Outline")) outline = block.GetFloat("_Outline");
+    }
+    if (!d.outlined && outline > 0.0f) {
+      d.outlined = true;
+      d.outlineColor = options_.outlineColor;
+      d.outlineWidth = options_.outlineWidth;
+    }
+  }
+
+ private:
+  const SceneDrawOptions& options_;
+  std::unordered_map<const Material*, SurfaceOfMaterials> single_;
+};
 
 // A well-mixed 32-bit hash of a particle id and a salt, as a float in [0, 1).
 float Unit(uint32_t id, uint32_t salt) {
@@ -177,20 +228,25 @@ SceneDrawList BuildSceneDrawList(Engine& engine, const SceneDrawOptions& options
   const double now = engine.Clock().time;
   for (Camera* c : cameras) out.cameras.push_back(ViewOf(*c, now));
 
+  Surfaces surfaces(options);
   auto addMesh = [&](Renderer& r, const std::shared_ptr<const Mesh>& mesh) {
     if (!r.IsActiveAndEnabled() || mesh == nullptr || mesh->triangles.empty()) return;
     MeshDraw d;
     d.mesh = mesh;
     d.model = r.transform().LocalToWorld();
     d.layer = r.sceneObject().Layer();
-    Surface(r, options, d);
+    surfaces.Fill(r, d);
     out.meshes.push_back(std::move(d));
   };
-  for (MeshRenderer* r : engine.FindAll<MeshRenderer>()) {
-    MeshFilter* filter = r->sceneObject().GetComponent<MeshFilter>();
-    if (filter != nullptr) addMesh(*r, filter->GetMesh());
+  for (Renderer* r : engine.FindAll<Renderer>()) {
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+      addMesh(*r, skinned->GetMesh());
+    } else if (dynamic_cast<MeshRenderer*>(r) != nullptr) {
+      if (MeshFilter* filter = r->sceneObject().GetComponent<MeshFilter>()) {
+        addMesh(*r, filter->GetMesh());
+      }
+    }
   }
-  for (SkinnedMeshRenderer* r : engine.FindAll<SkinnedMeshRenderer>()) addMesh(*r, r->GetMesh());
   for (Terrain* t : engine.FindAll<Terrain>()) {
     if (!t->IsActiveAndEnabled() || t->Field() == nullptr || !t->Field()->Valid()) continue;
     MeshDraw d;
@@ -198,7 +254,7 @@ SceneDrawList BuildSceneDrawList(Engine& engine, const SceneDrawOptions& options
     // Terrains are laid out from their position, neither rotated nor scaled.
     d.model = glm::translate(Mat4(1.0f), t->transform().Position());
     d.layer = t->sceneObject().Layer();
-    if (Renderer* r = t->sceneObject().GetComponent<Renderer>()) Surface(*r, options, d);
+    if (Renderer* r = t->sceneObject().GetComponent<Renderer>()) surfaces.Fill(*r, d);
     out.meshes.push_back(std::move(d));
   }
 

@@ -88,25 +88,6 @@ bool Input::AnyKeyDown() {
   return s.keysDown.any() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2];
 }
 
-namespace {
-float KeyAxis(Key minus, Key minusAlt, Key plus, Key plusAlt) {
-  const float m = (Input::GetKey(minus) || Input::GetKey(minusAlt)) ? 1.0f : 0.0f;
-  const float p = (Input::GetKey(plus) || Input::GetKey(plusAlt)) ? 1.0f : 0.0f;
-  return p - m;
-}
-}  // namespace
-
-float Input::GetAxisRaw(std::string_view axis) {
-  if (axis == "Horizontal") return KeyAxis(Key::A, Key::LeftArrow, Key::D, Key::RightArrow);
-  if (axis == "Vertical") return KeyAxis(Key::S, Key::DownArrow, Key::W, Key::UpArrow);
-  Log::Error("Input axis '" + std::string(axis) + "' is not set up");
-  return 0.0f;
-}
-
-Vec2 Input::KeyStick() {
-  return Vec2(GetAxisRaw("Horizontal"), GetAxisRaw("Vertical"));
-}
-
 bool Cursor::Visible() {
   InputModule* m = Input::Module();
   return m ? m->CursorVisible() : true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/input/InputState.h"
@@ -35,14 +34,6 @@ class Input {
   static bool GetKeyUp(Key key);
   static bool AnyKey();
   static bool AnyKeyDown();
-
-  // The desktop's movement keys as a stick, each axis -1, 0 or 1:
-  // "Horizontal" (A / Left arrow -1, D / Right arrow +1) and "Vertical"
-  // (S / Down arrow -1, W / Up arrow +1); opposite keys held together cancel.
-  // Any other name logs an error and reads 0.
-  static float GetAxisRaw(std::string_view axis);
-  // Both axes; (0, 0) when no movement key is held.
-  static Vec2 KeyStick();
 };
 
 // The mouse cursor the game wants: shown or hidden, free, locked to the
