@@ -2,8 +2,11 @@
 // front end (window, drawing, input) on the engine's frame path, without the
 // game's start-up around it.
 //
-//   frostbound_viewer [--data DIR] [--scene NAME] [--save-dir DIR]
+//   frostbound_viewer [--data DIR] [--scene NAME] [--save-dir DIR] [--fly]
 //                     [--screenshot-at SECONDS FILE.png] [--frames N]
+//
+// --fly puts a free camera on the scene's main camera: click to lock the
+// mouse and look, W A S D Q E to move, Shift to hurry, Escape to free it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,11 +19,14 @@
 #include "engine/data/DataLibrary.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/modules/PlatformModules.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/BuildSettings.h"
 #include "engine/services/DesktopServices.h"
 #include "engine/storage/Storage.h"
+#include "engine/window/FlyCamera.h"
 #include "engine/window/WindowFrontEnd.h"
 
 namespace {
@@ -33,7 +39,7 @@ int Fail(const std::string& message) {
 int Usage(const std::string& message) {
   std::fprintf(stderr,
                "frostbound_viewer: %s\nusage: frostbound_viewer [--data DIR] [--scene NAME] "
-               "[--save-dir DIR] [--screenshot-at SECONDS FILE.png] [--frames N]\n",
+               "[--save-dir DIR] [--fly] [--screenshot-at SECONDS FILE.png] [--frames N]\n",
                message.c_str());
   return 2;
 }
@@ -44,6 +50,7 @@ int main(int argc, char** argv) {
   std::filesystem::path dataFolder = engine::DataLibrary::DefaultRoot();
   std::filesystem::path saveFolder;
   std::string scene;
+  bool fly = false;
   engine::WindowRunOptions run;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -60,6 +67,8 @@ int main(int argc, char** argv) {
       const char* v = next();
       if (v == nullptr) return Usage("--save-dir needs a folder");
       saveFolder = v;
+    } else if (arg == "--fly") {
+      fly = true;
     } else if (arg == "--screenshot-at") {
       const char* seconds = next();
       const char* file = next();
@@ -88,7 +97,14 @@ int main(int argc, char** argv) {
   engine::InstallPlatformModules(engine);
   engine::DataLibrary& data = engine::InstallData(engine, types, dataFolder);
   for (const std::string& p : data.Problems()) std::fprintf(stderr, "data: %s\n", p.c_str());
+  std::vector<std::string> errors;
+  const auto build = engine::BuildSettings::Load(dataFolder / engine::BuildSettings::kFileName, &errors);
+  if (!build) {
+    for (const std::string& e : errors) std::fprintf(stderr, "frostbound_viewer: %s\n", e.c_str());
+    return 1;
+  }
   engine::StorageOptions storage;
+  storage.password = build->savePassword;
   storage.saveFolder = saveFolder.empty()
                            ? engine::DesktopServices::DefaultPersistentDataFolder() / "viewer"
                            : saveFolder;
@@ -96,7 +112,6 @@ int main(int argc, char** argv) {
   engine::DesktopServicesConfig services;
   services.dataFolder = dataFolder;
   services.persistentDataFolder = storage.saveFolder;
-  std::vector<std::string> errors;
   if (!engine::DesktopServices::Install(engine, services, &errors)) {
     for (const std::string& e : errors) std::fprintf(stderr, "frostbound_viewer: %s\n", e.c_str());
     return 1;
@@ -113,6 +128,23 @@ int main(int argc, char** argv) {
   if (scene.empty() && !data.SceneNames().empty()) scene = data.SceneNames().front();
   if (!engine::SceneLoader::Current().LoadScene(scene)) return Fail("cannot load the scene " + scene);
   engine::Time::SetTargetFrameRate(60);
+  if (fly) {
+    // The scene is built at the end of the first frame; the camera joins then.
+    struct AddFlyCamera : engine::Component {
+      AddFlyCamera() : engine::Component(engine::ComponentKind::Behaviour) {}
+      void Update() override {
+        if (engine::Camera* camera = engine::Camera::Main()) {
+          if (camera->sceneObject().GetComponent<engine::FlyCamera>() == nullptr) {
+            camera->sceneObject().AddComponent<engine::FlyCamera>();
+          }
+          engine::Destroy(&sceneObject());
+        }
+      }
+    };
+    engine::SceneObject* helper = engine::SceneObject::Create("Viewer Fly Camera");
+    engine::DontDestroyOnLoad(helper);
+    helper->AddComponent<AddFlyCamera>();
+  }
 
   if (!front.Run(engine, run, error)) return Fail(error);
   return 0;

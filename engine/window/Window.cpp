@@ -2,11 +2,29 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
+
+namespace {
+// SDL falls back to drawing off screen when it finds no display; that counts
+// as a display only when the user asked for that driver by name.
+bool RealDisplay(std::string& why) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if ((name == "offscreen" || name == "dummy") && !chosen) {
+    why = "no display (only SDL's " + name + " video driver started)";
+    return false;
+  }
+  return true;
+}
+}  // namespace
 
 Window::~Window() {
   if (context_ != nullptr) SDL_GL_DeleteContext(context_);
@@ -16,7 +34,8 @@ Window::~Window() {
 
 bool Window::DisplayAvailable() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const bool any = SDL_GetNumVideoDisplays() > 0;
+  std::string why;
+  const bool any = RealDisplay(why) && SDL_GetNumVideoDisplays() > 0;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return any;
 }
@@ -31,6 +50,7 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     return false;
   }
   sdlStarted_ = true;
+  if (!RealDisplay(error)) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

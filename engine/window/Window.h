@@ -21,11 +21,13 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Whether a video display can be opened at all (SDL's video starts).
+  // Whether a video display can be opened at all: SDL's video starts on a
+  // display (its off-screen and dummy drivers count only when chosen by name
+  // in SDL_VIDEODRIVER).
   static bool DisplayAvailable();
 
-  // Opens the window; false with `error` when there is no display or no
-  // OpenGL 3.3 context.
+  // Opens the window; false with `error` when there is no display (as
+  // DisplayAvailable tells) or no OpenGL 3.3 context.
   bool Open(const WindowSettings& settings, std::string& error);
   bool IsOpen() const { return window_ != nullptr; }
 
