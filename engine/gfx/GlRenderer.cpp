@@ -206,7 +206,19 @@ GLuint Link(const std::string& vs, const std::string& fs, std::string& error) {
   return p;
 }
 
-GLint U(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+// Uniform locations, looked up once per program and name (names are
+// literals); forgotten when programs are made or deleted, as ids come back.
+std::map<std::pair<GLuint, const char*>, GLint>& UniformCache() {
+  static std::map<std::pair<GLuint, const char*>, GLint> cache;
+  return cache;
+}
+GLint U(GLuint program, const char* name) {
+  auto& cache = UniformCache();
+  const auto key = std::make_pair(program, name);
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, glGetUniformLocation(program, name)).first;
+  return it->second;
+}
 void Set(GLuint p, const char* n, const Mat4& m) {
   glUniformMatrix4fv(U(p, n), 1, GL_FALSE, glm::value_ptr(m));
 }
@@ -253,6 +265,7 @@ GLuint MakeTexture(int w, int h, GLenum format, const void* pixels, bool mipmaps
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
+  UniformCache().clear();
   for (auto& [key, m] : meshes_) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
@@ -270,6 +283,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
+  UniformCache().clear();
   meshProgram_ = Link(kMeshVertex, std::string(kMeshFragmentHead) + kFogFunction + kMeshFragmentBody,
                       error);
   if (!meshProgram_) return false;
