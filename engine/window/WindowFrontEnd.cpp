@@ -50,16 +50,25 @@ bool WindowFrontEnd::Open(const std::filesystem::path& dataFolder, std::string& 
   return true;
 }
 
-bool WindowFrontEnd::Run(Engine& engine, WindowRunOptions options, std::string& error) {
-  if (!window_ || !renderer_) {
-    error = "the window is not open";
-    return false;
-  }
+WindowRunOptions WindowFrontEnd::WithDrawing(WindowRunOptions options) const {
   options.draw.outlineColor = settings_.outlineColor;
   options.draw.outlineWidth = settings_.outlineWidth;
   options.draw.particleSize = settings_.particleSize;
-  WindowRunner runner(engine, *window_, *renderer_);
-  return runner.Run(options, error);
+  return options;
+}
+
+std::unique_ptr<WindowRunner> WindowFrontEnd::MakeRunner(Engine& engine) {
+  if (!window_ || !renderer_) return nullptr;
+  return std::make_unique<WindowRunner>(engine, *window_, *renderer_);
+}
+
+bool WindowFrontEnd::Run(Engine& engine, WindowRunOptions options, std::string& error) {
+  std::unique_ptr<WindowRunner> runner = MakeRunner(engine);
+  if (!runner) {
+    error = "the window is not open";
+    return false;
+  }
+  return runner->Run(WithDrawing(std::move(options)), error);
 }
 
 }  // namespace engine

@@ -36,6 +36,11 @@ class WindowFrontEnd {
   // The window's frame loop (WindowRunner) with the settings' drawing
   // options; false with `error` when the screenshot could not be written.
   bool Run(Engine& engine, WindowRunOptions options, std::string& error);
+  // The settings' drawing options put into `options`.
+  WindowRunOptions WithDrawing(WindowRunOptions options) const;
+  // A frame loop over the open window for a program that runs the engine's
+  // frames itself (BeginFrame / EndFrame); null when the window is not open.
+  std::unique_ptr<WindowRunner> MakeRunner(Engine& engine);
 
  private:
   WindowSettings settings_;
