@@ -498,8 +498,29 @@ void GlRenderer::DrawCamera(const CameraView& view, const SceneDrawList& scene, 
   // Opaque meshes (outlines as a hull of back faces first), then the see-through ones.
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  // Meshes wholly outside the view are not sent (outlines widen them a little).
+  const Mat4 viewProjection = view.projection * view.view;
+  std::vector<const MeshDraw*> shown;
+  shown.reserve(scene.meshes.size());
   for (const MeshDraw& d : scene.meshes) {
-    if (!visible(d.layer) || d.color.a < 1.0f) continue;
+    if (!visible(d.layer)) continue;
+    Vec3 lo, hi;
+    if (d.mesh) {
+      lo = d.mesh->boundsMin;
+      hi = d.mesh->boundsMax;
+    } else {
+      const auto [minH, maxH] =
+          std::minmax_element(d.terrain->heights.begin(), d.terrain->heights.end());
+      lo = Vec3(0.0f, *minH, 0.0f);
+      hi = Vec3(d.terrain->width, *maxH, d.terrain->depth);
+    }
+    // Bounds never worked out (a point) say nothing: such a mesh is drawn.
+    const Vec3 grow(d.outlined ? d.outlineWidth : 0.0f);
+    if (lo == hi || MayShow(viewProjection, d.model, lo - grow, hi + grow)) shown.push_back(&d);
+  }
+  for (const MeshDraw* p : shown) {
+    const MeshDraw& d = *p;
+    if (d.color.a < 1.0f) continue;
     if (d.outlined && d.outlineWidth > 0.0f) {
       glCullFace(GL_FRONT);
       draw(d, true);
@@ -511,9 +532,9 @@ void GlRenderer::DrawCamera(const CameraView& view, const SceneDrawList& scene, 
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glCullFace(GL_BACK);
-  for (const MeshDraw& d : scene.meshes) {
-    if (!visible(d.layer) || d.color.a >= 1.0f || d.color.a <= 0.0f) continue;
-    draw(d, false);
+  for (const MeshDraw* p : shown) {
+    if (p->color.a >= 1.0f || p->color.a <= 0.0f) continue;
+    draw(*p, false);
   }
 
   // Particles face the camera.

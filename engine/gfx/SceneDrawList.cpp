@@ -210,6 +210,30 @@ bool SkyColors(const Material& sky, Color& top, Color& horizon) {
   return true;
 }
 
+bool MayShow(const Mat4& viewProjection, const Mat4& model, const Vec3& boundsMin,
+             const Vec3& boundsMax) {
+  if (boundsMax.x < boundsMin.x || boundsMax.y < boundsMin.y || boundsMax.z < boundsMin.z) {
+    return true;
+  }
+  const Mat4 m = viewProjection * model;
+  // Clip-space corners: outside a side when, for every corner, x > w (and so on).
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 c = m * Vec4((i & 1) ? boundsMax.x : boundsMin.x, (i & 2) ? boundsMax.y : boundsMin.y,
+                            (i & 4) ? boundsMax.z : boundsMin.z, 1.0f);
+    outside[0] += c.x < -c.w;
+    outside[1] += c.x > c.w;
+    outside[2] += c.y < -c.w;
+    outside[3] += c.y > c.w;
+    outside[4] += c.z < -c.w;
+    outside[5] += c.z > c.w;
+  }
+  for (int side : outside) {
+    if (side == 8) return false;
+  }
+  return true;
+}
+
 Vec3 ParticlePosition(const Vec3& origin, const Quat& rotation, float shapeRadius, float speed,
                       uint32_t id, float age) {
   // An even spread over the disc: radius by the square root.

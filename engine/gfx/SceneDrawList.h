@@ -115,6 +115,13 @@ bool SkyColors(const Material& sky, Color& top, Color& horizon);
 // float "_Outline" above 0 is set on its property block or main material.
 SceneDrawList BuildSceneDrawList(Engine& engine, const SceneDrawOptions& options = {});
 
+// Whether any part of a box (local bounds through a model matrix) may show
+// in a view (clip space of `viewProjection`): false only when the box lies
+// wholly outside one side of the view. An empty box (max below min) counts
+// as visible.
+bool MayShow(const Mat4& viewProjection, const Mat4& model, const Vec3& boundsMin,
+             const Vec3& boundsMax);
+
 // Where a particle is: it starts at a point of the system's disc (of the
 // shape radius, across the object's forward) chosen by its id, and travels
 // along the forward at the start speed for its age.

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/gfx/SceneDrawList.h"
 #include "engine/modules/PlatformModules.h"
 #include "engine/render/Camera.h"
@@ -90,6 +92,26 @@ TEST_F(SceneDrawListTest, ACameraNoiseShakesTheViewWithinItsAmplitude) {
   ExpectVecNear(seen(3.25), seen(3.25));
   noise->SetEnabled(false);
   ExpectVecNear(seen(3.25), Vec3(0, 0, -10));
+}
+
+TEST_F(SceneDrawListTest, OnlyBoxesWhollyOutsideTheViewAreLeftOut) {
+  SceneObject* o = SceneObject::Create("camera");
+  auto* camera = o->AddComponent<Camera>();
+  camera->SetFieldOfView(60.0f);
+  camera->SetFarClip(100.0f);
+  const CameraView v = ViewOf(*camera);
+  const Mat4 vp = v.projection * v.view;
+  const Vec3 lo(-0.5f), hi(0.5f);
+  auto at = [](const Vec3& p, float scale = 1.0f) {
+    return glm::scale(glm::translate(Mat4(1.0f), p), Vec3(scale));
+  };
+  EXPECT_TRUE(MayShow(vp, at(Vec3(0, 0, 10)), lo, hi));     // ahead
+  EXPECT_FALSE(MayShow(vp, at(Vec3(0, 0, -10)), lo, hi));   // behind
+  EXPECT_FALSE(MayShow(vp, at(Vec3(0, 0, 150)), lo, hi));   // past the far plane
+  EXPECT_FALSE(MayShow(vp, at(Vec3(40, 0, 10)), lo, hi));   // far to the right
+  EXPECT_TRUE(MayShow(vp, at(Vec3(0, 0, 0), 4.0f), lo, hi));  // around the camera
+  EXPECT_TRUE(MayShow(vp, at(Vec3(8, 0, 10), 4.0f), lo, hi));  // reaching in from the side
+  EXPECT_TRUE(MayShow(vp, at(Vec3(0, 0, -10)), hi, lo));      // no bounds: drawn
 }
 
 TEST_F(SceneDrawListTest, CamerasDrawInDepthOrderAndOnlyWhenEnabled) {
