@@ -121,19 +121,30 @@ void main() {
 }
 )";
 
+// World quads: particles (round, soft), sprites (a texture) and 3D texts
+// (the font atlas's coverage).
 const char* kBillboardFragmentHead = R"(#version 330 core
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+uniform int uMode;
+uniform sampler2D uTex;
 out vec4 frag;
 )";
 
 const char* kBillboardFragmentBody = R"(
 void main() {
-  float r = length(vUv * 2.0 - 1.0);
-  float a = vColor.a * clamp(1.0 - r, 0.0, 1.0) * 1.6;
-  if (a <= 0.003) discard;
-  frag = vec4(ApplyFog(vColor.rgb, vWorld), min(a, 1.0));
+  vec4 c = vColor;
+  if (uMode == 0) {
+    float r = length(vUv * 2.0 - 1.0);
+    c.a *= clamp(1.0 - r, 0.0, 1.0) * 1.6;
+  } else if (uMode == 1) {
+    c *= texture(uTex, vUv);
+  } else {
+    c.a *= texture(uTex, vUv).r;
+  }
+  if (c.a <= 0.003) discard;
+  frag = vec4(ApplyFog(c.rgb, vWorld), min(c.a, 1.0));
 }
 )";
 
@@ -537,51 +548,89 @@ void GlRenderer::DrawCamera(const CameraView& view, const SceneDrawList& scene, 
     draw(*p, false);
   }
 
-  // Particles face the camera.
+  // World quads: particles facing the camera, sprites and 3D texts in their planes.
+  glDisable(GL_CULL_FACE);
+  glUseProgram(billboardProgram_);
+  Set(billboardProgram_, "uView", view.view);
+  Set(billboardProgram_, "uProj", view.projection);
+  SetFog(billboardProgram_, l, view.position);
+  glUniform1i(U(billboardProgram_, "uTex"), 0);
+  std::vector<float> v;
+  auto corner = [&v](const Vec3& p, const Vec2& uv, const Color& c) {
+    v.insert(v.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  };
+  auto quad = [&corner](const Vec3 (&p)[4], const Vec2 (&uv)[4], const Color& c) {
+    for (int i : {0, 1, 2, 0, 2, 3}) corner(p[i], uv[i], c);
+  };
   if (!scene.billboards.empty()) {
     const Mat4 camera = glm::inverse(view.view);
     const Vec3 right(camera[0]);
     const Vec3 up(camera[1]);
-    std::vector<float> v;
     v.reserve(scene.billboards.size() * 6 * 9);
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const Billboard& b : scene.billboards) {
       if (!visible(b.layer)) continue;
       const float s = b.size * 0.5f;
       const Vec3 corners[4] = {b.position - right * s - up * s, b.position + right * s - up * s,
                                b.position + right * s + up * s, b.position - right * s + up * s};
-      const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-      for (int i : {0, 1, 2, 0, 2, 3}) {
-        const Vec3& p = corners[i];
-        v.insert(v.end(), {p.x, p.y, p.z, uvs[i].x, uvs[i].y, b.color.r, b.color.g, b.color.b,
-                           b.color.a});
-      }
+      quad(corners, uvs, b.color);
     }
-    if (!v.empty()) {
-      glDisable(GL_CULL_FACE);
-      glUseProgram(billboardProgram_);
-      Set(billboardProgram_, "uView", view.view);
-      Set(billboardProgram_, "uProj", view.projection);
-      SetFog(billboardProgram_, l, view.position);
-      glBindVertexArray(dynamicVao_);
-      glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
-                   GL_STREAM_DRAW);
-      const GLsizei stride = 9 * sizeof(float);
-      glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-      glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(3 * sizeof(float)));
-      glEnableVertexAttribArray(2);
-      glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(5 * sizeof(float)));
-      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 9));
+    DrawWorldQuads(v, whiteTexture_, 0);
+  }
+  for (const SpriteDraw& d : scene.sprites) {
+    if (!visible(d.layer)) continue;
+    auto at = [&d](float x, float y) { return Vec3(d.model * Vec4(x, y, 0.0f, 1.0f)); };
+    const Vec3 corners[4] = {at(d.min.x, d.min.y), at(d.max.x, d.min.y), at(d.max.x, d.max.y),
+                             at(d.min.x, d.max.y)};
+    const Vec2 uvs[4] = {{d.uvMin.x, d.uvMin.y}, {d.uvMax.x, d.uvMin.y}, {d.uvMax.x, d.uvMax.y},
+                         {d.uvMin.x, d.uvMax.y}};
+    quad(corners, uvs, d.color);
+    DrawWorldQuads(v, TextureFor(d.texture), 1);
+  }
+  if (font_ && fontTexture_) {
+    constexpr float kLayoutSize = 64.0f;  // laid out at this pixel size, then scaled
+    for (const TextDraw& d : scene.texts) {
+      if (!visible(d.layer)) continue;
+      const float k = d.size / font_->LineHeight(kLayoutSize);
+      auto at = [&d, k](float x, float y) {
+        return Vec3(d.model * Vec4(x * k, y * k, 0.0f, 1.0f));
+      };
+      for (const Font::Quad& q : font_->Layout(d.text, kLayoutSize, Rect{}, d.alignment)) {
+        const Vec3 corners[4] = {at(q.min.x, q.min.y), at(q.max.x, q.min.y),
+                                 at(q.max.x, q.max.y), at(q.min.x, q.max.y)};
+        const Vec2 uvs[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y},
+                             {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
+        quad(corners, uvs, d.color);
+      }
+      DrawWorldQuads(v, fontTexture_, 2);
     }
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
+}
+
+void GlRenderer::DrawWorldQuads(std::vector<float>& v, GLuint texture, int mode) {
+  if (v.empty()) return;
+  glUniform1i(U(billboardProgram_, "uMode"), mode);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+               GL_STREAM_DRAW);
+  const GLsizei stride = 9 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(5 * sizeof(float)));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 9));
+  v.clear();
 }
 
 void GlRenderer::Flush(std::vector<float>& vertices, GLuint texture, int mode) {

@@ -17,7 +17,8 @@ namespace engine {
 // Draws the scene and the UI with OpenGL 3.3 core (the context must be
 // current): per camera the sky (or its clear colour), the meshes lit by the
 // sun and the ambient light with fog, outlines as a hull around looked-at
-// objects, particles as camera-facing squares; then the UI on top.
+// objects, particles as camera-facing squares, sprites and 3D texts in their
+// objects' planes (both sides); then the UI on top.
 // Meshes and images are uploaded once and kept while their owners live.
 class GlRenderer {
  public:
@@ -54,6 +55,8 @@ class GlRenderer {
   void DrawCamera(const CameraView& view, const SceneDrawList& scene, int width, int height);
   void DrawUi(const std::vector<UiDrawItem>& ui, int width, int height);
   void Flush(std::vector<float>& vertices, GLuint texture, int mode);
+  // Draws and empties world-space quads (position, uv, colour per corner).
+  void DrawWorldQuads(std::vector<float>& vertices, GLuint texture, int mode);
 
   std::filesystem::path imageFolder_;
   std::shared_ptr<Font> font_;

@@ -14,7 +14,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -298,6 +300,44 @@ SceneDrawList BuildSceneDrawList(Engine& engine, const SceneDrawOptions& options
       b.layer = p->sceneObject().Layer();
       out.billboards.push_back(b);
     }
+  }
+
+  for (SpriteRenderer* r : engine.FindAll<SpriteRenderer>()) {
+    if (!r->IsActiveAndEnabled() || r->GetSprite() == nullptr || !(r->GetColor().a > 0.0f)) continue;
+    const Sprite& sprite = *r->GetSprite();
+    const float ppu = sprite.pixelsPerUnit > 0.0f ? sprite.pixelsPerUnit : 100.0f;
+    const Vec2 size = sprite.rectSize / ppu;
+    SpriteDraw d;
+    d.model = r->transform().LocalToWorld();
+    d.min = -sprite.pivot * size;
+    d.max = d.min + size;
+    const Texture* t = sprite.texture.get();
+    if (t != nullptr && t->width > 0 && t->height > 0) {
+      const Vec2 texSize(static_cast<float>(t->width), static_cast<float>(t->height));
+      d.uvMin = sprite.rectPosition / texSize;
+      d.uvMax = (sprite.rectPosition + sprite.rectSize) / texSize;
+    }
+    if (r->FlipX()) std::swap(d.uvMin.x, d.uvMax.x);
+    if (r->FlipY()) std::swap(d.uvMin.y, d.uvMax.y);
+    d.color = r->GetColor();
+    d.texture = sprite.texture;
+    d.layer = r->sceneObject().Layer();
+    out.sprites.push_back(std::move(d));
+  }
+  for (TextMesh* m : engine.FindAll<TextMesh>()) {
+    if (!m->IsActiveAndEnabled() || m->GetText().empty() || !(m->Alpha() > 0.0f)) continue;
+    TextDraw d;
+    d.model = m->transform().LocalToWorld();
+    d.text = m->GetText();
+    d.size = m->FontSize() * TextDraw::kTextMeshUnitsPerPoint;
+    switch (m->GetAlignment()) {
+      case TextMesh::Alignment::Left: d.alignment = TextAnchor::MiddleLeft; break;
+      case TextMesh::Alignment::Center: d.alignment = TextAnchor::MiddleCenter; break;
+      case TextMesh::Alignment::Right: d.alignment = TextAnchor::MiddleRight; break;
+    }
+    d.color = m->GetColor();
+    d.layer = m->sceneObject().Layer();
+    out.texts.push_back(std::move(d));
   }
 
   LightingState& l = out.lighting;

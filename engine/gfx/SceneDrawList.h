@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -52,6 +54,31 @@ struct Billboard {
   int layer = 0;
 };
 
+// A sprite renderer's sprite as a quad in its object's XY plane: the
+// sprite's pixel size over its pixels per unit, placed by its pivot, tinted.
+struct SpriteDraw {
+  Mat4 model{1.0f};
+  Vec2 min{0.0f};  // the quad's corners in the object's space
+  Vec2 max{0.0f};
+  Vec2 uvMin{0.0f, 0.0f};
+  Vec2 uvMax{1.0f, 1.0f};
+  Color color = Color::White();
+  std::shared_ptr<Texture> texture;
+  int layer = 0;
+};
+
+// A text mesh's text in its object's XY plane, read facing +Z as the object
+// looks: one font-size point is `kTextMeshUnitsPerPoint` world units.
+struct TextDraw {
+  static constexpr float kTextMeshUnitsPerPoint = 0.01f;
+  Mat4 model{1.0f};
+  std::string text;
+  float size = 0.36f;  // line height in world units
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  Color color = Color::White();
+  int layer = 0;
+};
+
 // The light of the scene: one directional light, ambient, fog, the sky.
 struct LightingState {
   bool hasSun = false;
@@ -82,6 +109,8 @@ struct SceneDrawList {
   std::vector<CameraView> cameras;  // in drawing order (increasing depth)
   std::vector<MeshDraw> meshes;
   std::vector<Billboard> billboards;
+  std::vector<SpriteDraw> sprites;
+  std::vector<TextDraw> texts;
   LightingState lighting;
 };
 
@@ -107,7 +136,9 @@ bool SkyColors(const Material& sky, Color& top, Color& horizon);
 // Everything the active world draws this frame: active, enabled cameras by
 // depth; mesh renderers of active objects with a mesh, skinned mesh
 // renderers, terrains (coloured by a renderer of their own object when they
-// have one); particles of live particle systems; the scene lighting.
+// have one); particles of live particle systems; sprite renderers with a
+// sprite and text meshes with a text that are not fully transparent; the
+// scene lighting.
 //
 // Outlines: a renderer is outlined while one of its materials is an outline
 // fill (shader "Outline/Fill", or a name ending in "OutlineFill"), drawn in

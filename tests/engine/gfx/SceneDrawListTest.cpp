@@ -15,7 +15,9 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"
 #include "tests/support/ExpectMath.h"
@@ -112,6 +114,47 @@ TEST_F(SceneDrawListTest, OnlyBoxesWhollyOutsideTheViewAreLeftOut) {
   EXPECT_TRUE(MayShow(vp, at(Vec3(0, 0, 0), 4.0f), lo, hi));  // around the camera
   EXPECT_TRUE(MayShow(vp, at(Vec3(8, 0, 10), 4.0f), lo, hi));  // reaching in from the side
   EXPECT_TRUE(MayShow(vp, at(Vec3(0, 0, -10)), hi, lo));      // no bounds: drawn
+}
+
+TEST_F(SceneDrawListTest, SpritesAndTextMeshesDrawInTheirObjectsPlane) {
+  auto texture = std::make_shared<Texture>();
+  texture->width = 256;
+  texture->height = 128;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = texture;
+  sprite->rectPosition = Vec2(128, 0);
+  sprite->rectSize = Vec2(128, 64);
+  sprite->pivot = Vec2(0.5f, 0.0f);
+  sprite->pixelsPerUnit = 64.0f;
+  SceneObject* o = SceneObject::Create("sign");
+  o->transform().SetPosition(Vec3(1, 2, 3));
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->SetColor(Color(1, 1, 1, 0.5f));
+  r->SetFlipX(true);
+  auto* faded = SceneObject::Create("faded")->AddComponent<SpriteRenderer>();
+  faded->SetSprite(sprite);
+  faded->SetColor(Color(1, 1, 1, 0));
+  SceneObject::Create("no sprite")->AddComponent<SpriteRenderer>();
+  auto* label = SceneObject::Create("label")->AddComponent<TextMesh>();
+  label->SetText("+3");
+  label->SetFontSize(50.0f);
+  label->SetAlignment(TextMesh::Alignment::Left);
+  SceneObject::Create("empty label")->AddComponent<TextMesh>();
+
+  const SceneDrawList list = BuildSceneDrawList(engine);
+  ASSERT_EQ(list.sprites.size(), 1u);
+  const SpriteDraw& d = list.sprites[0];
+  EXPECT_EQ(d.min, Vec2(-1, 0));  // 2 x 1 units, standing on its pivot
+  EXPECT_EQ(d.max, Vec2(1, 1));
+  EXPECT_EQ(d.uvMin, Vec2(1, 0));  // the right half of the texture, flipped
+  EXPECT_EQ(d.uvMax, Vec2(0.5f, 0.5f));
+  EXPECT_FLOAT_EQ(d.color.a, 0.5f);
+  ExpectVecNear(Vec3(d.model[3]), Vec3(1, 2, 3));
+  ASSERT_EQ(list.texts.size(), 1u);
+  EXPECT_EQ(list.texts[0].text, "+3");
+  EXPECT_FLOAT_EQ(list.texts[0].size, 0.5f);
+  EXPECT_EQ(list.texts[0].alignment, TextAnchor::MiddleLeft);
 }
 
 TEST_F(SceneDrawListTest, CamerasDrawInDepthOrderAndOnlyWhenEnabled) {
