@@ -16,6 +16,7 @@
 #include "engine/data/DataLibrary.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputInjector.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/modules/PlatformModules.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"
@@ -116,6 +117,19 @@ bool GameApp::Start() {
     std::string why;
     for (const std::string& p : data.Problems()) why += "\n  " + p;
     return Fail(2, "--data: " + options_.dataDir.string() + " has no scenes to run" + why);
+  }
+  // The physics of the data (physics/settings.json and layers.json); data
+  // without them runs without physics.
+  const std::filesystem::path physics = options_.dataDir / "physics";
+  if (std::filesystem::exists(physics / "settings.json") &&
+      std::filesystem::exists(physics / "layers.json")) {
+    try {
+      engine_->AddModule<engine::PhysicsWorld>(
+          engine::PhysicsSettings::LoadFile((physics / "settings.json").string()),
+          engine::PhysicsLayers::LoadFile((physics / "layers.json").string()));
+    } catch (const std::exception& e) {
+      return Fail(2, "--data: " + physics.string() + ": " + e.what());
+    }
   }
   if (!options_.scene.empty()) {
     const auto& names = data.SceneNames();

@@ -332,7 +332,8 @@ TEST(GameAppTest, WritesTheStateFileOnExit) {
   EXPECT_EQ(state["day"], 0);
   EXPECT_EQ(state["hour"], 9);
   EXPECT_EQ(state["minute"], 15);
-  EXPECT_EQ(state["position"], nlohmann::ordered_json::parse("[0, 1, 0]"));
+  // Standing on the ground where the scene puts him (his centre 0.9 m up).
+  EXPECT_EQ(state["position"], nlohmann::ordered_json::parse("[0, 0.9, 0]"));
   EXPECT_EQ(state["health"], 1);
   EXPECT_EQ(state["coins"], 0);
   EXPECT_EQ(state["alive"], true);
@@ -348,6 +349,27 @@ TEST(GameAppTest, AStateFileThatCannotBeWrittenFailsTheRun) {
   GameApp game(o, io.out, io.err);
   EXPECT_EQ(game.Run(), 1);
   EXPECT_NE(io.err.str().find("state.json"), std::string::npos) << io.err.str();
+}
+
+TEST(GameAppTest, HoldingWWalksThePlayerForwardOnTheGround) {
+  testsupport::TempFolder folder;
+  WriteFile(folder.Path() / "walk.jsonl",
+            "{\"t\": 0.5, \"type\": \"key_down\", \"key\": \"W\"}\n"
+            "{\"t\": 3.5, \"type\": \"key_up\", \"key\": \"W\"}\n");
+  app::Options o = RunOptions(folder.Path());
+  o.dt = 1.0 / 60.0;
+  o.script = folder.Path() / "walk.jsonl";
+  o.stateOut = folder.Path() / "state.json";
+  Output io;
+  GameApp game(o, io.out, io.err);
+  ASSERT_EQ(game.Run(), 0) << io.err.str();
+  const nlohmann::json state = ReadJson(o.stateOut);
+  ASSERT_TRUE(state["position"].is_array()) << state.dump();
+  // The game scene puts the player at the origin, 1 m up; he lands on the
+  // ground (his centre 0.9 m above it) and walks 3 s along +z.
+  EXPECT_NEAR(state["position"][0].get<float>(), 0.0f, 0.1f);
+  EXPECT_NEAR(state["position"][1].get<float>(), 0.9f, 0.05f);
+  EXPECT_GT(state["position"][2].get<float>(), 8.0f);
 }
 
 TEST(GameAppTest, TheSameSeedAndScriptGiveTheSameStateFile) {

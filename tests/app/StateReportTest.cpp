@@ -122,7 +122,7 @@ TEST(StateReportTest, CapturesTheGameScene) {
   EXPECT_EQ(s.minute, clock->ActiveMinute());
   EXPECT_EQ(s.hour, 8);  // the authored start of a new game
   ASSERT_TRUE(s.position);
-  EXPECT_EQ(*s.position, engine::Vec3(0.0f, 1.0f, 0.0f));
+  EXPECT_EQ(*s.position, engine::Vec3(0.0f, 0.9f, 0.0f));  // standing on the ground
   EXPECT_EQ(s.health, 1.0f);
   EXPECT_TRUE(s.alive);
   EXPECT_EQ(s.coins, 0);
