@@ -16,6 +16,7 @@
 #include "engine/data/DataLibrary.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputInjector.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/modules/PlatformModules.h"
 #include "engine/runtime/Engine.h"
@@ -129,6 +130,17 @@ bool GameApp::Start() {
           engine::PhysicsLayers::LoadFile((physics / "layers.json").string()));
     } catch (const std::exception& e) {
       return Fail(2, "--data: " + physics.string() + ": " + e.what());
+    }
+  }
+  // The navigation of the data (navigation/settings.json): a scene load
+  // builds its mesh from the scene's static colliders. Data without it runs
+  // without navigation.
+  const std::filesystem::path navigation = options_.dataDir / "navigation" / "settings.json";
+  if (std::filesystem::exists(navigation)) {
+    try {
+      engine_->AddModule<engine::NavigationWorld>(engine::NavigationSettings::LoadFile(navigation.string()));
+    } catch (const std::exception& e) {
+      return Fail(2, "--data: " + navigation.string() + ": " + e.what());
     }
   }
   if (!options_.scene.empty()) {
