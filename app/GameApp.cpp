@@ -56,6 +56,7 @@ GameApp::~GameApp() {
   MessagesUI::OnShowText.RemoveAll(this);
   runner_.reset();
   input_.reset();
+  loadLog_.reset();
   engine_.reset();
   types_.reset();
   if (logFileSet_) engine::Log::SetFile({});
@@ -232,8 +233,9 @@ void GameApp::AfterBootFrame() {
     Fail(1, "the settings name no default game scene; pass --scene");
     return;
   }
+  loadLog_ = std::make_unique<engine::LogCapture>();
   if (!engine::SceneLoader::Current().LoadScene(target_)) {
-    Fail(1, "the scene \"" + target_ + "\" cannot be loaded");
+    Fail(1, "the scene \"" + target_ + "\" cannot be loaded" + LoadErrors());
     return;
   }
   bootFrames_ = 0;
@@ -244,12 +246,22 @@ void GameApp::AfterLoadingFrame() {
   ++bootFrames_;
   if (engine_->ActiveScene().Name() == target_ && !engine::SceneLoader::Current().IsLoading()) {
     phase_ = Phase::Playing;  // the next frame is the scene's first
+    loadLog_.reset();
     return;
   }
   if (bootFrames_ >= kMaxLoadFrames || !engine::SceneLoader::Current().IsLoading()) {
-    Fail(1, "the scene \"" + target_ + "\" did not load (its data is broken; see " +
-                (options_.saveDir / kLogFile).string() + ")");
+    Fail(1, "the scene \"" + target_ + "\" did not load" + LoadErrors());
   }
+}
+
+std::string GameApp::LoadErrors() const {
+  std::string why;
+  if (loadLog_) {
+    for (const engine::LogEntry& entry : loadLog_->Entries()) {
+      if (entry.level == engine::LogLevel::Error) why += "\n  " + entry.message;
+    }
+  }
+  return why.empty() ? std::string() : ":" + why;
 }
 
 void GameApp::AfterPlayingFrame() {
