@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/services/BuildSettings.h"
 #include "engine/services/DesktopServices.h"
+#include "engine/window/WindowSettings.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -76,6 +77,8 @@ std::vector<engine::DataFileReader> OtherReaders() {
       Throwing("physics/layers.json", [](const std::string& f) { engine::PhysicsLayers::LoadFile(f); }),
       Throwing("physics/settings.json",
                [](const std::string& f) { engine::PhysicsSettings::LoadFile(f); }),
+      Throwing("window/settings.json",
+               [](const std::string& f) { engine::WindowSettings::LoadFile(f); }),
       Throwing("navigation/settings.json",
                [](const std::string& f) { engine::NavigationSettings::LoadFile(f).Validate(); }),
       {"localization/",
