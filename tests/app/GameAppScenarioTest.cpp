@@ -22,6 +22,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
+#include "player/needs/NeedController.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -45,6 +46,8 @@ constexpr double kFrameTime = 0.1;
 constexpr long long kDay = 24 * 60;
 // The player's body centre stands this high above the ground.
 constexpr float kBodyCentre = 0.9f;
+// How often the scenario refills the player's needs.
+constexpr long long kRefillMinutes = 4 * 60;
 // Coins the scenario gives as a finished task would.
 constexpr int kTaskReward = 25;
 
@@ -67,8 +70,11 @@ class GameAppScenarioTest : public testing::Test {
     return o;
   }
 
-  // A new game in the forest: the walk, then a game day on the clock; the
-  // game is saved from code at the end and the state then is returned.
+  // A new game in the forest: the walk, then a game day on the clock with
+  // the needs falling; the game is saved from code at the end and the state
+  // then is returned. The forest has no food, water or fire for the player
+  // yet, and the cold and thirst would take him before the day is out, so
+  // every few game hours he takes the rewarded refill of every need.
   GameState NewGameWalkADayAndSave(app::Options o) {
     o.newGame = true;
     o.script = folder.Path() / "walk.jsonl";
@@ -76,7 +82,12 @@ class GameAppScenarioTest : public testing::Test {
     Output io;
     GameApp game(o, io.out, io.err);
     EXPECT_TRUE(game.Start()) << io.err.str();
+    long long tended = 0;
     while (game.Step()) {
+      if (game.MinutesPassed() - tended >= kRefillMinutes) {
+        tended = game.MinutesPassed();
+        for (NeedController* need : engine::FindAll<NeedController>()) need->Refill();
+      }
     }
     EXPECT_EQ(game.MinutesPassed(), kDay);
     EXPECT_NE(SaveSystem::Instance(), nullptr);
@@ -118,8 +129,8 @@ void ExpectSameGame(const GameState& saved, const GameState& continued) {
   if (saved.health) {
     EXPECT_NEAR(*continued.health, *saved.health, 1e-4f);
   }
-  // The needs and the inventory read as unknown until the game has them;
-  // from then on they are compared here as they come.
+  // The inventory reads as empty until the game has one; it is compared
+  // here all the same, as are the needs.
   for (size_t i = 0; i < app::kNeedNames.size(); ++i) {
     const auto& before = saved.needs.normalised[i];
     const auto& after = continued.needs.normalised[i];
@@ -201,6 +212,14 @@ TEST_F(GameAppScenarioTest, ANewGameWalksLivesADaySavesAndTheNextRunContinuesIt)
   EXPECT_EQ(saved.minute, 0);
   EXPECT_EQ(saved.coins, kTaskReward);
   EXPECT_TRUE(saved.alive);
+  ASSERT_TRUE(saved.health);
+  EXPECT_GT(*saved.health, 0.5f);
+  // Four game hours after the last refill, every need has fallen.
+  for (size_t i = 0; i < app::kNeedNames.size(); ++i) {
+    ASSERT_TRUE(saved.needs.normalised[i]) << app::kNeedNames[i];
+    EXPECT_LT(*saved.needs.normalised[i], 0.99f) << app::kNeedNames[i];
+    EXPECT_GT(*saved.needs.normalised[i], 0.0f) << app::kNeedNames[i];
+  }
   // The walk took the player out of the clearing; he stands on the forest's
   // ground there.
   ASSERT_TRUE(saved.position);
@@ -240,6 +259,8 @@ TEST_F(GameAppScenarioTest, TheSameSeedAndScriptGiveTheSameStateFileTwice) {
   EXPECT_EQ(state["hour"], 8);
   EXPECT_EQ(state["coins"], kTaskReward);
   EXPECT_EQ(state["alive"], true);
+  EXPECT_GT(state["needs"]["Thirst"].get<double>(), 0.0);
+  EXPECT_LT(state["needs"]["Thirst"].get<double>(), 0.99);
   ASSERT_TRUE(state["position"].is_array());
   EXPECT_GT(std::hypot(state["position"][0].get<double>(), state["position"][2].get<double>()), 15.0);
 }
