@@ -203,6 +203,38 @@ TEST_F(GameAppScenarioTest, TheForestHasGroundTreesAndRocksAndANavigationMeshAro
   game.Finish();
 }
 
+TEST_F(GameAppScenarioTest, TheTreesStopThePlayersWalk) {
+  std::ofstream(folder.Path() / "ahead.jsonl", std::ios::binary)
+      << "{\"t\": 0.2, \"type\": \"key_down\", \"key\": \"W\"}\n"
+         "{\"t\": 4, \"type\": \"key_up\", \"key\": \"W\"}\n";
+  app::Options o = Options("tree");
+  o.newGame = true;
+  o.dt = 1.0 / 60.0;
+  o.script = folder.Path() / "ahead.jsonl";
+  Output io;
+  GameApp game(o, io.out, io.err);
+  ASSERT_TRUE(game.Start()) << io.err.str();
+  while (game.GameSceneFrames() == 0) ASSERT_TRUE(game.Step()) << io.err.str();
+  // The player stands 4 m south of a tree, facing north towards its trunk.
+  engine::Engine& engine = game.Engine();
+  const engine::Vec3 trunk = engine.FindObject("Trees")->transform().GetChild(0)->Position();
+  const float startZ = trunk.z - 4.0f;
+  PlayerManager* player = PlayerManager::Instance();
+  ASSERT_NE(player, nullptr);
+  player->transform().SetPosition(
+      engine::Vec3(trunk.x, GroundHeight(engine, trunk.x, startZ) + kBodyCentre + 0.05f, startZ));
+  while (game.Step()) {
+  }
+  game.Finish();
+  ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
+  // Nearly 4 s of walking would carry him 15 m; he stopped at the trunk
+  // (its radius and his own apart) instead of passing through it.
+  const engine::Vec3 at = *game.FinalState().position;
+  EXPECT_GT(at.z, startZ + 2.0f);
+  EXPECT_LT(at.z, trunk.z - 0.6f);
+  EXPECT_NEAR(at.x, trunk.x, 0.5f);
+}
+
 TEST_F(GameAppScenarioTest, ANewGameWalksLivesADaySavesAndTheNextRunContinuesIt) {
   const GameState saved = NewGameWalkADayAndSave(Options("game"));
   // A day on the clock from the first morning.
