@@ -21,3 +21,5 @@ void PlayerManager::Start() {
 void PlayerManager::Thought(const std::string& message) {}
 
 void PlayerManager::MoneyThought(int count) {}
+
+void PlayerManager::ResourceThought(const std::string& icon, int count) {}

@@ -24,6 +24,8 @@ class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable
   void Thought(const std::string& message);
   // The coin pop-up (not shown yet).
   void MoneyThought(int count);
+  // The plus-or-minus item toast with the item's icon (not shown yet).
+  void ResourceThought(const std::string& icon, int count);
 
   void Start() override;
   void Pause() override {}
