@@ -6,6 +6,7 @@
 
 #include "core/SaveSystem.h"
 #include "core/TimeSystem.h"
+#include "core/zelt/ZeltLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,7 @@
 #include "inventory/weight/WeightHandler.h"
 #include "inventory/weight/WeightView.h"
 #include "player/PlayerManager.h"
+#include "player/haptics/VibrateSystem.h"
 
 namespace {
 
@@ -43,6 +45,9 @@ namespace {
 constexpr float kInitInventoryDelay = 0.2f;
 // At or below this condition the held item is about to break.
 constexpr int kSoonBreakCondition = 15;
+// Scale pops of a widget: a slot that received an item, a used hotbar entry.
+constexpr float kAddPopTime = 0.3f;
+constexpr float kHotbarPopTime = 0.2f;
 
 std::string Describe(const Item* item) { return item ? item->DebugName() : "null"; }
 
@@ -396,6 +401,12 @@ int InventoryManager::Add(Item* item, int count, int condition) {
   ResourceToast(*item, stored);
   if (isOpenInventory_) {
     RefreshInventoryView();
+    // The slot that received the item, where the window now shows it.
+    if (Slot* received = FirstSlotWith(item)) {
+      for (size_t k = 0; k < viewedItems_.size() && k < slots_.size(); ++k) {
+        if (viewedItems_[k].get() == received) Pop(slots_[k], kAddPopTime);
+      }
+    }
   } else {
     RefreshHotbarAndActive();
   }
@@ -878,6 +889,16 @@ void InventoryManager::UseHotbarItem(int hotbarNumber) {
     return;
   }
   if (ItemUsageController* usage = Usage()) usage->Use(entry, nullptr);
+  if (VibrateSystem* haptics = VibrateSystem::Instance()) haptics->TryToTaptic(TapticTypes::Light);
+  if (static_cast<size_t>(hotbarNumber) < hotbarSlots_.size()) {
+    Pop(hotbarSlots_[static_cast<size_t>(hotbarNumber)], kHotbarPopTime);
+  }
+}
+
+void InventoryManager::Pop(const engine::Ref<engine::SceneObject>& widget, float time) {
+  if (engine::SceneObject* object = widget.Get()) {
+    StartRoutine(ZeltLibrary::PopScale(&object->transform(), time, true));
+  }
 }
 
 void InventoryManager::UpdateActiveHotbarItem(Item* item) {

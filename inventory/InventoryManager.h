@@ -217,6 +217,8 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   void RefreshClothes();
   void RefreshActive();
   void DrawSlot(const engine::Ref<engine::SceneObject>& widget, const Slot& slot, bool chosen);
+  // A scale pop of a widget for `time` seconds.
+  void Pop(const engine::Ref<engine::SceneObject>& widget, float time);
   void ResourceToast(const Item& item, int count);
   void Thought(const std::string& text);
   std::string ToolThought(const Item& item, LocalizationIDs ending) const;

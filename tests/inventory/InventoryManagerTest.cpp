@@ -9,10 +9,13 @@
 
 #include "core/SaveSystem.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "inventory/ItemsList.h"
 #include "inventory/items/Cloth.h"
 #include "inventory/items/Consumable.h"
 #include "inventory/items/Food.h"
+#include "inventory/items/StartInventoryItemsSettings.h"
 #include "inventory/items/Tool.h"
 #include "inventory/items/Weapon.h"
 #include "inventory/save/Container.h"
@@ -92,6 +95,37 @@ class InventoryManagerTest : public testsupport::InventoryWorld {
   Item* shirt = Find("Shirt1");
   Item* coat = Find("Shirt2");
 };
+
+// ---------------------------------------------------------------------------
+// Start
+
+TEST_F(InventoryManagerTest, ANewGameBeforeTheTutorialStartsWithTheTutorialPreset) {
+  InventoryManager* inv = SceneInventory();
+  const StartInventoryItemsSettings* preset = inv->PresetForTutorial();
+  ASSERT_NE(preset, nullptr);
+  ASSERT_FALSE(SaveSystem::Instance()->Tutorial().IsBaseTutorialPassed);
+  for (const Slot& entry : preset->AddedItems) {
+    EXPECT_GE(inv->GetItemCount(entry.GetItem()), entry.Quantity()) << entry.GetItem()->DebugName();
+  }
+  float weight = 0.0f;
+  for (const auto& slot : inv->Items()) weight += slot->Weight();
+  EXPECT_FLOAT_EQ(inv->Weight()->CurrentWeight(), weight);
+  EXPECT_GT(weight, 0.0f);
+}
+
+TEST_F(InventoryManagerTest, APresetPutsEntryKAtPositionKAndIsCutAtTheBackpack) {
+  engine::LogCapture log;
+  InventoryManager* inv = MakeInventory(3, 3, 40.0f, 50.0f, true,
+                                        R"("_presetForTutorial": "StartInventory")");
+  const StartInventoryItemsSettings* preset = inv->PresetForTutorial();
+  ASSERT_GT(preset->AddedItems.size(), 3u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "it is cut at entry 3"));
+  for (int k = 0; k < 3; ++k) {
+    const Slot& entry = preset->AddedItems[static_cast<size_t>(k)];
+    EXPECT_EQ(inv->Items()[static_cast<size_t>(k)]->GetItem(), entry.GetItem()) << k;
+    EXPECT_EQ(inv->Items()[static_cast<size_t>(k)]->Quantity(), entry.Quantity()) << k;
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Adding
@@ -182,6 +216,37 @@ TEST_F(InventoryManagerTest, CountsOfZeroOrLessAreRefusedAndChangeNothing) {
   }
   EXPECT_EQ(Contents(inv->Items()), before);
   EXPECT_EQ(seen.Total(), 0);
+}
+
+// The largest scale `widget` reaches in the next half second of short frames,
+// and its scale at the end.
+std::pair<float, float> PopOf(testsupport::GameWorld& world, const engine::Transform& widget) {
+  float largest = widget.LocalScale().x;
+  for (int frame = 0; frame < 30; ++frame) {
+    world.Run().Step(1.0f / 60.0f);
+    largest = std::max(largest, widget.LocalScale().x);
+  }
+  return {largest, widget.LocalScale().x};
+}
+
+TEST_F(InventoryManagerTest, WithTheWindowOpenTheReceivingSlotPops) {
+  InventoryManager* inv = MakeInventory(3, 3);
+  inv->Add(axe, 1, 100);
+  inv->OnOpenInventory();
+  world.Run().Step(1.0f / 60.0f);
+  engine::SceneObject* backpack = inv->sceneObject().Children().front().get();
+  const engine::Transform& first = backpack->Children()[0]->transform();
+  const engine::Transform& second = backpack->Children()[1]->transform();
+  inv->Add(wood, 2, 100);
+  const auto [largest, end] = PopOf(world, second);
+  EXPECT_NEAR(largest, 1.1f, 0.01f);
+  EXPECT_FLOAT_EQ(end, 1.0f);
+  EXPECT_FLOAT_EQ(first.LocalScale().x, 1.0f);
+
+  // Closed, nothing pops.
+  inv->OnCloseInventory();
+  inv->Add(wood, 2, 100);
+  EXPECT_FLOAT_EQ(PopOf(world, second).first, 1.0f);
 }
 
 // ---------------------------------------------------------------------------
@@ -512,6 +577,17 @@ TEST_F(InventoryManagerTest, HotbarButtonsOutsideTheHotbarOrOnEmptyEntriesDoNoth
   inv->UseHotbarItem(1);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Хотбар слот 2 пуст"));
   EXPECT_EQ(inv->CurrentActiveSlotNumber(), 0);
+}
+
+TEST_F(InventoryManagerTest, AUsedHotbarEntryPops) {
+  InventoryManager* inv = MakeInventory(3, 3);
+  inv->Add(axe, 1, 100);
+  inv->TakeActiveItem(inv->Items()[0].get());
+  engine::SceneObject* hotbar = inv->sceneObject().Children()[1].get();
+  world.Run().Step(1.0f / 60.0f);
+  inv->UseHotbarItem(0);
+  EXPECT_NEAR(PopOf(world, hotbar->Children()[0]->transform()).first, 1.1f, 0.01f);
+  EXPECT_FLOAT_EQ(hotbar->Children()[1]->transform().LocalScale().x, 1.0f);
 }
 
 TEST_F(InventoryManagerTest, FreeHotbarEntriesAreFoundFromTheFirst) {

@@ -24,7 +24,8 @@ class InventoryWorld : public ::testing::Test {
     world.Boot();
     world.Run().SetMaxFrameTime(1000.0f);
     world.LoadScene("SCENE_05");
-    world.Run().Step(0.5f);  // the start inventory is in, the events are set
+    world.Run().Step(0.5f);
+    world.Run().Step(1.0f / 60.0f);  // the start inventory is in, the events are set
   }
 
   // The scene's inventory (the player's).
@@ -40,9 +41,11 @@ class InventoryWorld : public ::testing::Test {
 
   // An inventory of `backpack` positions and `hotbar` entries with the given
   // capacity and hard cap, with a trash holder, a quantity slider and the
-  // item-use controller; its events are set.
+  // item-use controller; its events are set. `moreFields` are further
+  // fields of the InventoryManager ("\"_presetForTutorial\": \"...\"").
   InventoryManager* MakeInventory(int backpack, int hotbar, float maxWeight = 40.0f,
-                                  float maxOverWeight = 50.0f, bool withTrash = true) {
+                                  float maxOverWeight = 50.0f, bool withTrash = true,
+                                  const std::string& moreFields = "") {
     auto widgets = [](const std::string& id, int n) {
       std::string out = R"({"name": ")" + id + R"(", "id": ")" + id + R"(", "children": [)";
       for (int i = 0; i < n; ++i) {
@@ -58,7 +61,8 @@ class InventoryWorld : public ::testing::Test {
             "_slotHolder": "backpack", "_hotbarSlotHolder": "hotbar",
             "_trashSlotHolder": "trash", "_containerSlotsHolder": "cells",
             "_headSlotHolder": "head", "_bodySlotHolder": "body",
-            "_legsSlotHolder": "legs", "_feetSlotHolder": "feet"}},
+            "_legsSlotHolder": "legs", "_feetSlotHolder": "feet")" +
+        (moreFields.empty() ? "" : ", " + moreFields) + R"(}},
           {"type": "InventoryItemContextMenu"},
           {"type": "InventorySliderView"})" +
         std::string(withTrash ? R"(, {"type": "InventoryTrashHolder"})" : "") + R"(
@@ -69,7 +73,9 @@ class InventoryWorld : public ::testing::Test {
     engine::SceneObject* root = world.Build(entry);
     EXPECT_NE(root, nullptr);
     if (root == nullptr) return nullptr;
-    world.Run().Step(0.5f);  // Start, and the start content 0.2 s later
+    world.Run().Step(1.0f / 60.0f);  // Start
+    world.Run().Step(0.3f);
+    world.Run().Step(1.0f / 60.0f);  // the start content, 0.2 s after Start
     auto* inventory = root->GetComponent<InventoryManager>();
     inventory->SetEvents();
     return inventory;
