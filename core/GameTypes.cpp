@@ -11,6 +11,15 @@
 #include "core/TimeRepresentation.h"
 #include "core/TimeSystem.h"
 #include "core/sound/SoundSystem.h"
+#include "core/ui/BlackoutUI.h"
+#include "core/ui/CharacterThought.h"
+#include "core/ui/ConfirmationWindow.h"
+#include "core/ui/DescriptionPanelUI.h"
+#include "core/ui/ExchangeResourceManager.h"
+#include "core/ui/ExchangeResourceMessage.h"
+#include "core/ui/MainMessage.h"
+#include "core/ui/MessagesUI.h"
+#include "core/ui/Window.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "inventory/InventoryManager.h"
@@ -60,6 +69,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<CreativesHandler>("CreativesHandler");
   types.Register<OutOfLevelDefender>("OutOfLevelDefender");
   types.Register<NavMeshAgentTest>("NavMeshAgentTest");
+  types.Register<Window>("Window");
+  types.Register<ConfirmationWindow>("ConfirmationWindow");
+  types.Register<BlackoutUI>("BlackoutUI");
+  types.Register<DescriptionPanelUI>("DescriptionPanelUI");
+  types.Register<MessagesUI>("MessagesUI");
+  types.Register<MainMessage>("MainMessage");
+  types.Register<CharacterThought>("CharacterThought");
+  types.Register<ExchangeResourceMessage>("ExchangeResourceMessage");
+  types.Register<ExchangeResourceManager>("ExchangeResourceManager");
 
   // Player and survival.
   types.Register<PlayerManager>("PlayerManager");

@@ -9,6 +9,7 @@
 class InventoryManager;
 class RigidbodyFirstPersonController;
 class HealthController;
+class PCInputHelper;
 
 // Stand-in: the player's hub in the game scene. So far it finds the inventory,
 // the mover and the health on the player and, in its first frame, starts the
@@ -19,6 +20,9 @@ class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable
   InventoryManager* Inventory() const { return inventory_.Get(); }
   RigidbodyFirstPersonController* Controller() const { return controller_.Get(); }
   HealthController* Health() const { return health_.Get(); }
+  // The cursor helper of the keyboard-and-mouse path (none yet: it comes with
+  // the player's controls).
+  PCInputHelper* PCInput() const { return nullptr; }
 
   // A character thought; dropped in the first second of play (not shown yet).
   void Thought(const std::string& message);

@@ -221,7 +221,11 @@ struct NavigationWorld::Impl {
   // Building
 
   bool Qualifies(const Collider& c) const {
-    if (!c.IsActiveAndEnabled() || c.IsTrigger()) return false;
+    // A scene being loaded is built first and woken after its mesh is built.
+    if (!c.Enabled() || !c.IsAlive() || !c.sceneObject().ActiveInHierarchyOnceAwake() ||
+        c.IsTrigger()) {
+      return false;
+    }
     const int area = c.NavigationArea();
     if (area < 0) return false;
     if (area >= static_cast<int>(settings.areas.size())) {
@@ -236,7 +240,7 @@ struct NavigationWorld::Impl {
   static std::vector<Collider*> CollidersOf(Scene& scene) {
     std::vector<Collider*> out;
     for (SceneObject* root : scene.RootObjects()) {
-      for (Collider* c : root->GetComponentsInChildren<Collider>()) out.push_back(c);
+      for (Collider* c : root->GetComponentsInChildren<Collider>(true)) out.push_back(c);
     }
     return out;
   }

@@ -6,9 +6,24 @@
 #include "engine/data/DataLibrary.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectBuilder.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
+namespace {
+
+// Whether any collider of the scene feeds the navigation mesh.
+bool HasNavigationColliders(Scene& scene) {
+  for (SceneObject* root : scene.RootObjects()) {
+    for (Collider* c : root->GetComponentsInChildren<Collider>(true)) {
+      if (c->NavigationArea() >= 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 SceneLoader::SceneLoader(const DataLibrary& data) : data_(data) {}
 
@@ -120,6 +135,12 @@ void SceneLoader::Activate(const std::shared_ptr<SceneLoadOperation>& op) {
     if (s != &scene && !s->IsKeptScene()) rest.push_back(s);
   }
   for (Scene* s : rest) engine.UnloadScene(*s);
+
+  // The navigation mesh comes from the new scene's static colliders, before
+  // any agent of it is enabled.
+  if (NavMesh::Navigation() != nullptr && HasNavigationColliders(scene)) {
+    NavMesh::BuildForScene(scene);
+  }
 
   pending_.reset();
   op->builder_.reset();

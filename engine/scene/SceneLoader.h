@@ -20,7 +20,9 @@ class DataLibrary;
 // scene becomes active and wakes (Awake / OnEnable of all its objects, Start
 // in the next frame). The new scene is built dormant before anything old is
 // touched, so a scene whose data is broken leaves the running one intact.
-// One load may be pending at a time.
+// When the engine has navigation and the new scene has colliders that feed
+// it, its navigation mesh is built after the old scene is gone and before
+// the new one wakes. One load may be pending at a time.
 class SceneLoader : public EngineModule {
  public:
   explicit SceneLoader(const DataLibrary& data);

@@ -111,6 +111,9 @@ class SceneObject : public Object {
   // Built but not yet brought to life: no Awake / OnEnable until the engine
   // awakens it (the data layer builds templates this way).
   bool IsDormant() const { return dormant_; }
+  // Whether the object will be active in the hierarchy once awake (for a
+  // dormant one; otherwise the same as ActiveInHierarchy).
+  bool ActiveInHierarchyOnceAwake() const { return activeInHierarchy_; }
 
  private:
   friend class Engine;

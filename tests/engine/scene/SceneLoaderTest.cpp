@@ -5,6 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldContext.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"
 #include "engine/scene/SceneLoader.h"
@@ -44,6 +48,33 @@ class Probe : public engine::Component {
   void OnDestroy() override { g_events.push_back("OnDestroy " + label); }
 };
 
+// A floor authored in a scene file, feeding the navigation mesh or not.
+class NavFloor : public engine::BoxCollider {
+ public:
+  engine::Vec3 size{1.0f};
+  int area = -1;
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("size", size);
+    v.Field("area", area);
+  }
+  void OnFieldsSet(engine::FieldContext&) {
+    SetSize(size);
+    SetNavigationArea(area);
+  }
+};
+
+// Whether the navigation mesh was there when the scene's objects woke.
+class MeshProbe : public engine::Component {
+ public:
+  bool meshAtAwake = false;
+  void Fields(engine::FieldVisitor&) {}
+  void Awake() override {
+    meshAtAwake =
+        engine::NavMesh::SamplePosition(engine::Vec3(2, 0.5f, 2), 1, engine::NavMesh::kAllAreas)
+            .has_value();
+  }
+};
+
 std::vector<std::string> RootNames(const engine::Scene& scene) {
   std::vector<std::string> out;
   for (engine::SceneObject* o : scene.RootObjects()) out.push_back(o->Name());
@@ -56,7 +87,19 @@ class SceneLoaderTest : public testdata::DataTest {
     g_events.clear();
     types.Register<Probe>("Probe");
     types.Register<Tally>("Tally");
-    folder.Write("scenes.json", R"({"scenes": ["First", "Second", "Broken", "Missing"]})")
+    types.Register<NavFloor>("NavFloor");
+    types.Register<MeshProbe>("MeshProbe");
+    folder
+        .Write("scenes.json",
+               R"({"scenes": ["First", "Second", "Broken", "Missing", "Walkable", "Plain"]})")
+        .Write("scenes/Walkable.json", R"({"objects": [
+          {"name": "Ground", "components": [{"type": "NavFloor", "fields": {"size": [20, 1, 20], "area": 0}}]},
+          {"name": "Rock", "components": [{"type": "NavFloor", "fields": {"size": [2, 2, 2]}}]},
+          {"name": "Fox", "components": [{"type": "MeshProbe"}]}
+        ]})")
+        .Write("scenes/Plain.json", R"({"objects": [
+          {"name": "Rock", "components": [{"type": "NavFloor", "fields": {"size": [2, 2, 2]}}]}
+        ]})")
         .Write("assets/Tally.json", R"({"type": "Tally"})")
         .Write(
             "templates/Crate.json",
@@ -193,6 +236,23 @@ TEST_F(SceneLoaderTest, HeldAsyncLoadRisesTo09OverFramesAndActivatesOnRelease) {
   EXPECT_EQ(loader->ActiveSceneName(), "Second");
   EXPECT_EQ(g_events.back(), "Awake C");
   EXPECT_FALSE(loader->IsLoading());
+}
+
+TEST_F(SceneLoaderTest, ALoadedSceneGetsItsNavigationMeshBeforeItsObjectsWake) {
+  auto& nav = e.AddModule<engine::NavigationWorld>();
+  engine::LogCapture log;
+  ASSERT_TRUE(loader->LoadScene("Plain"));  // nothing walkable: no build, no warning
+  run.Step(0.02f);
+  EXPECT_FALSE(nav.HasNavMesh());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+
+  ASSERT_TRUE(loader->LoadScene("Walkable"));
+  run.Step(0.02f);
+  ASSERT_EQ(loader->ActiveSceneName(), "Walkable");
+  EXPECT_TRUE(nav.HasNavMesh());
+  EXPECT_TRUE(e.FindObject("Fox")->GetComponent<MeshProbe>()->meshAtAwake);
+  EXPECT_FALSE(engine::NavMesh::SamplePosition(engine::Vec3(15, 0.5f, 0), 1,
+                                               engine::NavMesh::kAllAreas));
 }
 
 TEST_F(SceneLoaderTest, ShutdownWithALoadPendingLeavesNothing) {

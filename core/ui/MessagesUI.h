@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/IEventable.h"
+#include "core/ITutoriable.h"
+#include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/math/Math.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/runtime/NamedCalls.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class CharacterThought;
+class ExchangeResourceManager;
+class NewDayInformer;
+class PlayerTemperature;
+
+// The message canvas of the game scene: the character's thoughts, the
+// resource and coin pop-ups, the saved-game notice after every save, the
+// black curtain of a scene change, and the HUD panels it hides while the
+// inventory, the shop, the pause window, a mini-game or the tutorial is on
+// screen.
+class MessagesUI : public engine::Component, public IEventable, public ITutoriable {
+ public:
+  static constexpr float AnimationTime = 0.5f;
+  static constexpr float SaveMessageDelay = 1.3f;
+  // From a save to the notice being ready again.
+  static constexpr float SaveMessageTime = 2.35f;
+
+  MessagesUI();
+  ~MessagesUI() override;
+
+  void CallThought(const std::string& message);
+  void CallResourceThought(std::shared_ptr<engine::Sprite> icon, int count);
+  void CallMoneyThought(int count);
+
+  void ShowTimePanel();
+  void HideTimePanel();
+  void ShowPlayerConditionPanel();
+  void HidePlayerConditionPanel();
+  // Called by the player hub around dialogs; nothing to do here.
+  void OnOpenConfirmationWindow() {}
+  void OnCloseConfirmationWindow() {}
+
+  CharacterThought* Thought() const { return thought_.Get(); }
+  ExchangeResourceManager* ExchangeResourceView() const { return exchangeResourceView_.Get(); }
+  PlayerTemperature* Temperature() const { return temperature_.Get(); }
+  NewDayInformer* DayCounter() const { return newDayInformer_.get(); }
+  bool IsSaveMessageShowed() const { return isSaveMessageShowed_; }
+
+  void SetEvents() override;
+  void ClearEvents() override;
+  void OnStartTutorial() override;
+  void OnUpdateTutorialState(const TutorialUI::TutorialStateSetting& setting) override;
+  void OnFinishTutorial() override;
+
+  void Start() override;
+
+  static void DeclareCalls(engine::NamedCalls& calls) {
+    calls.Add("ReadyToShowSaveMessage", &MessagesUI::ReadyToShowSaveMessage);
+  }
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("_canvas", canvas_);
+    v.Field("_raycaster", raycaster_);
+    v.Field("_playerConditionPanel", playerConditionPanel_);
+    v.Field("_testPanels", testPanels_);
+    v.Field("_navigationPanel", navigationPanel_);
+    v.Field("_timePanel", timePanel_);
+    v.Field("_blackCurtain", blackCurtain_);
+    v.Field("_gameSavedPanel", gameSavedPanel_);
+    v.Field("_gameSaveText", gameSaveText_);
+    v.Field("_moneyIcon", moneyIcon_);
+    v.Field("_gameSaveMessageOffset", gameSaveMessageOffset_);
+  }
+
+ private:
+  void ShowSaveMessage();
+  void ReadyToShowSaveMessage() { isSaveMessageShowed_ = false; }
+  void ShowBlackCurtain();
+  void ShowNavigationPanel();
+  void HideNavigationPanel();
+  void EnableCanvas();
+  void DisableCanvas();
+  void SetCanvasEnabled(bool enabled);
+
+  engine::Ref<engine::Canvas> canvas_;
+  engine::Ref<engine::GraphicRaycaster> raycaster_;
+  engine::Ref<engine::SceneObject> playerConditionPanel_;
+  engine::Ref<engine::SceneObject> testPanels_;
+  engine::Ref<engine::SceneObject> navigationPanel_;
+  engine::Ref<engine::SceneObject> timePanel_;
+  engine::Ref<engine::Image> blackCurtain_;
+  engine::Ref<engine::Transform> gameSavedPanel_;
+  engine::Ref<engine::Text> gameSaveText_;
+  std::shared_ptr<engine::Sprite> moneyIcon_;
+  std::unique_ptr<NewDayInformer> newDayInformer_;
+  engine::Vec3 gameSavedPanelPos_{0.0f};
+  engine::Vec3 gameSaveMessageOffset_{1000.0f, 0.0f, 0.0f};
+  engine::Ref<CharacterThought> thought_;
+  engine::Ref<ExchangeResourceManager> exchangeResourceView_;
+  engine::Ref<PlayerTemperature> temperature_;
+  bool isSaveMessageShowed_ = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+// Stand-in: the health bar of the survival HUD. So far only the tap event the
+// tooltip listens to exists; the bar comes with the HUD.
+class HealthView : public engine::Component {
+ public:
+  // The bar's position and the tooltip's text.
+  static inline engine::Event<engine::Vec3, std::string> OnDescriptionClick;
+};

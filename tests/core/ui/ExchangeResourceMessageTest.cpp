@@ -1,0 +1,76 @@
+#include "core/ui/ExchangeResourceMessage.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/data/ObjectPool.h"
+#include "tests/core/ui/UiFixture.h"
+
+namespace {
+
+class ExchangeResourceMessageTest : public uitest::UiTest {
+ protected:
+  ExchangeResourceMessage* SpawnPopUp() {
+    const engine::Template* original =
+        engine::DataLibrary::Current().FindTemplate("ResourceMessage");
+    engine::SceneObject* copy = engine::ObjectPool::Current().Spawn(*original, nullptr);
+    return copy->GetComponent<ExchangeResourceMessage>();
+  }
+};
+
+TEST_F(ExchangeResourceMessageTest, TheCountIsSignedAndColouredByGainOrLoss) {
+  struct Case {
+    int count;
+    const char* text;
+    bool loss;
+  };
+  const Case cases[] = {{-3, "-3", true}, {0, "+0", false}, {12, "+12", false}};
+  const auto icon = std::make_shared<engine::Sprite>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ExchangeResourceMessage* gain = SpawnPopUp();
+    ExchangeResourceMessage* loss = SpawnPopUp();
+    gain->TryToShowMessage(icon, 1);
+    loss->TryToShowMessage(icon, -1);
+    const engine::Color positive = gain->ItemCount()->GetColor();
+    const engine::Color negative = loss->ItemCount()->GetColor();
+    ASSERT_NE(positive, negative);
+
+    ExchangeResourceMessage* popup = SpawnPopUp();
+    popup->TryToShowMessage(icon, c.count);
+    EXPECT_EQ(popup->ItemCount()->GetText(), c.text);
+    EXPECT_EQ(popup->ItemCount()->GetColor(), c.loss ? negative : positive);
+    EXPECT_EQ(popup->ItemIcon()->GetSprite(), icon);
+    EXPECT_EQ(popup->ItemIcon()->GetColor(), engine::Color::White());
+    EXPECT_FALSE(popup->IsReadyToShow());
+  }
+}
+
+TEST_F(ExchangeResourceMessageTest, TheIconAndCountFadeAndThePopUpReturnsToThePool) {
+  ExchangeResourceMessage* popup = SpawnPopUp();
+  const float panelAlpha = popup->BackgroundPanel()->Alpha();
+  popup->TryToShowMessage(nullptr, 4);
+  const double start = Now();
+  RunUntil(start, popup->ShowTime() + popup->HideTime() + 0.1);
+  EXPECT_FLOAT_EQ(popup->ItemIcon()->Alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(popup->ItemCount()->Alpha(), 0.0f);
+  RunUntil(start, ExchangeResourceMessage::ReturnToPoolTime + 0.05);
+  EXPECT_FALSE(popup->sceneObject().ActiveSelf());
+  EXPECT_EQ(SpawnPopUp(), popup);
+  // Taken again, it starts as new.
+  EXPECT_FLOAT_EQ(popup->BackgroundPanel()->Alpha(), panelAlpha);
+  popup->TryToShowMessage(nullptr, 5);
+  EXPECT_FLOAT_EQ(popup->ItemCount()->GetColor().a, 1.0f);
+  EXPECT_FLOAT_EQ(popup->ItemIcon()->Alpha(), 1.0f);
+}
+
+TEST_F(ExchangeResourceMessageTest, APopUpWhoseIconIsGoneStillRunsAndReturns) {
+  ExchangeResourceMessage* popup = SpawnPopUp();
+  engine::Destroy(&popup->ItemIcon()->sceneObject());
+  Step();
+  popup->TryToShowMessage(nullptr, -2);
+  RunUntil(Now(), ExchangeResourceMessage::ReturnToPoolTime + 0.05);
+  EXPECT_FALSE(popup->sceneObject().ActiveSelf());
+  EXPECT_EQ(popup->ItemCount()->GetText(), "-2");
+}
+
+}  // namespace
