@@ -687,7 +687,7 @@ void InventoryManager::RefreshActive() {
 
 void InventoryManager::ResourceToast(const Item& item, int count) {
   // An item without an icon shows no toast; everything else goes on.
-  if (item.Icon.empty()) return;
+  if (!item.Icon) return;
   if (PlayerManager* player = PlayerManager::Instance()) player->ResourceThought(item.Icon, count);
 }
 

@@ -22,4 +22,4 @@ void PlayerManager::Thought(const std::string& message) {}
 
 void PlayerManager::MoneyThought(int count) {}
 
-void PlayerManager::ResourceThought(const std::string& icon, int count) {}
+void PlayerManager::ResourceThought(std::shared_ptr<engine::Sprite> icon, int count) {}

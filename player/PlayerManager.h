@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/IPausable.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 
 class InventoryManager;
 class RigidbodyFirstPersonController;
@@ -29,7 +31,7 @@ class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable
   // The coin pop-up (not shown yet).
   void MoneyThought(int count);
   // The plus-or-minus item toast with the item's icon (not shown yet).
-  void ResourceThought(const std::string& icon, int count);
+  void ResourceThought(std::shared_ptr<engine::Sprite> icon, int count);
 
   void Start() override;
   void Pause() override {}

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/LocalizationIDs.h"
 #include "engine/data/Asset.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/render/SpriteAsset.h"
 #include "inventory/items/ItemFilterType.h"
 
 class Tool;
@@ -31,7 +33,7 @@ class Item : public engine::Asset {
   ItemFilterType ItemType = ItemFilterType::Other;
   LocalizationIDs LocalName{};  // key of the display name
   LocalizationIDs LocalDesc{};  // key of the description
-  std::string Icon;             // sprite name; empty when the item has none
+  std::shared_ptr<engine::Sprite> Icon;  // none when the item has no icon
   float Weight = 0.0f;          // kilograms per unit
   bool IsStackable = false;     // units merge into one slot
   bool HasCondition = false;    // shows a condition bar; repairable with a kit

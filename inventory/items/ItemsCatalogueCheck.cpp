@@ -75,7 +75,10 @@ void CheckItems(const ItemsCatalogueData& data, Problems& problems) {
       problems.Add("The item " + Quoted(*item) +
                    " is stackable and has a condition: merged stacks would lose their conditions");
     }
-    if (item->Icon.empty()) problems.Add("The item " + Quoted(*item) + " has no icon");
+    if (!item->Icon) problems.Add("The item " + Quoted(*item) + " has no icon");
+    if (const auto* note = dynamic_cast<const QuestItem*>(item); note != nullptr && !note->ItemIcon) {
+      problems.Add("The note " + Quoted(*item) + " has no picture");
+    }
   }
 }
 

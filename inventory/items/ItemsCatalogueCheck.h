@@ -20,9 +20,9 @@ struct ItemsCatalogueData {
 
 // Checks the authored items and returns one warning per problem (each also
 // logged): an empty or doubled catalogue entry, an item missing from the
-// catalogue (it would be saved as -1), two items with one name or name key (notes
-// may share one when their headers differ), a
-// stackable item with a condition (stacks merge and lose conditions), an item
-// without an icon, and a preset with empty items, counts of 0 or less,
-// conditions outside 0..100 or more positions than the backpack has.
+// catalogue (it would be saved as -1), two items with one name or name key
+// (notes may share one when their headers differ), a stackable item with a
+// condition (stacks merge and lose conditions), an item without an icon, a
+// note without its picture, and a preset with empty items, counts of 0 or
+// less, conditions outside 0..100 or more positions than the backpack has.
 std::vector<std::string> CheckItemsCatalogue(const ItemsCatalogueData& data);

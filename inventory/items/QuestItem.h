@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "inventory/items/Item.h"
@@ -13,7 +14,7 @@ class QuestItem : public Item {
   QuestItemsTypes QuestType = QuestItemsTypes::FathersNote;
   std::string LocalHeaderCode;
   std::string LocalDescCode;
-  std::string ItemIcon;  // sprite name of the note's picture
+  std::shared_ptr<engine::Sprite> ItemIcon;  // the note's picture
 
   Item* GetItem() override { return this; }
   QuestItem* GetQuest() override { return this; }

@@ -188,7 +188,7 @@ TEST_F(InventoryManagerTest, TwoDefinitionsWithEqualFieldsAreDifferentItems) {
   for (Consumable* c : {&a, &b}) {
     c->IsStackable = true;
     c->Weight = 1.0f;
-    c->Icon = "Icon_Wood";
+    c->Icon = std::make_shared<engine::Sprite>();
   }
   inv->Add(&a, 2, 100);
   inv->Add(&b, 3, 100);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,15 @@ using engine::LogLevel;
 struct SoundData {
   SoundData() {
     wood.IsStackable = true;
-    wood.Icon = "Icon_Wood";
+    wood.Icon = std::make_shared<engine::Sprite>();
     wood.LocalName = LocalizationIDs::Item_Wood_Name;
     axe.HasCondition = true;
-    axe.Icon = "Icon_Axe";
+    axe.Icon = std::make_shared<engine::Sprite>();
     axe.LocalName = LocalizationIDs::Item_Axe_Name;
     preset.AddedItems = {Slot(&axe, 1, 100), Slot(&wood, 5, 100)};
     for (QuestItem* note : {&noteA, &noteB}) {
-      note->Icon = "Icon_Note";
+      note->Icon = std::make_shared<engine::Sprite>();
+      note->ItemIcon = std::make_shared<engine::Sprite>();
       note->LocalName = LocalizationIDs::Note_Header;
     }
     noteA.LocalHeaderCode = "QuestItem_A_Header";
@@ -74,7 +76,8 @@ TEST(ItemsCatalogueCheck, EachFaultIsReported) {
        "share the name key"},
       {"stackable with condition", [](SoundData& d) { d.wood.HasCondition = true; },
        "stackable and has a condition"},
-      {"no icon", [](SoundData& d) { d.axe.Icon.clear(); }, "has no icon"},
+      {"no icon", [](SoundData& d) { d.axe.Icon.reset(); }, "has no icon"},
+      {"note without picture", [](SoundData& d) { d.noteB.ItemIcon.reset(); }, "has no picture"},
       {"preset too long", [](SoundData& d) { d.preset.AddedItems.emplace_back(&d.axe, 1, 100); },
        "needs 3 positions; the backpack has 2"},
       // Two axes in one entry take two positions.
