@@ -407,6 +407,33 @@ TEST_F(InventoryManagerTest, StacksOfOneItemMergeIntoTheFirst) {
   EXPECT_EQ(inv->GetItemCount(axe), 4);  // non-stackables stay apart
 }
 
+TEST_F(InventoryManagerTest, MergingAwayTheHeldStackLetsGoOfTheHands) {
+  // A save whose held item is the second of two stacks of one item.
+  InventoryManager* inv = SceneInventory();
+  const int w = ItemsList::Instance()->GetItemID(water);
+  Container backpack;
+  backpack._itemsIds = {w, ItemsList::Instance()->GetItemID(axe), w};
+  backpack._itemsCounts = {2, 1, 3};
+  backpack._itemsConditions = {100, 100, 90};
+  Container hotbar;
+  hotbar._itemsIds = {w};
+  hotbar._itemsCounts = {3};
+  hotbar._itemsConditions = {90};
+  world.Saves().Save("InventorySlots", backpack);
+  world.Saves().Save("HotbarSlots", hotbar);
+  world.Saves().Save("ActiveSlotNumber", 0);
+  inv->LoadInventoryData();
+  ASSERT_EQ(inv->ActiveSlot()->LinkedSlot(), inv->Items()[2].get());
+
+  Announcements seen(*inv);
+  inv->CheckStackableSlots();
+  EXPECT_EQ(inv->Items()[0]->Quantity(), 5);
+  EXPECT_TRUE(inv->ActiveSlot()->IsEmpty());
+  EXPECT_EQ(inv->CurrentActiveSlotNumber(), -1);
+  EXPECT_TRUE(inv->HotbarItems()[0]->IsEmpty());
+  EXPECT_EQ(seen.clears, 1);
+}
+
 // ---------------------------------------------------------------------------
 // Trash
 
