@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Pbkdf2.h"
 #include "engine/storage/SaveStore.h"
+#include "tests/support/DataSettings.h"
 #include "tests/support/SampleRecords.h"
 
 namespace {
@@ -69,6 +70,7 @@ std::filesystem::path BenchFolder() {
 SaveStoreOptions Options(bool flush) {
   SaveStoreOptions options;
   options.folder = BenchFolder();
+  options.password = testsupport::GameSavePassword();
   options.flush = flush;
   return options;
 }

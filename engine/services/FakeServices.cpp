@@ -32,7 +32,7 @@ BuildSettings FakeServices::TestBuildSettings() {
   s.feedbackEmail = "feedback@example.com";
   s.privacyPolicyUrl = "https://example.com/privacy";
   s.termsOfUseUrl = "https://example.com/terms";
-  s.savePassword = "q*u!dr~en&";
+  s.savePassword = "test-save-password";
   return s;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/SaveStore.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -56,7 +57,16 @@ std::optional<std::string> DecodeRecord(const PasswordEncoder& encoder, std::str
 }  // namespace
 
 SaveStore::SaveStore(SaveStoreOptions options) : options_(std::move(options)) {
+  SetPassword(std::move(options_.password));
   EnsureFolder();
+}
+
+void SaveStore::SetPassword(std::string password) {
+  if (password.empty()) {
+    throw std::invalid_argument(
+        "The save store needs a password (the build settings' \"savePassword\")");
+  }
+  options_.password = std::move(password);
 }
 
 SaveStore::~SaveStore() {

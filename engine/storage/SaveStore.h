@@ -17,13 +17,13 @@ namespace engine {
 class WorkerPool;
 
 struct SaveStoreOptions {
-  // The password the records are encoded with. Files written under one password cannot be
-  // read under another. Never logged.
-  static constexpr std::string_view kDefaultPassword = "q*u!dr~en&";
+  // The password the records are encoded with: the build settings' "savePassword"
+  // (data/build-settings.json). Files written under one password cannot be read under
+  // another. Required; never logged.
+  std::string password;
 
   // The persistent data folder; made when missing.
   std::filesystem::path folder;
-  std::string password{kDefaultPassword};
   // Helper threads for batch commits; -1 picks one fewer than the cores, at most 7.
   int helperThreads = -1;
   // Flush every write to disk. Only a benchmark measuring the cost of the flushes turns it
@@ -54,6 +54,7 @@ struct SaveStoreOptions {
 // outermost commit writes.
 class SaveStore {
  public:
+  // Throws std::invalid_argument when the options carry no password.
   explicit SaveStore(SaveStoreOptions options);
   // Commits a batch left open.
   ~SaveStore();
@@ -96,7 +97,8 @@ class SaveStore {
   bool CommitBatch();
   bool InBatch() const { return batchDepth_ > 0; }
 
-  void SetPassword(std::string password) { options_.password = std::move(password); }
+  // An empty password is refused (std::invalid_argument).
+  void SetPassword(std::string password);
   const std::filesystem::path& Folder() const { return options_.folder; }
   std::filesystem::path PathOf(std::string_view key) const { return options_.folder / key; }
 

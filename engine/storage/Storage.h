@@ -18,7 +18,7 @@ struct StorageOptions {
   // The device settings store's file (by default "settings.json" in the save folder).
   std::filesystem::path settingsFile;
   // The save records' password (the build settings provide it).
-  std::string password{SaveStoreOptions::kDefaultPassword};
+  std::string password;
   // Language setting of the device, when the application overrides the locale.
   std::string deviceLanguage;
 };

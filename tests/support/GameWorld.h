@@ -15,6 +15,7 @@
 #include "engine/runtime/Runner.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Storage.h"
+#include "tests/support/DataSettings.h"
 
 namespace testsupport {
 
@@ -81,6 +82,7 @@ class GameWorld {
     engine::StorageOptions storage;
     storage.saveFolder = options_.saveFolder;
     storage.deviceLanguage = options_.deviceLanguage;
+    storage.password = GameSavePassword();
     engine::Storage::Install(*engine_, storage);
     runner_ = std::make_unique<engine::ManualRunner>(*engine_);
   }

@@ -49,7 +49,7 @@ TEST(Services, GameCodeReachesTheInstalledFakes) {
   EXPECT_EQ(&s.Haptics(), fakes.haptics);
   EXPECT_EQ(&s.LinkOpener(), fakes.linkOpener);
   EXPECT_EQ(&s.HttpProbe(), fakes.httpProbe);
-  EXPECT_EQ(s.Build().savePassword, "q*u!dr~en&");
+  EXPECT_EQ(s.Build().savePassword, "test-save-password");
 
   run.StepFrames(2, 0.02f);
   s.Haptics().Pulse(engine::HapticPulse::Heavy);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "tests/support/DataSettings.h"
 #include "tests/support/SampleRecords.h"
 #include "tests/support/SaveFileOracle.h"
 #include "tests/support/TempFolder.h"
@@ -61,6 +62,7 @@ class SaveStoreTest : public testing::Test {
   SaveStoreOptions Options() const {
     SaveStoreOptions options;
     options.folder = tmp_ / "save";
+    options.password = testsupport::GameSavePassword();
     return options;
   }
   std::filesystem::path Folder() const { return tmp_ / "save"; }
@@ -73,7 +75,7 @@ TEST_F(SaveStoreTest, RecordFileIsNamedByTheKeyAndHoldsTheLayeredText) {
   ASSERT_TRUE(store.Save("PlayerLocaltionData", Location("SCENE_05", 1.5f)));
   EXPECT_EQ(FileNames(Folder()), std::vector<std::string>{"PlayerLocaltionData"});
   const std::string file = ReadFile(Folder() / "PlayerLocaltionData");
-  // Read back by independent code with the store's default password.
+  // Read back by independent code with the game's password.
   EXPECT_EQ(testsupport::OracleReadSaveFile(file, "q*u!dr~en&"), kLocationJson);
   EXPECT_EQ(store.Load("PlayerLocaltionData", PlayerLocationData{}), Location("SCENE_05", 1.5f));
 }
@@ -256,10 +258,18 @@ TEST_F(SaveStoreTest, PasswordIsASettingOfTheStore) {
   EXPECT_EQ(testsupport::OracleReadSaveFile(file, "another one"), kLocationJson);
   EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), Location("SCENE_05", 1.5f));
 
-  store.SetPassword(std::string(SaveStoreOptions::kDefaultPassword));
+  store.SetPassword(testsupport::GameSavePassword());
   LogCapture log;
   EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), PlayerLocationData{});
   EXPECT_FALSE(log.Contains(LogLevel::Error, "another one"));
+}
+
+TEST_F(SaveStoreTest, AStoreWithoutAPasswordIsRefused) {
+  SaveStoreOptions options = Options();
+  options.password.clear();
+  EXPECT_THROW(SaveStore{options}, std::invalid_argument);
+  SaveStore store(Options());
+  EXPECT_THROW(store.SetPassword(""), std::invalid_argument);
 }
 
 TEST_F(SaveStoreTest, LargeRecordRoundTrips) {
