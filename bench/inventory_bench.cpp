@@ -23,6 +23,7 @@
 #include "engine/storage/Storage.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/items/Item.h"
+#include "tests/support/DataSettings.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class Game {
     engine::InstallData(*engine_, types_, FROSTBOUND_DATA_DIR);
     engine::StorageOptions storage;
     storage.saveFolder = BenchFolder();
+    storage.password = testsupport::GameSavePassword();
     engine::Storage::Install(*engine_, storage);
     runner_ = std::make_unique<engine::ManualRunner>(*engine_);
     runner_->SetMaxFrameTime(1000.0f);
