@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/SaveSystem.h"
 #include "engine/core/Log.h"
+#include "engine/util/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/ItemsList.h"
@@ -708,6 +711,107 @@ TEST_F(InventoryManagerTest, WearingASecondBodyClothReplacesTheFirst) {
   inv->DeleteItem(inv->Items()[1].get(), 1);
   EXPECT_TRUE(inv->ClothesAt(ClothTypes::Body)->IsEmpty());
   EXPECT_EQ(inv->ClothesAt(ClothTypes::Head)->GetItem(), hat);
+}
+
+// ---------------------------------------------------------------------------
+// No operation loses or duplicates an item
+
+// Every unit the inventory was given is in the backpack or the trash holder,
+// no slot object is held twice, every mirror shows a backpack slot, and the
+// weight is the backpack's.
+void ExpectSound(InventoryManager& inv, const std::vector<Item*>& items,
+                 const std::map<const Item*, int>& given, const std::map<const Item*, int>& taken,
+                 int step) {
+  auto* trash = inv.GetComponent<InventoryTrashHolder>();
+  for (Item* item : items) {
+    int thrown = 0;
+    for (const auto& s : trash->TrashItems()) thrown += s->GetItem() == item ? s->Quantity() : 0;
+    const int expected = (given.contains(item) ? given.at(item) : 0) -
+                         (taken.contains(item) ? taken.at(item) : 0);
+    ASSERT_EQ(inv.GetItemCount(item) + thrown, expected) << item->DebugName() << " at step " << step;
+  }
+  std::set<const Slot*> seen;
+  float weight = 0.0f;
+  for (const auto& s : inv.Items()) {
+    ASSERT_TRUE(seen.insert(s.get()).second) << "a slot held twice at step " << step;
+    ASSERT_TRUE(s->IsEmpty() ? s->Quantity() == 0 : s->Quantity() > 0) << "step " << step;
+    ASSERT_TRUE(s->IsEmpty() || s->GetItem()->IsStackable || s->Quantity() == 1) << "step " << step;
+    weight += s->Weight();
+  }
+  auto mirrorsBackpack = [&](const Slot& mirror) {
+    return mirror.IsEmpty() ||
+           (seen.contains(mirror.LinkedSlot()) && mirror.LinkedSlot()->GetItem() == mirror.GetItem());
+  };
+  for (const auto& entry : inv.HotbarItems()) ASSERT_TRUE(mirrorsBackpack(*entry)) << "step " << step;
+  for (ClothTypes t : {ClothTypes::Head, ClothTypes::Body, ClothTypes::Legs, ClothTypes::Shoes}) {
+    ASSERT_TRUE(mirrorsBackpack(*inv.ClothesAt(t))) << "step " << step;
+  }
+  ASSERT_TRUE(mirrorsBackpack(*inv.ActiveSlot())) << "step " << step;
+  ASSERT_NEAR(inv.Weight()->CurrentWeight(), weight, 1e-3f) << "step " << step;
+}
+
+TEST_F(InventoryManagerTest, RandomOperationsNeitherLoseNorDuplicateItems) {
+  const std::vector<Item*> items = {wood, branch, water, axe, pickaxe, torch, knife, hat, shirt, coat};
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    InventoryManager* inv = MakeInventory(8, 3, 40.0f, 60.0f);
+    std::map<const Item*, int> given, taken;
+    engine::Random random(seed);
+    engine::Log::SetEnabled(false);
+    for (int step = 0; step < 300; ++step) {
+      Item* item = items[random.Below(static_cast<uint32_t>(items.size()))];
+      const auto& backpack = inv->Items();
+      Slot* slot = backpack[random.Below(static_cast<uint32_t>(backpack.size()))].get();
+      Slot* entry = inv->HotbarItems()[random.Below(3)].get();
+      const int count = random.Range(1, 4);
+      const uint32_t op = random.Below(10);
+      switch (op) {
+        case 0:
+        case 1:
+          given[item] += inv->Add(item, count, random.Range(1, 101));
+          break;
+        case 2:
+          if (inv->Remove(item, count, true)) taken[item] += count;
+          break;
+        case 3: {
+          Slot* target = random.Below(2) ? slot : entry;
+          if (const Item* gone = target->GetItem()) {
+            const int before = inv->GetItemCount(gone);
+            inv->DeleteItem(target, count);
+            taken[gone] += before - inv->GetItemCount(gone);
+          }
+          break;
+        }
+        case 4:
+          inv->DeleteToTrash(slot, count, false);
+          break;
+        case 5:
+          inv->TakeActiveItem(random.Below(2) ? slot : entry);
+          break;
+        case 6:
+          if (!slot->IsEmpty() && slot->GetItem()->ItemType == ItemFilterType::Cloth) {
+            inv->WearClothItem(slot);
+          }
+          break;
+        case 7: {
+          const Item* held = inv->ActiveSlot()->GetItem();
+          if (inv->TryToChangeActiveSlotCondition(-random.Range(1, 60))) ++taken[held];  // broke
+          break;
+        }
+        case 8:
+          inv->CheckStackableSlots();
+          inv->CheckEmptySlots();
+          inv->RefreshInventoryView();
+          break;
+        case 9:
+          inv->SaveInventoryData();
+          inv->LoadInventoryData();
+          break;
+      }
+      ExpectSound(*inv, items, given, taken, step);
+      if (HasFatalFailure()) break;
+    }
+    engine::Log::SetEnabled(true);
+  }
 }
 
 // ---------------------------------------------------------------------------
