@@ -11,6 +11,7 @@
 #include "core/TimeRepresentation.h"
 #include "core/TimeSystem.h"
 #include "core/sound/SoundSystem.h"
+#include "core/sleep/SleepHandler.h"
 #include "core/ui/BlackoutUI.h"
 #include "core/ui/CharacterThought.h"
 #include "core/ui/ConfirmationWindow.h"
@@ -19,14 +20,41 @@
 #include "core/ui/ExchangeResourceMessage.h"
 #include "core/ui/MainMessage.h"
 #include "core/ui/MessagesUI.h"
+#include "core/ui/SleepUI.h"
+#include "core/ui/TimeSkipUI.h"
 #include "core/ui/Window.h"
+#include "inventory/craft/CraftWindow.h"
+#include "inventory/ui/InventoryView.h"
+#include "player/controls/ControlSettings.h"
+#include "player/controls/ControllerSettingsUI.h"
+#include "player/controls/FixedButton.h"
+#include "player/controls/FixedJoystick.h"
+#include "player/controls/FixedTouchField.h"
+#include "player/controls/MobileController.h"
+#include "player/hands/PlayerHandsView.h"
+#include "player/interaction/InteractionHandler.h"
+#include "player/interaction/InteractionView.h"
+#include "player/look/CameraControlSettings.h"
+#include "player/movement/MovementControlSettings.h"
+#include "player/run/RunController.h"
+#include "player/temperature/PlayerTemperature.h"
+#include "player/vision/Vision.h"
+#include "progression/shop/ShopUI.h"
+#include "progression/ui/GameOverUI.h"
+#include "progression/ui/GameUI.h"
+#include "progression/ui/PauseUI.h"
+#include "world/breaking/BreakHandler.h"
+#include "world/breaking/BreakableView.h"
+#include "world/building/BuildingControlView.h"
+#include "world/building/BuildingHandler.h"
+#include "world/combat/ShootHandler.h"
+#include "world/creatures/DamageSenseTargetSupplier.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ItemsList.h"
 #include "inventory/containers/ContainerItemsManager.h"
 #include "inventory/containers/ItemsContainer.h"
-#include "inventory/crafting/CraftWindow.h"
 #include "inventory/items/Cloth.h"
 #include "inventory/items/Consumable.h"
 #include "inventory/items/Food.h"
@@ -45,7 +73,7 @@
 #include "inventory/ui/InventorySlotView.h"
 #include "inventory/ui/InventoryView.h"
 #include "inventory/usage/InventoryTrashHolder.h"
-#include "inventory/weight/WeightView.h"
+#include "player/weight/WeightView.h"
 #include "player/PlayerManager.h"
 #include "player/haptics/VibrateSystem.h"
 #include "player/health/HealthController.h"
@@ -84,6 +112,22 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<RigidbodyFirstPersonController>("RigidbodyFirstPersonController");
   types.Register<HealthController>("HealthController");
   types.Register<VibrateSystem>("VibrateSystem");
+  types.Register<MovementControlSettings>("MovementControlSettings");
+  types.Register<CameraControlSettings>("CameraControlSettings");
+  types.Register<ControlSettings>("ControlSettings");
+  types.Register<MobileController>("MobileController");
+  types.Register<Joystick>("Joystick");
+  types.Register<FixedJoystick>("FixedJoystick");
+  types.Register<FixedTouchField>("FixedTouchField");
+  types.Register<FixedButton>("FixedButton");
+  types.Register<ControllerSettingsUI>("ControllerSettingsUI");
+  types.Register<RunController>("RunController");
+  // Stand-ins the player's template and UI hold.
+  types.Register<PlayerHandsView>("PlayerHandsView");
+  types.Register<InteractionHandler>("InteractionHandler");
+  types.Register<InteractionView>("InteractionView");
+  types.Register<Vision>("Vision");
+  types.Register<PlayerTemperature>("PlayerTemperature");
 
   // Inventory.
   types.Register<Food>("Food");
@@ -106,13 +150,30 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<InventorySliderView>("InventorySliderView");
   types.Register<InventoryTrashHolder>("InventoryTrashHolder");
   types.Register<WeightView>("WeightView");
-  types.Register<CraftWindow>("CraftWindow");
   types.Register<ItemsContainer>("ItemsContainer");
   types.Register<ContainerItemsManager>("ContainerItemsManager");
   types.Register<ContainerItemsView>("ContainerItemsView");
+  types.Register<CraftWindow>("CraftWindow");
+
+  // Game core stand-ins the player's UI holds.
+  types.Register<TimeSkipUI>("TimeSkipUI");
+  types.Register<SleepUI>("SleepUI");
+  types.Register<SleepHandler>("SleepHandler");
+
+  // World stand-ins on the player.
+  types.Register<BreakHandler>("BreakHandler");
+  types.Register<BreakableView>("BreakableView");
+  types.Register<BuildingHandler>("BuildingHandler");
+  types.Register<BuildingControlView>("BuildingControlView");
+  types.Register<ShootHandler>("ShootHandler");
+  types.Register<AI::DamageSenseTargetSupplier>("AI.DamageSenseTargetSupplier");
 
   // Progression and services.
   types.Register<AdsSystem>("AdsSystem");
   types.Register<AnalyticsSystem>("AnalyticsSystem");
   types.Register<InternetConnectionSystem>("InternetConnectionSystem");
+  types.Register<GameUI>("GameUI");
+  types.Register<PauseUI>("PauseUI");
+  types.Register<GameOverUI>("GameOverUI");
+  types.Register<ShopUI>("ShopUI");
 }

@@ -21,6 +21,7 @@
 #include "inventory/slots/HotbarSlot.h"
 #include "inventory/slots/LegsClothSlot.h"
 #include "inventory/slots/TrashSlot.h"
+#include "player/weight/WeightHandler.h"
 
 namespace engine {
 class Camera;
@@ -31,7 +32,6 @@ class Item;
 class Weapon;
 class StartInventoryItemsSettings;
 class WeightView;
-class WeightHandler;
 class ClothesHandler;
 class InventorySaveSystem;
 class ResourceCountHandler;

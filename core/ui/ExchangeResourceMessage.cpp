@@ -39,3 +39,13 @@ void ExchangeResourceMessage::HideItemInfo() {
   StartRoutine(ZeltLibrary::ImageAlphaToZero(itemIcon_, hideTime_, 0.0f));
   StartRoutine(ZeltLibrary::TextAlphaToZero(itemCount_, hideTime_, 0.0f));
 }
+
+std::string ExchangeResourceMessage::ShownText() const {
+  std::string shown;
+  if (const engine::Text* text = itemCount_.Get()) shown = text->GetText();
+  if (const engine::Image* image = itemIcon_.Get(); image != nullptr && image->GetSprite() &&
+                                                     !image->GetSprite()->name.empty()) {
+    shown += " " + image->GetSprite()->name;
+  }
+  return shown;
+}

@@ -23,6 +23,8 @@ class ExchangeResourceMessage : public MainMessage {
   // A copy taken from the pool again starts as it first was, whatever its
   // last use left behind.
   void OnEnable() override;
+  // The count, and the icon's name when it has one ("+3 Wood").
+  std::string ShownText() const override;
 
   static void DeclareCalls(engine::NamedCalls& calls) {
     MainMessage::DeclareCalls(calls);

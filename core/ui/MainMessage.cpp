@@ -1,5 +1,6 @@
 #include "core/ui/MainMessage.h"
 
+#include "core/ui/MessagesUI.h"
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,12 @@ void MainMessage::ShowMessage() {
   SetActive(messageText_.Get(), true);
   if (panel != nullptr) StartRoutine(ZeltLibrary::PopScaleFromZero(&panel->transform(), panelScaleTime_));
   CallLater("HideMessage", showTime_);
+  MessagesUI::OnShowText.Invoke(ShownText());
+}
+
+std::string MainMessage::ShownText() const {
+  const engine::Text* text = messageText_.Get();
+  return text != nullptr ? text->GetText() : std::string();
 }
 
 void MainMessage::HideMessage() {

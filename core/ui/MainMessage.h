@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Color.h"
@@ -31,6 +33,8 @@ class MainMessage : public engine::Component {
 
   // Remembers the panel's start position and colour.
   void Start() override;
+  // The text a player reads on this message while it is shown.
+  virtual std::string ShownText() const;
 
   static void DeclareCalls(engine::NamedCalls& calls) {
     calls.Add("HideMessage", &MainMessage::HideMessage);

@@ -102,7 +102,9 @@ void MessagesUI::ShowSaveMessage() {
   if (panel == nullptr) return;
   isSaveMessageShowed_ = true;
   panel->sceneObject().SetActive(true);
-  if (engine::Text* text = gameSaveText_.Get()) text->SetText(Localize(LocalizationIDs::Pause_SaveDone));
+  const std::string saved = Localize(LocalizationIDs::Pause_SaveDone);
+  if (engine::Text* text = gameSaveText_.Get()) text->SetText(saved);
+  OnShowText.Invoke(saved);
   StartRoutine(ZeltLibrary::LocalSmoothMovement(gameSavedPanel_, gameSavedPanelPos_, AnimationTime));
   StartRoutine(ZeltLibrary::LocalSmoothMovementWithDelay(
       SaveMessageDelay, gameSavedPanel_, gameSavedPanelPos_ + gameSaveMessageOffset_, AnimationTime));

@@ -5,6 +5,7 @@
 
 #include "core/IEventable.h"
 #include "core/ITutoriable.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Math.h"
@@ -32,6 +33,11 @@ class MessagesUI : public engine::Component, public IEventable, public ITutoriab
   static constexpr float SaveMessageDelay = 1.3f;
   // From a save to the notice being ready again.
   static constexpr float SaveMessageTime = 2.35f;
+
+  // Raised whenever the canvas puts a text on screen, with that text: a
+  // thought as it appears, a pop-up's count as it starts, the saved notice.
+  // For reports of what the player sees (the headless game prints them).
+  static inline engine::Event<const std::string&> OnShowText;
 
   MessagesUI();
   ~MessagesUI() override;

@@ -7,6 +7,10 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraNoise.h"
 #include "engine/render/HeightFieldAsset.h"
@@ -47,6 +51,12 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
   // Transforms (and UI rects, the "ui" of an object entry) are part of every
   // object entry, not components of their own.
+
+  // Physics
+  types.Register<Rigidbody>("Rigidbody");
+  types.Register<BoxCollider>("BoxCollider");
+  types.Register<SphereCollider>("SphereCollider");
+  types.Register<CapsuleCollider>("CapsuleCollider");
 
   // UI
   types.Register<Canvas>("Canvas");

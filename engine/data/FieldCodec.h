@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -308,6 +309,37 @@ struct FieldCodec<std::array<E, N>> {
   }
   static void VisitChildren(std::array<E, N>& v, FieldVisitor& visitor) requires HasFields<E> {
     field_detail::VisitElements(v, visitor);
+  }
+};
+
+// A value that may be left unset: null (or a missing field) for none.
+template <class E>
+struct FieldCodec<std::optional<E>> {
+  static constexpr std::string_view kKind = FieldCodec<E>::kKind;
+  static void Read(std::optional<E>& v, const Json& in, FieldReadContext& ctx) {
+    if (in.is_null()) {
+      v.reset();
+      return;
+    }
+    E value = v.value_or(E{});
+    FieldOpsFor<E>().read(&value, in, ctx);
+    v = std::move(value);
+  }
+  static void Write(const std::optional<E>& v, Json& out, FieldWriteContext& ctx) {
+    if (!v) {
+      out = nullptr;
+      return;
+    }
+    FieldOpsFor<E>().write(&*v, out, ctx);
+  }
+  static void Copy(std::optional<E>& to, const std::optional<E>& from, FieldCloneContext& ctx) {
+    if (!from) {
+      to.reset();
+      return;
+    }
+    E value{};
+    FieldOpsFor<E>().copy(&value, &*from, ctx);
+    to = std::move(value);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/ShapeTriangles.h"
 
 namespace engine {
@@ -41,6 +42,12 @@ void BoxCollider::CopyTo(Component& target) const {
   CopyColliderFields(*box);
   box->SetCenter(center_);
   box->SetSize(size_);
+}
+
+void BoxCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("center", center_);
+  v.Field("size", size_);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/ShapeTriangles.h"
 #include "engine/scene/Transform.h"
 
@@ -80,6 +81,14 @@ void CapsuleCollider::CopyTo(Component& target) const {
   capsule->SetRadius(radius_);
   capsule->SetHeight(height_);
   capsule->SetDirection(direction_);
+}
+
+void CapsuleCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("center", center_);
+  v.Field("radius", radius_);
+  v.Field("height", height_);
+  v.Field("direction", direction_);
 }
 
 }  // namespace engine

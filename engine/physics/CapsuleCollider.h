@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // A capsule centred at `Center` along local axis `Direction` (0 X, 1 Y, 2 Z):
 // `Height` is its full length including both caps (a height below twice the
 // radius gives a sphere). The radius scales with the larger of the two other
@@ -22,6 +24,7 @@ class CapsuleCollider : public Collider {
   void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
   Shape CreateShape(const Vec3& scale) const override;
   void CopyTo(Component& target) const override;
+  void Fields(FieldVisitor& v);
 
  private:
   // Radius and half cylinder length for a scale.

@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"
@@ -63,6 +64,13 @@ void Collider::CopyColliderFields(Collider& target) const {
 
 void Collider::NotifyShapeChanged() {
   if (world_ != nullptr) world_->ColliderChanged(*this);
+}
+
+void Collider::Fields(FieldVisitor& v) {
+  v.Field("isTrigger", isTrigger_);
+  v.Field("friction", friction_);
+  v.Field("bounciness", bounciness_);
+  v.Field("navigationArea", navigationArea_);
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class btCollisionShape;
 
 namespace engine {
 
+class FieldVisitor;
+
 class PhysicsWorld;
 class Rigidbody;
 
@@ -57,6 +59,9 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  // The authored fields, as data files name them.
+  void Fields(FieldVisitor& v);
 
   // The simulation's form of the shape (used by the physics world).
   struct ShapeDeleter {

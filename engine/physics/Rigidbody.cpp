@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
@@ -202,6 +203,20 @@ void Rigidbody::CopyTo(Component& target) const {
   body->SetKinematic(kinematic_);
   body->SetConstraints(constraints_);
   body->SetMaxAngularVelocity(maxAngularVelocity_);
+}
+
+ENGINE_ENUM_NAMES(RigidbodyConstraints, None, FreezePositionX, FreezePositionY, FreezePositionZ,
+                  FreezeRotationX, FreezeRotationY, FreezeRotationZ, FreezePosition, FreezeRotation,
+                  FreezeAll)
+
+void Rigidbody::Fields(FieldVisitor& v) {
+  v.NonZero("mass", mass_);
+  v.Field("drag", drag_);
+  v.Field("angularDrag", angularDrag_);
+  v.Field("useGravity", useGravity_);
+  v.Field("isKinematic", kinematic_);
+  v.Field("constraints", constraints_);
+  v.Field("maxAngularVelocity", maxAngularVelocity_);
 }
 
 }  // namespace engine

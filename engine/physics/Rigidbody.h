@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 class PhysicsWorld;
 
 // Makes its object (with the colliders on it and its children) a simulated
@@ -69,6 +71,7 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void CopyTo(Component& target) const override;
+  void Fields(FieldVisitor& v);
 
  private:
   friend class PhysicsWorld;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/physics/ShapeTriangles.h"
 #include "engine/scene/Transform.h"
 
@@ -44,6 +45,12 @@ void SphereCollider::CopyTo(Component& target) const {
   CopyColliderFields(*sphere);
   sphere->SetCenter(center_);
   sphere->SetRadius(radius_);
+}
+
+void SphereCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("center", center_);
+  v.Field("radius", radius_);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // A sphere of `Radius` centred at `Center` in the object's local frame; the
 // radius scales with the largest axis of the transform's scale.
 class SphereCollider : public Collider {
@@ -16,6 +18,7 @@ class SphereCollider : public Collider {
   void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
   Shape CreateShape(const Vec3& scale) const override;
   void CopyTo(Component& target) const override;
+  void Fields(FieldVisitor& v);
 
  private:
   Vec3 center_{0.0f};

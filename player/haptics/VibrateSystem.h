@@ -1,21 +1,31 @@
 #pragma once
 
+#include "core/IEventable.h"
 #include "core/SingletonBehaviour.h"
-#include "engine/data/EnumNames.h"
+#include "engine/data/FieldVisitor.h"
+#include "player/haptics/TapticTypes.h"
 
-// The kinds of haptic pulse: light, medium and heavy impacts and a selection
-// tick.
-enum class TapticTypes { Light = 0, Medium = 1, Heavy = 2, Click = 3 };
-
-ENGINE_ENUM_NAMES(TapticTypes, Light, Medium, Heavy, Click)
-
-// Stand-in: haptics. No pulse is sent yet; the pulses, their setting and the
-// minimum interval between them come with the player's haptics.
-class VibrateSystem : public SingletonBehaviour<VibrateSystem> {
+// Short haptic pulses for game feedback. Every pulse goes through one gate:
+// the player's vibration setting and a minimum interval between pulses. A
+// persistent system.
+class VibrateSystem : public SingletonBehaviour<VibrateSystem>, public IEventable {
  public:
-  // A pulse of the given kind (none is sent yet).
-  void TryToTaptic(TapticTypes type) { (void)type; }
+  // A pulse of the kind, unless vibration is off or the last pulse was too
+  // recent. True when one was given.
+  bool TryToTaptic(TapticTypes type);
+  // Autorun starting gives a light pulse.
+  void OnAutorun();
+
+  void SetEvents() override;
+  void ClearEvents() override;
+
+  void Fields(engine::FieldVisitor& v) { v.Field("_minTimeBwTaptic", minTimeBwTaptic_); }
 
  protected:
-  void AfterInit() override { engine::DontDestroyOnLoad(&sceneObject()); }
+  void AfterInit() override;
+
+ private:
+  float minTimeBwTaptic_ = 0.0f;
+  double lastTapticTime_ = 0.0;
+  bool reportedMissingService_ = false;
 };

@@ -1,22 +1,94 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Transform.h"
+#include "player/look/CameraControlSettings.h"
+#include "progression/tutorial/PlayerActionsTypes.h"
 
-// Stand-in: the look controller. So far it only holds the two target
-// rotations the save system stores and restores; input, clamps, smoothing and
-// aim assist come with the player's look.
+// Turns the player: yaw on the body, pitch on the camera, both smoothed
+// towards target rotations, the pitch kept within +-90 degrees. Its input is
+// the drag of this frame (LookAxis, in pixels) scaled by the player's
+// sensitivity setting. On top of it an aim assist pulls the view towards a
+// target: the tutorial's look point first, then a creature aimed at, then the
+// object being broken. It also keeps the mouse cursor locked on desktop.
+//
+// A plain object owned by the mover, which calls LookRotation every frame. A
+// default-made one is inert until it is made with its settings.
 class MouseLook {
  public:
-  // The body's and the camera's target rotations as Euler angles.
-  engine::Vec3 CharacterTargetRotation() const { return engine::math::EulerAngles(characterTarget_); }
-  engine::Vec3 CameraTargetRotation() const { return engine::math::EulerAngles(cameraTarget_); }
+  // A drag of more than 6 degrees in one frame (the tutorial waits for it).
+  static inline engine::Event<PlayerActionsTypes> OnRotate;
+  // Any turn by the player's own input.
+  static inline engine::Event<> OnRotateCamera;
 
-  void SetTargets(const engine::Quat& character, const engine::Quat& camera) {
-    characterTarget_ = character;
-    cameraTarget_ = camera;
-  }
+  // The drag of this frame in pixels, written by the touch controls.
+  engine::Vec2 LookAxis{0.0f, 0.0f};
+
+  MouseLook() = default;
+  // Reads the sensitivity setting once; creates the auxiliary object "Look
+  // Helper Point" beside the body.
+  MouseLook(CameraControlSettings* settings, engine::Transform& character,
+            engine::Transform& camera);
+
+  // The target rotations as Euler angles (stored with the player's location).
+  engine::Vec3 CharacterTargetRotation() const;
+  engine::Vec3 CameraTargetRotation() const;
+
+  // Once per frame: the player's input, smoothing, aim assist, cursor lock.
+  // Targets may be null.
+  void LookRotation(engine::Transform& character, engine::Transform& camera,
+                    engine::Transform* breakTarget, engine::Transform* shotTarget,
+                    engine::Transform* tutorialTarget);
+  // Restores a saved look: the body from its saved angles, the camera level
+  // (the saved pitch is not restored), both at once.
+  void LoadRotation(engine::Transform& character, engine::Transform& camera,
+                    const engine::Vec3& characterRotation, const engine::Vec3& cameraRotation);
+
+  void OnStartAiming(const engine::Vec3& targetLocalPosition);
+  void OnClearAiming();
+  // Need effects add and take back factors; a lower factor makes the view lag.
+  void ChangeAdditionalSmoothKoefficient(float value);
+
+  void ChangeRotationInput(bool enabled) { isRotationInputEnabled_ = enabled; }
+  bool IsRotationInputEnabled() const { return isRotationInputEnabled_; }
+  // Clearing the lock flag frees and shows the cursor; setting it lets the
+  // next frame lock it again.
+  void SetCursorLock(bool lock);
+  bool IsCursorLockEnabled() const { return lockCursor_; }
+  bool IsCursorLocked() const { return isCursorLocked_; }
+  void UpdateCursorLock();
+  void SetClampVerticalRotation(bool clamp) { clampVerticalRotation_ = clamp; }
+
+  float Sensivity() const { return sensivity_; }
+  CameraControlSettings* Settings() const { return settings_.Get(); }
+  engine::Transform* LookHelperPoint() const { return lookHelperPoint_.Get(); }
 
  private:
-  engine::Quat characterTarget_ = engine::IdentityQuat();
-  engine::Quat cameraTarget_ = engine::IdentityQuat();
+  static engine::Quat ClampRotationAroundXAxis(engine::Quat q, float minimum, float maximum);
+  // Pulls the view towards the first target set; nothing without one.
+  void AimAssist(engine::Transform& character, engine::Transform& camera,
+                 engine::Transform* breakTarget, engine::Transform* shotTarget,
+                 engine::Transform* tutorialTarget, float yaw, float pitch, float deltaTime);
+  void InternalLockUpdate();
+
+  engine::Ref<CameraControlSettings> settings_;
+  engine::Quat characterTargetRot_ = engine::IdentityQuat();
+  engine::Quat cameraTargetRot_ = engine::IdentityQuat();
+  engine::Ref<engine::Transform> lookHelperPoint_;
+  float verticalRotationMinimum_ = -90.0f;
+  float verticalRotationMaximum_ = 90.0f;
+  float additionalSmoothKoefficient_ = 1.0f;
+  float currentShotAimForce_ = 0.0f;
+  engine::Vec2 inputOnStartAim_{0.0f, 0.0f};
+  engine::Vec2 targetOffset_{0.0f, 0.0f};
+  engine::Vec3 startTargetPointPos_{0.0f};
+  float inputY_ = 0.0f;  // this frame's yaw input, degrees
+  float inputX_ = 0.0f;  // this frame's pitch input, degrees
+  float sensivity_ = 0.0f;
+  bool clampVerticalRotation_ = true;
+  bool isCursorLocked_ = true;
+  bool lockCursor_ = true;
+  bool isRotationInputEnabled_ = true;
 };

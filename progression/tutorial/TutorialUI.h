@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
-// Stand-in: the tutorial runner. Only the state record's block settings and
-// its HUD switches exist so far; the state list, the lesson presentation and
-// the broadcasts to ITutoriable components come with the tutorial itself.
+// Stand-in: the tutorial runner. Only the parts of the state record that the
+// clock, the HUD and the controls read exist so far (the block settings, the
+// HUD switches and the point to look at); the state list, the lesson
+// presentation and the broadcasts to ITutoriable components come with the
+// tutorial itself.
 class TutorialUI : public engine::Component {
  public:
   // What a tutorial state switches off while it runs.
@@ -24,10 +28,12 @@ class TutorialUI : public engine::Component {
     bool isNavigationPanelEnabled = false;
   };
 
-  // One authored tutorial state (so far only its HUD switches and block
-  // settings).
+  // One authored tutorial state (so far only what the clock, the HUD and
+  // the controls read).
   struct TutorialStateSetting {
     UISettings UI;
+    bool IsNeedToLookAtSomething = false;  // turn the player towards LookPoint
+    engine::Ref<engine::Transform> LookPoint;
     BlockSettings Block;
   };
 };

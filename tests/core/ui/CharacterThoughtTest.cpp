@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/ui/MessagesUI.h"
 #include "tests/core/ui/ThoughtFixture.h"
 
 namespace {
@@ -27,6 +31,19 @@ TEST_F(CharacterThoughtTest, OneThoughtAtATimeAndTheOthersAreDropped) {
   EXPECT_EQ(Shown(), "I am cold.");
   thought->TryToShowMessage("It is getting dark.");
   EXPECT_EQ(Shown(), "It is getting dark.");
+}
+
+TEST_F(CharacterThoughtTest, EachThoughtThatAppearsIsReportedOnceAndDroppedOnesAreNot) {
+  std::vector<std::string> reported;
+  MessagesUI::OnShowText.Listen(this, std::function<void(const std::string&)>(
+                                          [&](const std::string& t) { reported.push_back(t); }));
+  thought->TryToShowMessage("I am cold.");
+  const double start = Now();
+  thought->TryToShowMessage("I am hungry.");  // dropped
+  RunUntil(start, Cycle() + 0.05);
+  thought->TryToShowMessage("It is getting dark.");
+  MessagesUI::OnShowText.RemoveAll(this);
+  EXPECT_EQ(reported, (std::vector<std::string>{"I am cold.", "It is getting dark."}));
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ui/MessagesUI.h"
 #include "engine/data/ObjectPool.h"
 #include "tests/core/ui/UiFixture.h"
 
@@ -43,6 +48,18 @@ TEST_F(ExchangeResourceMessageTest, TheCountIsSignedAndColouredByGainOrLoss) {
     EXPECT_EQ(popup->ItemIcon()->GetColor(), engine::Color::White());
     EXPECT_FALSE(popup->IsReadyToShow());
   }
+}
+
+TEST_F(ExchangeResourceMessageTest, AShownPopUpReportsItsCountAndIcon) {
+  std::vector<std::string> reported;
+  MessagesUI::OnShowText.Listen(this, std::function<void(const std::string&)>(
+                                          [&](const std::string& t) { reported.push_back(t); }));
+  auto wood = std::make_shared<engine::Sprite>();
+  wood->name = "Wood";
+  SpawnPopUp()->TryToShowMessage(wood, 3);
+  SpawnPopUp()->TryToShowMessage(nullptr, -2);
+  MessagesUI::OnShowText.RemoveAll(this);
+  EXPECT_EQ(reported, (std::vector<std::string>{"+3 Wood", "-2"}));
 }
 
 TEST_F(ExchangeResourceMessageTest, TheIconAndCountFadeAndThePopUpReturnsToThePool) {

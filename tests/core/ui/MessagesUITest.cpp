@@ -76,6 +76,16 @@ TEST_F(MessagesUITest, ASaveShowsTheNoticeOnceForTwoSavesClose) {
   EXPECT_TRUE(savedPanel->ActiveSelf());
 }
 
+TEST_F(MessagesUITest, TheNoticeIsReportedWhenItIsShown) {
+  std::vector<std::string> reported;
+  MessagesUI::OnShowText.Listen(this, std::function<void(const std::string&)>(
+                                          [&](const std::string& t) { reported.push_back(t); }));
+  SaveSystem::OnSave.Invoke();
+  SaveSystem::OnSave.Invoke();  // while the notice is shown: nothing new
+  MessagesUI::OnShowText.RemoveAll(this);
+  EXPECT_EQ(reported, (std::vector<std::string>{"Game saved"}));
+}
+
 TEST_F(MessagesUITest, ASceneChangeDrawsTheCurtain) {
   engine::Image* curtain = On<engine::Image>(root, "Black Curtain");
   EXPECT_FALSE(curtain->Enabled());

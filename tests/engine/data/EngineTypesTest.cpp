@@ -17,6 +17,11 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/ObjectWriter.h"
 #include "engine/input/InputInjector.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/modules/PlatformModules.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshAsset.h"
@@ -417,6 +422,76 @@ TEST_F(EngineTypesTest, BadCallsAndAssetsNameWhereTheyAre) {
     EXPECT_NE(library.FindAsset("Howl"), nullptr);  // the other files load
   }
   engine::Log::SetEnabled(true);
+}
+
+}  // namespace
+
+namespace {
+
+// A ball and a capsule body from data, dropped onto a box floor.
+const char* kPhysicsScene = R"({"objects": [
+  {"name": "Floor", "position": [0, -0.5, 0], "components": [
+    {"type": "BoxCollider", "fields": {"size": [20, 1, 20], "center": [0, 0, 0], "friction": 0.2}}]},
+  {"name": "Body", "position": [0, 3, 0], "components": [
+    {"type": "Rigidbody", "fields": {"mass": 10, "drag": 0.5, "angularDrag": 0.1,
+      "useGravity": true, "isKinematic": false, "constraints": "FreezeRotation",
+      "maxAngularVelocity": 5}},
+    {"type": "CapsuleCollider", "fields": {"radius": 0.4, "height": 1.8, "direction": 1,
+      "center": [0, 0, 0], "friction": 0, "bounciness": 0}}]},
+  {"name": "Ball", "position": [3, 2, 0], "components": [
+    {"type": "Rigidbody", "fields": {"mass": 1}},
+    {"type": "SphereCollider", "fields": {"radius": 0.25, "center": [0, 0.1, 0]}}]},
+  {"name": "Zone", "position": [-3, 0.5, 0], "components": [
+    {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 1}}]}
+]})";
+
+class EnginePhysicsTypesTest : public testdata::DataTest {
+ protected:
+  EnginePhysicsTypesTest() {
+    e.AddModule<engine::PhysicsWorld>();
+    engine::RegisterEngineTypes(types);
+    folder.Write("scenes.json", R"({"scenes": ["Yard"]})").Write("scenes/Yard.json", kPhysicsScene);
+  }
+};
+
+TEST_F(EnginePhysicsTypesTest, BodiesAndCollidersFromDataFallOntoTheFloor) {
+  Install();
+  ASSERT_TRUE(data->Problems().empty()) << data->Problems().front();
+  ASSERT_TRUE(engine::SceneLoader::Current().LoadScene("Yard"));
+  run.Step(0.02f);
+  engine::SceneObject* body = e.FindObject("Body");
+  ASSERT_NE(body, nullptr);
+  auto* rigidbody = body->GetComponent<engine::Rigidbody>();
+  auto* capsule = body->GetComponent<engine::CapsuleCollider>();
+  ASSERT_NE(rigidbody, nullptr);
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_FLOAT_EQ(rigidbody->Mass(), 10.0f);
+  EXPECT_FLOAT_EQ(rigidbody->Drag(), 0.5f);
+  EXPECT_EQ(rigidbody->Constraints(), engine::RigidbodyConstraints::FreezeRotation);
+  EXPECT_FLOAT_EQ(capsule->Radius(), 0.4f);
+  EXPECT_FLOAT_EQ(capsule->Height(), 1.8f);
+  EXPECT_EQ(capsule->Friction(), std::optional<float>(0.0f));
+  auto* floor = e.FindObject("Floor")->GetComponent<engine::BoxCollider>();
+  EXPECT_EQ(floor->Size(), engine::Vec3(20, 1, 20));
+  EXPECT_EQ(floor->Bounciness(), std::nullopt);  // the world's default
+  auto* ball = e.FindObject("Ball")->GetComponent<engine::SphereCollider>();
+  EXPECT_FLOAT_EQ(ball->Radius(), 0.25f);
+  EXPECT_TRUE(e.FindObject("Zone")->GetComponent<engine::SphereCollider>()->IsTrigger());
+
+  run.StepFrames(150, 0.02f);
+  // The capsule rests on the floor upright, the ball beside it; both passed
+  // through the trigger zone's space without stopping (it is off their way).
+  EXPECT_NEAR(body->transform().Position().y, 0.9f, 0.05f);
+  EXPECT_NEAR(body->transform().EulerAngles().x, 0.0f, 0.01f);
+  EXPECT_NEAR(e.FindObject("Ball")->transform().Position().y, 0.15f, 0.05f);
+}
+
+TEST_F(EnginePhysicsTypesTest, AZeroMassIsRefused) {
+  Install();
+  const std::vector<std::string> errors =
+      Build(R"({"name": "Thing", "components": [{"type": "Rigidbody", "fields": {"mass": 0}}]})");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("'mass': must not be zero"), std::string::npos) << errors[0];
 }
 
 }  // namespace

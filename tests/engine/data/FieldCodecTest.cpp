@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/Object.h"
@@ -92,6 +93,9 @@ class AllKinds : public engine::Component {
   std::map<std::string, float> named;
   std::map<std::string, Ref<Target>> namedTargets;
   std::set<std::string> tags;
+  std::optional<float> maybe;
+  std::optional<float> cleared{2.0f};
+  std::optional<Vec3> absent;
 
   void Fields(engine::FieldVisitor& v) {
     v.Field("b", b);
@@ -124,6 +128,9 @@ class AllKinds : public engine::Component {
     v.Field("named", named);
     v.Field("namedTargets", namedTargets);
     v.Field("tags", tags);
+    v.Field("maybe", maybe);
+    v.Field("cleared", cleared);
+    v.Field("absent", absent);
   }
 };
 
@@ -142,7 +149,8 @@ const char* kThing = R"({
     "item": "Apple", "food": "Apple", "other": "Other",
     "targets": ["hitter", null, 7],
     "named": {"b": -2, "a": 1.5}, "namedTargets": {"first": "hitter", "none": null},
-    "tags": ["snow", "ice"]
+    "tags": ["snow", "ice"],
+    "maybe": 0.75, "cleared": null
   }}],
   "children": [
     {"id": "child", "name": "Child", "components": [{"type": "Target", "id": "hitter", "fields": {"hits": 3}}]},
@@ -211,6 +219,9 @@ TEST_F(FieldCodecTest, EveryKindReadsWritesAndReadsBack) {
   EXPECT_EQ(k.namedTargets.at("first").Get(), child->GetComponent<Target>());
   EXPECT_EQ(k.namedTargets.at("none").Get(), nullptr);
   EXPECT_EQ(k.tags, (std::set<std::string>{"ice", "snow"}));
+  EXPECT_EQ(k.maybe, std::optional<float>(0.75f));
+  EXPECT_EQ(k.cleared, std::nullopt);  // null unsets
+  EXPECT_EQ(k.absent, std::nullopt);
 
   // Written, read back and written again: the same data, references into the
   // new copy.
@@ -230,6 +241,9 @@ TEST_F(FieldCodecTest, EveryKindReadsWritesAndReadsBack) {
   EXPECT_EQ(c.tags, k.tags);
   EXPECT_EQ(c.curve, k.curve);
   EXPECT_EQ(c.color, k.color);
+  EXPECT_EQ(c.maybe, k.maybe);
+  EXPECT_EQ(c.cleared, std::nullopt);
+  EXPECT_EQ(c.absent, std::nullopt);
   builder.DestroyAll();
 }
 
@@ -263,6 +277,7 @@ TEST_F(FieldCodecTest, BadValuesNameFileObjectComponentAndField) {
       {R"("named": [1])", at + "'named': expected an object of named values, got a list of 1"},
       {R"("named": {"a": "x"})", at + "'named.a': expected a number, got the text \"x\""},
       {R"("tags": ["x", "x"])", at + "'tags[1]': \"x\" is listed twice"},
+      {R"("maybe": "x")", at + "'maybe': expected a number, got the text \"x\""},
       {R"("hittable": {"asset": "Stick"})",
        at + "'hittable': the asset 'Stick' is of type Item, not"},
   };

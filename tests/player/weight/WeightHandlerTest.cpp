@@ -1,11 +1,11 @@
-#include "inventory/weight/WeightHandler.h"
+#include "player/weight/WeightHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "inventory/weight/WeightView.h"
+#include "player/weight/WeightView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "inventory/weight/WeightHandler.h"
+#include "player/weight/WeightHandler.h"
 
 #include "engine/core/Log.h"
-#include "inventory/weight/WeightView.h"
+#include "player/weight/WeightView.h"
 
 WeightHandler::WeightHandler(WeightView* view, float maxWeight) : view_(view), maxWeight_(maxWeight) {
   if (view != nullptr) view->Init(this);

@@ -1,0 +1,337 @@
+#include "app/GameApp.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "core/GameTypes.h"
+#include "core/SaveSystem.h"
+#include "core/Settings.h"
+#include "core/TimeSystem.h"
+#include "core/common/ExtensionMethods.h"
+#include "core/ui/MessagesUI.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/input/InputInjector.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/modules/PlatformModules.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Runner.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/services/DesktopServices.h"
+#include "engine/services/Services.h"
+#include "engine/storage/Storage.h"
+#include "engine/util/Random.h"
+#include "player/PlayerManager.h"
+
+namespace app {
+
+namespace {
+
+// Frames the first scene may take to create the persistent systems, and a
+// scene load to become active, before the run gives up.
+constexpr long long kMaxBootFrames = 10;
+constexpr long long kMaxLoadFrames = 10;
+// Frames run after the script's last event, so that what it started (the
+// lift of a tap) is delivered.
+constexpr long long kFramesAfterScript = 2;
+// Slack of the script clock against the sum of frame times.
+constexpr double kScriptTimeSlack = 1e-9;
+constexpr const char* kLogFile = "frostbound.log";
+
+GameApp* current = nullptr;
+
+}  // namespace
+
+GameApp::GameApp(Options options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+GameApp::~GameApp() {
+  TimeSystem::NewHour.RemoveAll(this);
+  MessagesUI::OnShowText.RemoveAll(this);
+  runner_.reset();
+  input_.reset();
+  engine_.reset();
+  types_.reset();
+  if (logFileSet_) engine::Log::SetFile({});
+  if (current == this) current = previous_;
+}
+
+GameApp* GameApp::Current() { return current; }
+
+bool GameApp::Fail(int code, const std::string& message) {
+  err_ << "frostbound: " << message << '\n';
+  exitCode_ = code;
+  failed_ = true;
+  return false;
+}
+
+int GameApp::Run() {
+  if (!Start()) return exitCode_;
+  while (Step()) {
+  }
+  Finish();
+  return exitCode_;
+}
+
+bool GameApp::Start() {
+  if (phase_ != Phase::NotStarted) return false;
+  // Everything the options name is checked before the engine starts.
+  if (!options_.script.empty()) {
+    std::string error;
+    script_ = InputScript::Load(options_.script, &error);
+    if (!script_) return Fail(2, "--script: " + error);
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options_.dataDir, ec)) {
+    return Fail(2, "--data: no folder " + options_.dataDir.string());
+  }
+  std::filesystem::path saveDir = options_.saveDir;
+  if (saveDir.empty()) saveDir = engine::DesktopServices::DefaultPersistentDataFolder();
+  std::filesystem::create_directories(saveDir, ec);
+  if (!std::filesystem::is_directory(saveDir, ec)) {
+    return Fail(2, "--save-dir: cannot use the folder " + saveDir.string());
+  }
+  options_.saveDir = saveDir;
+
+  // One seed for every generator of the game.
+  seed_ = options_.seed ? *options_.seed
+                        : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  engine::Random::Shared().Seed(seed_);
+  Common::ExtensionMethods::Seed(seed_);
+
+  // As in a fresh process: the start-up switches the logger off again.
+  engine::Log::SetEnabled(true);
+  types_ = std::make_unique<engine::TypeRegistry>();
+  RegisterGameTypes(*types_);
+  engine_ = std::make_unique<engine::Engine>();
+  previous_ = current;
+  current = this;
+  engine::InstallPlatformModules(*engine_);
+  engine::DataLibrary& data = engine::InstallData(*engine_, *types_, options_.dataDir);
+  if (data.SceneNames().empty()) {
+    std::string why;
+    for (const std::string& p : data.Problems()) why += "\n  " + p;
+    return Fail(2, "--data: " + options_.dataDir.string() + " has no scenes to run" + why);
+  }
+  // The physics of the data (physics/settings.json and layers.json); data
+  // without them runs without physics.
+  const std::filesystem::path physics = options_.dataDir / "physics";
+  if (std::filesystem::exists(physics / "settings.json") &&
+      std::filesystem::exists(physics / "layers.json")) {
+    try {
+      engine_->AddModule<engine::PhysicsWorld>(
+          engine::PhysicsSettings::LoadFile((physics / "settings.json").string()),
+          engine::PhysicsLayers::LoadFile((physics / "layers.json").string()));
+    } catch (const std::exception& e) {
+      return Fail(2, "--data: " + physics.string() + ": " + e.what());
+    }
+  }
+  if (!options_.scene.empty()) {
+    const auto& names = data.SceneNames();
+    if (std::find(names.begin(), names.end(), options_.scene) == names.end()) {
+      std::string list;
+      for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+      return Fail(2, "--scene: no scene \"" + options_.scene + "\" in the data (scenes: " + list + ")");
+    }
+  }
+
+  engine::DesktopServicesConfig services;
+  services.dataFolder = options_.dataDir;
+  services.persistentDataFolder = saveDir;
+  std::vector<std::string> errors;
+  if (!engine::DesktopServices::Install(*engine_, services, &errors)) {
+    std::string why;
+    for (const std::string& e : errors) why += "\n  " + e;
+    return Fail(1, "the device services cannot start:" + why);
+  }
+  engine::StorageOptions storage;
+  storage.saveFolder = saveDir;
+  storage.password = engine::Services::Current().Build().savePassword;
+  engine::Storage::Install(*engine_, storage);
+  engine::Log::SetFile((saveDir / kLogFile).string());
+  logFileSet_ = true;
+
+  runner_ = std::make_unique<engine::ManualRunner>(*engine_);
+  if (options_.dt > engine::Time::MaximumDeltaTime()) {
+    runner_->SetMaxFrameTime(static_cast<float>(options_.dt));
+  }
+  input_ = std::make_unique<engine::InputInjector>(*engine_);
+  if (script_) player_ = std::make_unique<ScriptPlayer>(*script_);
+  TimeSystem::NewHour.Listen(this, std::function<void(int)>([this](int) {
+                               if (phase_ == Phase::Playing) PrintView({});
+                             }));
+  MessagesUI::OnShowText.Listen(
+      this, std::function<void(const std::string&)>([this](const std::string& text) { PrintView(text); }));
+  return BeginBoot();
+}
+
+bool GameApp::BeginBoot() {
+  const std::string& first = engine::SceneLoader::Current().SceneNames().front();
+  if (!engine::SceneLoader::Current().LoadScene(first)) {
+    return Fail(1, "the first scene \"" + first + "\" cannot be loaded");
+  }
+  phase_ = Phase::Booting;
+  return true;
+}
+
+bool GameApp::Step() {
+  if (phase_ == Phase::NotStarted || phase_ == Phase::Finished || failed_) return false;
+  if (ShouldEnd()) return false;
+  if (phase_ == Phase::Playing && player_) {
+    std::string error;
+    const double now = static_cast<double>(sceneFrames_) * options_.dt + kScriptTimeSlack;
+    if (!player_->Feed(now, *engine_, *input_, &error)) return Fail(1, "--script: " + error);
+  }
+  runner_->Step(static_cast<float>(options_.dt));
+  ++frames_;
+  switch (phase_) {
+    case Phase::Booting: AfterBootFrame(); break;
+    case Phase::Loading: AfterLoadingFrame(); break;
+    case Phase::Playing: AfterPlayingFrame(); break;
+    default: break;
+  }
+  return !failed_ && !ShouldEnd();
+}
+
+void GameApp::AfterBootFrame() {
+  ++bootFrames_;
+  SaveSystem* save = SaveSystem::Instance();
+  if (save == nullptr) {
+    if (bootFrames_ >= kMaxBootFrames) Fail(1, "the first scene made no save system");
+    return;
+  }
+  if (options_.newGame) {
+    // What the main menu's new game without the tutorial does.
+    engine::Log::Info("Start new game");
+    save->ClearSave();
+    save->Tutorial().IsContextTutorialPassed = true;
+    save->Tutorial().IsBaseTutorialPassed = true;
+  }
+  target_ = options_.scene;
+  if (target_.empty()) {
+    if (const Settings* settings = Settings::Instance()) target_ = settings->DefaultGameSceneName();
+  }
+  if (target_.empty()) {
+    Fail(1, "the settings name no default game scene; pass --scene");
+    return;
+  }
+  if (!engine::SceneLoader::Current().LoadScene(target_)) {
+    Fail(1, "the scene \"" + target_ + "\" cannot be loaded");
+    return;
+  }
+  bootFrames_ = 0;
+  phase_ = Phase::Loading;
+}
+
+void GameApp::AfterLoadingFrame() {
+  ++bootFrames_;
+  if (engine_->ActiveScene().Name() == target_ && !engine::SceneLoader::Current().IsLoading()) {
+    phase_ = Phase::Playing;  // the next frame is the scene's first
+    return;
+  }
+  if (bootFrames_ >= kMaxLoadFrames || !engine::SceneLoader::Current().IsLoading()) {
+    Fail(1, "the scene \"" + target_ + "\" did not load (its data is broken; see " +
+                (options_.saveDir / kLogFile).string() + ")");
+  }
+}
+
+void GameApp::AfterPlayingFrame() {
+  ++sceneFrames_;
+  if (!baselineSet_) {
+    // The scene's first frame has run its start-up (the clock starts and the
+    // saved game loads in it): minutes count from here.
+    baselineSet_ = true;
+    baselineMinutes_ = ClockMinutes();
+    PrintView({});
+    // Only the player hub starts the clock: in a scene without one, a run
+    // that ends by game minutes alone would never end.
+    if (PlayerManager::Instance() == nullptr && !options_.frames && MinutesRule()) {
+      Fail(1, "the clock does not run in the scene \"" + target_ +
+                  "\" (it has no player), so no game minutes pass; give --frames");
+    }
+  }
+  if (player_ && player_->Finished()) ++framesAfterScript_;
+}
+
+long long GameApp::ClockMinutes() {
+  const TimeSystem* clock = TimeSystem::Instance();
+  if (clock == nullptr) return 0;
+  return (static_cast<long long>(clock->ActiveDay()) * TimeSystem::HoursInDay + clock->ActiveHour()) *
+             TimeSystem::MinutesInHour +
+         clock->ActiveMinute();
+}
+
+long long GameApp::MinutesPassed() const {
+  if (!baselineSet_) return 0;
+  return ClockMinutes() - baselineMinutes_;
+}
+
+std::optional<long long> GameApp::MinutesRule() const {
+  if (options_.minutes) return options_.minutes;
+  if (!options_.frames && !script_) return Options::kDefaultMinutes;
+  return std::nullopt;
+}
+
+bool GameApp::ShouldEnd() const {
+  if (engine_ && engine_->QuitRequested()) return true;
+  if (options_.frames && frames_ >= *options_.frames) return true;
+  if (phase_ != Phase::Playing || !baselineSet_) return false;
+  if (const std::optional<long long> minutes = MinutesRule(); minutes && MinutesPassed() >= *minutes) {
+    return true;
+  }
+  if (!options_.frames && !options_.minutes && player_ && player_->Finished() &&
+      framesAfterScript_ >= kFramesAfterScript) {
+    return true;
+  }
+  return false;
+}
+
+void GameApp::Finish() {
+  if (phase_ == Phase::NotStarted || phase_ == Phase::Finished || !engine_) {
+    phase_ = Phase::Finished;
+    return;
+  }
+  if (options_.saveOnExit) {
+    // As the test build's save button does.
+    if (SaveSystem* save = SaveSystem::Instance()) save->Save(false);
+  }
+  if (!engine_->QuitRequested()) engine_->Quit();
+  finalState_ = CaptureState();
+  TimeSystem::NewHour.RemoveAll(this);
+  MessagesUI::OnShowText.RemoveAll(this);
+  phase_ = Phase::Finished;
+  if (!options_.stateOut.empty()) {
+    std::string error;
+    if (!WriteStateFile(finalState_, options_.stateOut, &error)) Fail(1, error);
+  }
+}
+
+void GameApp::ShowText(std::string_view text) {
+  if (engine_) PrintView(text);
+}
+
+void GameApp::PrintView(std::string_view text) {
+  out_ << ViewLine(CaptureState(), text) << '\n';
+  out_.flush();
+}
+
+int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  ParsedOptions parsed = ParseOptions(args);
+  if (!parsed.options) {
+    err << "frostbound: " << parsed.error << '\n' << UsageText();
+    return 2;
+  }
+  if (parsed.options->help) {
+    out << UsageText();
+    return 0;
+  }
+  GameApp game(std::move(*parsed.options), out, err);
+  return game.Run();
+}
+
+}  // namespace app

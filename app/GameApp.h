@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "app/StateReport.h"
+
+namespace engine {
+class Engine;
+class InputInjector;
+class ManualRunner;
+class TypeRegistry;
+}  // namespace engine
+
+namespace app {
+
+// The game executable's run: sets up the engine with the game's data, the
+// device services and storage, boots the first scene (its start-up creates
+// the persistent systems), optionally starts a new game, boots into the game
+// scene and steps frames at a fixed frame time, feeding the input script and
+// printing the player's view, until a rule of the options ends the run; it
+// then quits through the engine's quit path and writes the state file.
+//
+//   GameApp game(options, std::cout, std::cerr);
+//   int code = game.Run();
+//
+// Or step by step (tests, benchmarks): Start(), Step() until it returns
+// false, Finish().
+class GameApp {
+ public:
+  enum class Phase { NotStarted, Booting, Loading, Playing, Finished };
+
+  GameApp(Options options, std::ostream& out, std::ostream& err);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // The whole run; the process's exit code: 0 after a normal end, 2 for a
+  // bad option value found at start (nothing ran), 1 when the run failed.
+  int Run();
+
+  // Prepares everything before the first frame; false (with the exit code in
+  // ExitCode() and the reason printed) when the run cannot start.
+  bool Start();
+  // One frame; false once the run should end (or has failed).
+  bool Step();
+  // Saves when asked, quits through the engine, writes the state file. The
+  // engine stays until the app is destroyed; the exit code is ExitCode().
+  void Finish();
+  int ExitCode() const { return exitCode_; }
+
+  // Prints the player's view with a text the player is shown (a thought or a
+  // message).
+  void ShowText(std::string_view text);
+  // The app of the running game (the latest started), or null.
+  static GameApp* Current();
+
+  Phase CurrentPhase() const { return phase_; }
+  engine::Engine& Engine() { return *engine_; }
+  const Options& GetOptions() const { return options_; }
+  // The scene the run boots into.
+  const std::string& TargetScene() const { return target_; }
+  uint64_t Seed() const { return seed_; }
+  long long FramesRun() const { return frames_; }
+  // Frames of the game scene run so far (0 before its first frame).
+  long long GameSceneFrames() const { return sceneFrames_; }
+  // Game minutes on the clock since the game scene's first frame.
+  long long MinutesPassed() const;
+  // The state read at Finish.
+  const GameState& FinalState() const { return finalState_; }
+
+ private:
+  bool Fail(int code, const std::string& message);
+  bool BeginBoot();
+  void AfterBootFrame();
+  void AfterLoadingFrame();
+  void AfterPlayingFrame();
+  // The game minutes after which the run ends, if that rule is in force.
+  std::optional<long long> MinutesRule() const;
+  bool ShouldEnd() const;
+  void PrintView(std::string_view text);
+  static long long ClockMinutes();
+
+  Options options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::optional<InputScript> script_;
+  std::unique_ptr<ScriptPlayer> player_;
+  std::unique_ptr<engine::TypeRegistry> types_;  // outlives the engine's data library
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::ManualRunner> runner_;
+  std::unique_ptr<engine::InputInjector> input_;
+  Phase phase_ = Phase::NotStarted;
+  int exitCode_ = 0;
+  uint64_t seed_ = 0;
+  std::string target_;
+  long long frames_ = 0;
+  long long bootFrames_ = 0;
+  long long sceneFrames_ = 0;
+  long long baselineMinutes_ = 0;
+  bool baselineSet_ = false;
+  long long framesAfterScript_ = 0;
+  bool failed_ = false;
+  bool logFileSet_ = false;
+  GameState finalState_;
+  GameApp* previous_ = nullptr;
+};
+
+// Parses the command line and runs the game: the executable's main.
+int RunGame(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,256 @@
+#include "app/InputScript.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/input/InputInjector.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/util/TextFile.h"
+
+namespace app {
+
+namespace {
+
+using Type = ScriptEvent::Type;
+
+struct TypeName {
+  std::string_view name;
+  Type type;
+};
+constexpr TypeName kTypes[] = {
+    {"key_down", Type::KeyDown},     {"key_up", Type::KeyUp},         {"mouse_move", Type::MouseMove},
+    {"mouse_down", Type::MouseDown}, {"mouse_up", Type::MouseUp},     {"touch_down", Type::TouchDown},
+    {"touch_move", Type::TouchMove}, {"touch_up", Type::TouchUp},     {"tap", Type::Tap},
+};
+
+// Thrown inside the parse of one line; becomes "line N: <message>".
+struct LineError {
+  std::string message;
+};
+
+double Number(const nlohmann::json& line, const char* name) {
+  const auto it = line.find(name);
+  if (it == line.end()) throw LineError{std::string("needs \"") + name + "\""};
+  if (!it->is_number()) throw LineError{std::string("\"") + name + "\" must be a number"};
+  const double v = it->get<double>();
+  if (!std::isfinite(v)) throw LineError{std::string("\"") + name + "\" must be a finite number"};
+  return v;
+}
+
+std::optional<engine::Vec2> Position(const nlohmann::json& line, bool required) {
+  const bool hasX = line.contains("x");
+  const bool hasY = line.contains("y");
+  if (!required && !hasX && !hasY) return std::nullopt;
+  if (hasX != hasY) throw LineError{"needs both \"x\" and \"y\""};
+  const double x = Number(line, "x");
+  const double y = Number(line, "y");
+  return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+}
+
+int Finger(const nlohmann::json& line) {
+  const auto it = line.find("id");
+  if (it == line.end()) return 0;
+  if (!it->is_number_integer() || it->get<long long>() < 0 ||
+      it->get<long long>() > std::numeric_limits<int>::max()) {
+    throw LineError{"\"id\" must be a whole number from 0 (the finger)"};
+  }
+  return it->get<int>();
+}
+
+engine::MouseButton Button(const nlohmann::json& line) {
+  const auto it = line.find("button");
+  if (it == line.end()) return engine::MouseButton::Left;
+  if (it->is_string()) {
+    const std::string& b = it->get_ref<const std::string&>();
+    if (b == "left") return engine::MouseButton::Left;
+    if (b == "right") return engine::MouseButton::Right;
+    if (b == "middle") return engine::MouseButton::Middle;
+  }
+  throw LineError{"\"button\" must be \"left\", \"right\" or \"middle\""};
+}
+
+void OnlyMembers(const nlohmann::json& line, std::initializer_list<std::string_view> allowed) {
+  for (auto it = line.begin(); it != line.end(); ++it) {
+    bool known = it.key() == "t" || it.key() == "type";
+    for (std::string_view a : allowed) known = known || it.key() == a;
+    if (!known) throw LineError{"unknown member \"" + it.key() + "\" for this type"};
+  }
+}
+
+ScriptEvent ParseLine(std::string_view text, double previousT) {
+  nlohmann::json line;
+  try {
+    line = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw LineError{std::string("not valid JSON (") + e.what() + ")"};
+  }
+  if (!line.is_object()) throw LineError{"must be one JSON object"};
+  ScriptEvent e;
+  e.t = Number(line, "t");
+  if (e.t < 0.0) throw LineError{"\"t\" must not be negative"};
+  if (e.t < previousT) throw LineError{"\"t\" goes back in time (events must be in time order)"};
+  const auto type = line.find("type");
+  if (type == line.end() || !type->is_string()) throw LineError{"needs \"type\" (a string)"};
+  const std::string& name = type->get_ref<const std::string&>();
+  bool found = false;
+  for (const TypeName& t : kTypes) {
+    if (t.name == name) {
+      e.type = t.type;
+      found = true;
+    }
+  }
+  if (!found) throw LineError{"unknown type \"" + name + "\""};
+
+  switch (e.type) {
+    case Type::KeyDown:
+    case Type::KeyUp: {
+      OnlyMembers(line, {"key"});
+      const auto key = line.find("key");
+      if (key == line.end() || !key->is_string()) throw LineError{"needs \"key\" (a key name)"};
+      e.key = engine::KeyFromName(key->get_ref<const std::string&>());
+      if (e.key == engine::Key::None) {
+        throw LineError{"unknown key \"" + key->get<std::string>() + "\""};
+      }
+      break;
+    }
+    case Type::MouseMove:
+      OnlyMembers(line, {"x", "y"});
+      e.position = Position(line, true);
+      break;
+    case Type::MouseDown:
+    case Type::MouseUp:
+      OnlyMembers(line, {"button", "x", "y"});
+      e.button = Button(line);
+      e.position = Position(line, false);
+      break;
+    case Type::TouchDown:
+    case Type::TouchMove:
+      OnlyMembers(line, {"id", "x", "y"});
+      e.id = Finger(line);
+      e.position = Position(line, true);
+      break;
+    case Type::TouchUp:
+      OnlyMembers(line, {"id", "x", "y"});
+      e.id = Finger(line);
+      e.position = Position(line, false);
+      break;
+    case Type::Tap: {
+      OnlyMembers(line, {"widget", "id", "x", "y"});
+      e.id = Finger(line);
+      const auto widget = line.find("widget");
+      if (widget != line.end()) {
+        if (!widget->is_string() || widget->get_ref<const std::string&>().empty()) {
+          throw LineError{"\"widget\" must be a scene-object path"};
+        }
+        if (line.contains("x") || line.contains("y")) {
+          throw LineError{"a tap takes either \"widget\" or \"x\" and \"y\""};
+        }
+        e.widget = widget->get<std::string>();
+      } else {
+        if (!line.contains("x") && !line.contains("y")) {
+          throw LineError{"a tap needs \"widget\" or \"x\" and \"y\""};
+        }
+        e.position = Position(line, true);
+      }
+      break;
+    }
+  }
+  return e;
+}
+
+bool Blank(std::string_view line) {
+  for (char c : line) {
+    if (c != ' ' && c != '\t' && c != '\r') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
+  InputScript script;
+  int number = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    ++number;
+    if (!Blank(line)) {
+      try {
+        const double previous = script.events_.empty() ? 0.0 : script.events_.back().t;
+        ScriptEvent e = ParseLine(line, previous);
+        e.line = number;
+        script.events_.push_back(std::move(e));
+      } catch (const LineError& e) {
+        if (error) *error = "line " + std::to_string(number) + ": " + e.message;
+        return std::nullopt;
+      }
+    }
+    start = end + 1;
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string* error) {
+  std::string text;
+  try {
+    text = engine::ReadTextFile(file.string(), "input script");
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+  std::string lineError;
+  std::optional<InputScript> script = Parse(text, &lineError);
+  if (!script && error) *error = file.string() + ": " + lineError;
+  return script;
+}
+
+bool ScriptPlayer::Feed(double now, engine::Engine& engine, engine::InputInjector& input,
+                        std::string* error) {
+  const std::vector<ScriptEvent>& events = script_.Events();
+  while (next_ < events.size() && events[next_].t <= now) {
+    const ScriptEvent& e = events[next_++];
+    switch (e.type) {
+      case Type::KeyDown: input.KeyDown(e.key); break;
+      case Type::KeyUp: input.KeyUp(e.key); break;
+      case Type::MouseMove: input.MouseMove(*e.position); break;
+      case Type::MouseDown:
+        if (e.position) input.MouseMove(*e.position);
+        input.MouseDown(e.button);
+        break;
+      case Type::MouseUp:
+        if (e.position) input.MouseMove(*e.position);
+        input.MouseUp(e.button);
+        break;
+      case Type::TouchDown: input.TouchDown(e.id, *e.position); break;
+      case Type::TouchMove: input.TouchMove(e.id, *e.position); break;
+      case Type::TouchUp:
+        if (e.position) input.TouchUp(e.id, *e.position);
+        else input.TouchUp(e.id);
+        break;
+      case Type::Tap:
+        if (e.widget.empty()) {
+          input.Tap(*e.position, e.id);
+          break;
+        }
+        engine::SceneObject* widget = engine.FindObject(e.widget);
+        engine::Vec2 centre;
+        if (widget == nullptr || !engine::InputInjector::CenterOf(*widget, centre)) {
+          if (error) {
+            *error = "line " + std::to_string(e.line) + ": no active widget \"" + e.widget +
+                     "\" to tap at t " + std::to_string(e.t);
+          }
+          return false;
+        }
+        input.Tap(centre, e.id);
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputState.h"
+#include "engine/input/Key.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Engine;
+class InputInjector;
+}  // namespace engine
+
+namespace app {
+
+// One timed input event of a script.
+struct ScriptEvent {
+  enum class Type { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, Tap };
+
+  int line = 0;     // 1-based line of the script
+  double t = 0.0;   // seconds since the game scene's first frame
+  Type type = Type::KeyDown;
+  engine::Key key = engine::Key::None;
+  std::optional<engine::Vec2> position;  // pixels
+  engine::MouseButton button = engine::MouseButton::Left;
+  int id = 0;          // finger
+  std::string widget;  // scene-object path ("Canvas/Pause Button")
+};
+
+// An input script: JSON Lines, one event per line, in time order:
+//   {"t": 0.5, "type": "key_down", "key": "W"}
+//   {"t": 1.0, "type": "mouse_move", "x": 400, "y": 300}
+//   {"t": 1.2, "type": "mouse_down", "button": "left"}
+//   {"t": 2.0, "type": "touch_down", "id": 0, "x": 100, "y": 200}
+//   {"t": 3.0, "type": "tap", "widget": "Canvas/Inventory Button"}
+// Fields by type: key_down / key_up `key` (a key name such as "W", "Space",
+// "Alpha1"); mouse_move `x`, `y`; mouse_down / mouse_up `button` ("left",
+// "right", "middle"; left when absent) and optionally `x`, `y` (the mouse
+// moves there first); touch_down / touch_move `id` (0 when absent), `x`,
+// `y`; touch_up `id` and optionally `x`, `y`; tap either `widget` or `x`,
+// `y` (with an optional `id`). Blank lines are skipped; any other member is
+// an error.
+class InputScript {
+ public:
+  // Nothing on a bad line; `error` then names the line ("line 3: ...").
+  static std::optional<InputScript> Parse(std::string_view text, std::string* error);
+  static std::optional<InputScript> Load(const std::filesystem::path& file, std::string* error);
+
+  const std::vector<ScriptEvent>& Events() const { return events_; }
+  bool Empty() const { return events_.empty(); }
+  // The time of the last event (0 for an empty script).
+  double Length() const { return events_.empty() ? 0.0 : events_.back().t; }
+
+ private:
+  std::vector<ScriptEvent> events_;
+};
+
+// Feeds a script's events into the engine's input as their time comes.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(const InputScript& script) : script_(script) {}
+
+  // Injects every event not yet sent whose time is at most `now` (seconds
+  // since the game scene's first frame); they take effect in the next frame.
+  // False, with `error` naming the line, when an event cannot be delivered
+  // (a widget path that names no active object with a screen rect).
+  bool Feed(double now, engine::Engine& engine, engine::InputInjector& input, std::string* error);
+  bool Finished() const { return next_ >= script_.Events().size(); }
+
+ private:
+  const InputScript& script_;
+  size_t next_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,133 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: frostbound [options]\n"
+    "  --headless          run without a window, frames at a fixed frame time\n"
+    "  --data DIR          the authored data (default: data)\n"
+    "  --save-dir DIR      the persistent data folder: save records, settings, logs\n"
+    "                      (default: $XDG_DATA_HOME/frostbound or ~/.local/share/frostbound)\n"
+    "  --seed N            seed of every random generator (default: drawn at start)\n"
+    "  --dt SECONDS        frame time of a headless run (default: 1/60, at most 1)\n"
+    "  --frames N          quit after N frames\n"
+    "  --minutes N         quit after N game minutes since the game scene's first frame\n"
+    "                      (headless with neither: until the script ends, or one game hour)\n"
+    "  --script FILE       input script, JSON Lines; t counts from the game scene's first frame\n"
+    "  --scene NAME        boot straight into this scene (default: the default game scene)\n"
+    "  --new-game          clear the saved game and skip the tutorial before booting\n"
+    "  --save-on-exit      save the game before quitting\n"
+    "  --state-out FILE    write the end state as one JSON object on exit\n"
+    "  --help              show this text\n";
+
+bool ParseWhole(std::string_view text, long long& out) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseUnsigned(std::string_view text, uint64_t& out) {
+  if (text.empty() || text.front() == '-' || text.front() == '+') return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+ParsedOptions Fail(std::string message) {
+  ParsedOptions r;
+  r.error = std::move(message);
+  return r;
+}
+
+}  // namespace
+
+std::string_view UsageText() { return kUsage; }
+
+ParsedOptions ParseOptions(std::span<const std::string> args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    // The value of an option that takes one; null when it is missing.
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) return nullptr;
+      return &args[++i];
+    };
+    auto missing = [&](std::string_view what) {
+      return Fail(arg + " needs " + std::string(what));
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--new-game") {
+      o.newGame = true;
+    } else if (arg == "--save-on-exit") {
+      o.saveOnExit = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--data" || arg == "--save-dir" || arg == "--script" ||
+               arg == "--state-out") {
+      const std::string* v = value();
+      if (v == nullptr || v->empty()) {
+        return missing(arg == "--data" || arg == "--save-dir" ? "a folder" : "a file");
+      }
+      if (arg == "--data") o.dataDir = *v;
+      else if (arg == "--save-dir") o.saveDir = *v;
+      else if (arg == "--script") o.script = *v;
+      else o.stateOut = *v;
+    } else if (arg == "--scene") {
+      const std::string* v = value();
+      if (v == nullptr || v->empty()) return missing("a scene name");
+      o.scene = *v;
+    } else if (arg == "--seed") {
+      const std::string* v = value();
+      uint64_t seed = 0;
+      if (v == nullptr || !ParseUnsigned(*v, seed)) {
+        return Fail("--seed needs a whole number from 0 to 18446744073709551615" +
+                    (v ? ", not \"" + *v + "\"" : std::string()));
+      }
+      o.seed = seed;
+    } else if (arg == "--frames" || arg == "--minutes") {
+      const std::string* v = value();
+      long long n = 0;
+      if (v == nullptr || !ParseWhole(*v, n) || n < 1) {
+        return Fail(arg + " needs a positive whole number" +
+                    (v ? ", not \"" + *v + "\"" : std::string()));
+      }
+      (arg == "--frames" ? o.frames : o.minutes) = n;
+    } else if (arg == "--dt") {
+      const std::string* v = value();
+      double dt = 0.0;
+      if (v == nullptr || !ParseSeconds(*v, dt) || !(dt > 0.0) || dt > Options::kMaxFrameTime) {
+        return Fail("--dt needs a number of seconds above 0 and at most 1" +
+                    (v ? ", not \"" + *v + "\"" : std::string()));
+      }
+      o.dt = dt;
+    } else {
+      return Fail("unknown option \"" + arg + "\"");
+    }
+  }
+  ParsedOptions r;
+  r.options = std::move(o);
+  return r;
+}
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return ParseOptions(args);
+}
+
+}  // namespace app

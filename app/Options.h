@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// The game executable's command line.
+struct Options {
+  static constexpr double kDefaultFrameTime = 1.0 / 60.0;
+  // The longest frame a run may step.
+  static constexpr double kMaxFrameTime = 1.0;
+  // Without --frames, --minutes or a script a headless run lasts one game hour.
+  static constexpr long long kDefaultMinutes = 60;
+
+  bool headless = false;
+  std::filesystem::path dataDir = "data";
+  // The persistent data folder (save records, settings store, logs); empty:
+  // the platform's default.
+  std::filesystem::path saveDir;
+  // Empty: a seed drawn at start.
+  std::optional<uint64_t> seed;
+  double dt = kDefaultFrameTime;
+  std::optional<long long> frames;
+  std::optional<long long> minutes;
+  std::filesystem::path script;
+  // Empty: the default game scene of the settings.
+  std::string scene;
+  bool newGame = false;
+  bool saveOnExit = false;
+  std::filesystem::path stateOut;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  std::optional<Options> options;  // none on error
+  std::string error;               // what is wrong, naming the option
+};
+
+// Reads the arguments after the program name. Every option is checked here,
+// so a bad command line stops the run before anything starts.
+ParsedOptions ParseOptions(std::span<const std::string> args);
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+// The usage text printed by --help and after an error.
+std::string_view UsageText();
+
+}  // namespace app

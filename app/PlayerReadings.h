@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PlayerManager;
+
+namespace app {
+
+// One filled inventory cell as a report shows it.
+struct SlotReading {
+  std::string item;  // the item asset's name
+  int count = 0;
+  float condition = 0.0f;
+
+  bool operator==(const SlotReading&) const = default;
+};
+
+// The needs in the order "Temperature", "Energy", "Thirst", "Hunger".
+inline constexpr std::array<const char*, 4> kNeedNames = {"Temperature", "Energy", "Thirst", "Hunger"};
+
+struct NeedsReading {
+  std::array<std::optional<float>, 4> normalised;  // by kNeedNames; none when unknown
+};
+
+struct WeightReading {
+  float current = 0.0f;
+  float maximum = 0.0f;
+};
+
+// What a report reads of the player's parts, one function per part, each
+// going through that part's own class. A part the game does not have yet
+// reads as unknown (none / empty).
+NeedsReading ReadNeeds(const PlayerManager& player);
+std::optional<float> ReadHealth(const PlayerManager& player);
+bool ReadAlive(const PlayerManager& player);
+std::optional<WeightReading> ReadWeight(const PlayerManager& player);
+// The backpack's filled slots in order.
+std::vector<SlotReading> ReadInventory(const PlayerManager& player);
+// Every hotbar position in order, none where empty.
+std::vector<std::optional<SlotReading>> ReadHotbar(const PlayerManager& player);
+// The held item's asset name.
+std::optional<std::string> ReadHeld(const PlayerManager& player);
+
+}  // namespace app

@@ -1,0 +1,138 @@
+#include "app/StateReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "core/SaveSystem.h"
+#include "core/TimeSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Transform.h"
+#include "player/PlayerManager.h"
+
+namespace app {
+
+GameState CaptureState() {
+  GameState s;
+  s.scene = engine::Engine::Current().ActiveScene().Name();
+  if (const TimeSystem* clock = TimeSystem::Instance()) {
+    s.hasClock = true;
+    s.day = clock->ActiveDay();
+    s.hour = clock->ActiveHour();
+    s.minute = clock->ActiveMinute();
+  }
+  if (const SaveSystem* save = SaveSystem::Instance()) s.coins = save->GetMoney();
+  if (PlayerManager* player = PlayerManager::Instance()) {
+    s.position = player->transform().Position();
+    s.needs = ReadNeeds(*player);
+    s.health = ReadHealth(*player);
+    s.alive = ReadAlive(*player);
+    s.weight = ReadWeight(*player);
+    s.inventory = ReadInventory(*player);
+    s.hotbar = ReadHotbar(*player);
+    s.held = ReadHeld(*player);
+  }
+  return s;
+}
+
+double RoundSignificant(double value, int digits) {
+  if (!std::isfinite(value)) return value;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  const double rounded = std::strtod(text, nullptr);
+  return rounded == 0.0 ? 0.0 : rounded;  // no "-0"
+}
+
+namespace {
+
+nlohmann::ordered_json Float(std::optional<float> v) {
+  if (!v || !std::isfinite(*v)) return nullptr;
+  return RoundSignificant(*v);
+}
+
+nlohmann::ordered_json Slot(const SlotReading& slot) {
+  return {{"item", slot.item}, {"count", slot.count}, {"condition", RoundSignificant(slot.condition)}};
+}
+
+std::string Percent(std::optional<float> v) {
+  if (!v || !std::isfinite(*v)) return "-";
+  return std::to_string(static_cast<long>(std::lround(*v * 100.0f))) + "%";
+}
+
+}  // namespace
+
+nlohmann::ordered_json ToJson(const GameState& s) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  j["scene"] = s.scene;
+  j["day"] = s.day;
+  j["hour"] = s.hour;
+  j["minute"] = s.minute;
+  nlohmann::ordered_json needs = nlohmann::ordered_json::object();
+  for (size_t i = 0; i < kNeedNames.size(); ++i) needs[kNeedNames[i]] = Float(s.needs.normalised[i]);
+  j["needs"] = std::move(needs);
+  j["health"] = Float(s.health);
+  if (s.position) {
+    j["position"] = {RoundSignificant(s.position->x), RoundSignificant(s.position->y),
+                     RoundSignificant(s.position->z)};
+  } else {
+    j["position"] = nullptr;
+  }
+  j["coins"] = s.coins;
+  nlohmann::ordered_json inventory = nlohmann::ordered_json::array();
+  for (const SlotReading& slot : s.inventory) inventory.push_back(Slot(slot));
+  j["inventory"] = std::move(inventory);
+  nlohmann::ordered_json hotbar = nlohmann::ordered_json::array();
+  for (const auto& slot : s.hotbar) hotbar.push_back(slot ? Slot(*slot) : nlohmann::ordered_json(nullptr));
+  j["hotbar"] = std::move(hotbar);
+  j["held"] = s.held ? nlohmann::ordered_json(*s.held) : nlohmann::ordered_json(nullptr);
+  j["alive"] = s.alive;
+  return j;
+}
+
+bool WriteStateFile(const GameState& state, const std::filesystem::path& file, std::string* error) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (out) out << ToJson(state).dump(2) << '\n';
+  out.close();
+  if (!out) {
+    if (error) *error = "cannot write the state file " + file.string();
+    return false;
+  }
+  return true;
+}
+
+std::string ViewLine(const GameState& s, std::string_view shownText) {
+  char clock[48];
+  if (s.hasClock) {
+    std::snprintf(clock, sizeof clock, "Day %d %02d:%02d", s.day, s.hour, s.minute);
+  } else {
+    std::snprintf(clock, sizeof clock, "Day - --:--");
+  }
+  std::string line = clock;
+  line += " |";
+  for (size_t i = 0; i < kNeedNames.size(); ++i) {
+    line += ' ';
+    line += kNeedNames[i];
+    line += ' ';
+    line += Percent(s.needs.normalised[i]);
+  }
+  line += " | Health " + Percent(s.health);
+  if (s.weight) {
+    char weight[64];
+    std::snprintf(weight, sizeof weight, " | Weight %.1f/%.1f kg", s.weight->current,
+                  s.weight->maximum);
+    line += weight;
+  } else {
+    line += " | Weight -";
+  }
+  line += " | Coins " + std::to_string(s.coins);
+  line += " | Held " + (s.held ? *s.held : std::string("nothing"));
+  if (!shownText.empty()) {
+    line += " | \"";
+    line += shownText;
+    line += '"';
+  }
+  return line;
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/PlayerReadings.h"
+#include "engine/math/Math.h"
+
+namespace app {
+
+// What the player would see and what a scripted run checks, read from the
+// running game at one moment.
+struct GameState {
+  std::string scene;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  bool hasClock = false;
+  NeedsReading needs;
+  std::optional<float> health;
+  std::optional<engine::Vec3> position;
+  int coins = 0;
+  std::optional<WeightReading> weight;
+  std::vector<SlotReading> inventory;
+  std::vector<std::optional<SlotReading>> hotbar;
+  std::optional<std::string> held;
+  bool alive = false;
+};
+
+// Reads the state of the current engine's game: the scene, the clock, the
+// coin balance and, when the scene has a player, the player's parts.
+GameState CaptureState();
+
+// `value` rounded to `digits` significant digits (the state file's floats).
+double RoundSignificant(double value, int digits = 6);
+
+// The state file's object: "scene", "day", "hour", "minute", "needs"
+// ({"Temperature", "Energy", "Thirst", "Hunger"}), "health", "position",
+// "coins", "inventory", "hotbar", "held", "alive", in this order. Unknown
+// values are null.
+nlohmann::ordered_json ToJson(const GameState& state);
+// Writes ToJson(state) to `file`; false with `error` when it cannot.
+bool WriteStateFile(const GameState& state, const std::filesystem::path& file, std::string* error);
+
+// One line of what a player would see: day and time, needs, health, weight,
+// coins, the held item and, when given, the text shown.
+//   Day 0 08:00 | Temperature 100% Energy 93% Thirst 88% Hunger 90% | Health 100% |
+//   Weight 4.5/30 kg | Coins 12 | Held Axe | "It is getting cold"
+std::string ViewLine(const GameState& state, std::string_view shownText = {});
+
+}  // namespace app

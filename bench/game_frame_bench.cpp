@@ -1,0 +1,147 @@
+// The game executable's loop in-process, on the project's data:
+//  - one headless frame of the game scene SCENE_05 with everything built so
+//    far (budget of a 60 fps frame: 16.7 ms; goal: at most 1 ms);
+//  - the time from start (engine, data, services, storage) to the end of the
+//    game scene's first frame (goal: under 1 s);
+//  - the peak memory of a one-game-day run, and its growth across 10,000
+//    frames of it (goals: under 200 MB, no growth).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "app/GameApp.h"
+
+namespace {
+
+// A save folder of the benchmark's own, removed at the end.
+class BenchFolder {
+ public:
+  explicit BenchFolder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() /
+              ("frostbound-bench-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path_);
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+app::Options BenchOptions(const std::filesystem::path& saveDir) {
+  app::Options o;
+  o.headless = true;
+  o.dataDir = FROSTBOUND_DATA_DIR;
+  o.saveDir = saveDir;
+  o.seed = 1;
+  o.newGame = true;
+  o.frames = LLONG_MAX;  // the benchmark decides when to stop
+  return o;
+}
+
+// Steps until the game scene's first frame has run.
+bool ReachGameScene(app::GameApp& game) {
+  if (!game.Start()) return false;
+  while (game.GameSceneFrames() == 0) {
+    if (!game.Step()) return false;
+  }
+  return true;
+}
+
+// The resident set size now, in kB (Linux).
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+long PeakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;  // kB on Linux
+}
+
+std::ostream& Quiet() {
+  static std::ostream null(nullptr);
+  return null;
+}
+
+void BM_GameSceneFrame(benchmark::State& state) {
+  BenchFolder folder("frame");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StartToFirstGameSceneFrame(benchmark::State& state) {
+  BenchFolder folder("start");
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    {
+      app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+      if (!ReachGameScene(game)) {
+        state.SkipWithError("the game scene did not start");
+        break;
+      }
+      const auto end = std::chrono::steady_clock::now();
+      state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+      game.Finish();
+    }
+  }
+}
+BENCHMARK(BM_StartToFirstGameSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OneGameDayMemory(benchmark::State& state) {
+  BenchFolder folder("day");
+  for (auto _ : state) {
+    app::Options o = BenchOptions(folder.Path());
+    o.frames.reset();
+    o.minutes = 24 * 60;
+    app::GameApp game(o, Quiet(), Quiet());
+    if (!ReachGameScene(game)) {
+      state.SkipWithError("the game scene did not start");
+      break;
+    }
+    // Warm up, then measure the growth across 10,000 frames.
+    for (int i = 0; i < 1000 && game.Step(); ++i) {
+    }
+    const long before = ResidentKb();
+    for (int i = 0; i < 10000 && game.Step(); ++i) {
+    }
+    const long after = ResidentKb();
+    while (game.Step()) {
+    }
+    game.Finish();
+    state.counters["game_minutes"] = static_cast<double>(game.MinutesPassed());
+    state.counters["frames"] = static_cast<double>(game.FramesRun());
+    state.counters["rss_growth_10k_frames_kB"] = static_cast<double>(after - before);
+    state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKb()) / 1024.0;
+  }
+}
+BENCHMARK(BM_OneGameDayMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/data/EnumNames.h"
+
+// What the action button does for the faced object.
+enum class InteractionTypes {
+  Empty = 0,
+  Take = 1,
+  Open = 2,
+  Hit = 3,
+  Mine = 4,
+  Build = 5,
+  BonfireFuel = 6,
+  Sleep = 7,
+  Shop = 8,
+  Workbench = 9,
+  Note = 10,
+  MiniGame = 11,
+  Press = 12,
+};
+
+ENGINE_ENUM_NAMES(InteractionTypes, Empty, Take, Open, Hit, Mine, Build, BonfireFuel, Sleep, Shop,
+                  Workbench, Note, MiniGame, Press)

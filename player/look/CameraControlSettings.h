@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/data/Asset.h"
+#include "engine/data/FieldVisitor.h"
+
+// How the view turns: the drag sensitivity, the smoothing and the strength of
+// the aim assist. An authored asset.
+class CameraControlSettings : public engine::Asset {
+ public:
+  // Degrees per pixel of drag at the middle sensitivity level.
+  float Sensivity = 0.2f;
+  // Slerp speed per second towards the target rotations.
+  float Smoothness = 10.0f;
+  float PCVersionMultiplier = 8.0f;
+  // The aim assist divides the angle error by these: larger is a weaker pull.
+  float BreakableAimHelpForce = 50.0f;
+  float ShotAimHelpForce = 10.0f;
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("Sensivity", Sensivity);
+    v.Field("Smoothness", Smoothness);
+    v.Field("PCVersionMultiplier", PCVersionMultiplier);
+    v.NonZero("BreakableAimHelpForce", BreakableAimHelpForce);
+    v.NonZero("ShotAimHelpForce", ShotAimHelpForce);
+  }
+};

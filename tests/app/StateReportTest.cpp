@@ -1,0 +1,131 @@
+#include "app/StateReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "core/TimeSystem.h"
+#include "tests/support/GameWorld.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using app::GameState;
+
+TEST(StateReportTest, RoundsToSixSignificantDigits) {
+  struct Case {
+    double in;
+    double out;
+  };
+  const Case cases[] = {
+      {0.123456789, 0.123457}, {123456.789, 123457.0}, {1234567.0, 1234570.0},
+      {-2.0000004, -2.0},      {0.1f, 0.1},            {1e-7 / 3.0, 3.33333e-8},
+      {-0.0, 0.0},             {0.0, 0.0},             {999999.5, 1e6},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(app::RoundSignificant(c.in), c.out) << c.in;
+  }
+  EXPECT_FALSE(std::signbit(app::RoundSignificant(-0.0)));
+  EXPECT_FALSE(std::signbit(app::RoundSignificant(-1e-300 * 1e-300)));
+}
+
+GameState Sample() {
+  GameState s;
+  s.scene = "SCENE_05";
+  s.hasClock = true;
+  s.day = 2;
+  s.hour = 7;
+  s.minute = 5;
+  s.needs.normalised = {0.5f, 1.0f / 3.0f, std::nullopt, 0.999999949f};
+  s.health = 0.8f;
+  s.position = engine::Vec3(1.0f / 3.0f, 1.0f, -12.3456789f);
+  s.coins = 40;
+  s.inventory = {{"Wood", 3, 100.0f}, {"Apple", 1, 66.6666667f}};
+  s.hotbar = {app::SlotReading{"Axe", 1, 87.5f}, std::nullopt, std::nullopt};
+  s.held = "Axe";
+  s.alive = true;
+  return s;
+}
+
+TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
+  const nlohmann::ordered_json j = app::ToJson(Sample());
+  const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(R"({
+    "scene": "SCENE_05", "day": 2, "hour": 7, "minute": 5,
+    "needs": {"Temperature": 0.5, "Energy": 0.333333, "Thirst": null, "Hunger": 1},
+    "health": 0.8,
+    "position": [0.333333, 1, -12.3457],
+    "coins": 40,
+    "inventory": [{"item": "Wood", "count": 3, "condition": 100},
+                  {"item": "Apple", "count": 1, "condition": 66.6667}],
+    "hotbar": [{"item": "Axe", "count": 1, "condition": 87.5}, null, null],
+    "held": "Axe",
+    "alive": true
+  })");
+  EXPECT_EQ(j, expected) << j.dump(2);
+  // The text holds the rounded figures, not a float's long tail.
+  const std::string text = j.dump();
+  EXPECT_NE(text.find("\"health\":0.8,"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"position\":[0.333333,1.0,-12.3457]"), std::string::npos) << text;
+}
+
+TEST(StateReportTest, UnknownPartsAreNull) {
+  GameState s;
+  s.scene = "Main Menu";
+  const nlohmann::ordered_json j = app::ToJson(s);
+  EXPECT_TRUE(j["health"].is_null());
+  EXPECT_TRUE(j["position"].is_null());
+  EXPECT_TRUE(j["held"].is_null());
+  EXPECT_TRUE(j["needs"]["Hunger"].is_null());
+  EXPECT_EQ(j["inventory"], nlohmann::ordered_json::array());
+  EXPECT_EQ(j["hotbar"], nlohmann::ordered_json::array());
+  EXPECT_EQ(j["alive"], false);
+  s.health = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
+}
+
+TEST(StateReportTest, ViewLineShowsWhatThePlayerSees) {
+  GameState s = Sample();
+  s.weight = app::WeightReading{4.5f, 30.0f};
+  EXPECT_EQ(app::ViewLine(s, "It is getting cold"),
+            "Day 2 07:05 | Temperature 50% Energy 33% Thirst - Hunger 100% | Health 80% | "
+            "Weight 4.5/30.0 kg | Coins 40 | Held Axe | \"It is getting cold\"");
+  GameState empty;
+  EXPECT_EQ(app::ViewLine(empty),
+            "Day - --:-- | Temperature - Energy - Thirst - Hunger - | Health - | Weight - | Coins 0 | "
+            "Held nothing");
+}
+
+TEST(StateReportTest, WritesTheStateFile) {
+  testsupport::TempFolder folder;
+  const auto file = folder.Path() / "state.json";
+  std::string error;
+  ASSERT_TRUE(app::WriteStateFile(Sample(), file, &error)) << error;
+  std::ifstream in(file);
+  EXPECT_EQ(nlohmann::ordered_json::parse(in), app::ToJson(Sample()));
+  EXPECT_FALSE(app::WriteStateFile(Sample(), folder.Path() / "no" / "such" / "state.json", &error));
+  EXPECT_NE(error.find("state.json"), std::string::npos);
+}
+
+TEST(StateReportTest, CapturesTheGameScene) {
+  testsupport::TempFolder folder;
+  testsupport::GameWorld world({folder.Path()});
+  world.Boot();
+  world.LoadScene("SCENE_05");
+  const GameState s = app::CaptureState();
+  EXPECT_EQ(s.scene, "SCENE_05");
+  ASSERT_TRUE(s.hasClock);
+  const TimeSystem* clock = TimeSystem::Instance();
+  EXPECT_EQ(s.day, clock->ActiveDay());
+  EXPECT_EQ(s.hour, clock->ActiveHour());
+  EXPECT_EQ(s.minute, clock->ActiveMinute());
+  EXPECT_EQ(s.hour, 8);  // the authored start of a new game
+  ASSERT_TRUE(s.position);
+  EXPECT_EQ(*s.position, engine::Vec3(0.0f, 0.9f, 0.0f));  // standing on the ground
+  EXPECT_EQ(s.health, 1.0f);
+  EXPECT_TRUE(s.alive);
+  EXPECT_EQ(s.coins, 0);
+}
+
+}  // namespace
