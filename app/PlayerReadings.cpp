@@ -4,24 +4,32 @@
 // the one place to change when the class grows it.
 #include "app/PlayerReadings.h"
 
+#include "engine/runtime/Engine.h"
 #include "inventory/InventoryManager.h"
 #include "player/PlayerManager.h"
 #include "player/health/HealthController.h"
+#include "player/needs/NeedController.h"
 
 namespace app {
 
-NeedsReading ReadNeeds(const PlayerManager& player) {
-  // The needs model has no values yet.
-  return NeedsReading{};
+NeedsReading ReadNeeds(const PlayerManager&) {
+  // The need controllers sit in the game scene beside the player.
+  NeedsReading reading;
+  for (const NeedController* controller : engine::FindAll<NeedController>()) {
+    const Need* need = controller->GetNeed();
+    const auto index = need ? static_cast<size_t>(need->Type()) : reading.normalised.size();
+    if (index < reading.normalised.size()) reading.normalised[index] = controller->Value();
+  }
+  return reading;
 }
 
 std::optional<float> ReadHealth(const PlayerManager& player) {
-  if (const HealthController* health = player.Health()) return health->CurrentValue();
+  if (const HealthController* health = player.Health()) return health->GetNormalizedHealth();
   return std::nullopt;
 }
 
 bool ReadAlive(const PlayerManager& player) {
-  // The health has no death yet: the player lives while health is above 0.
+  // The player lives while health is above 0.
   const HealthController* health = player.Health();
   return health != nullptr && health->CurrentValue() > 0.0f;
 }

@@ -34,6 +34,7 @@ struct WeightReading {
 // going through that part's own class. A part the game does not have yet
 // reads as unknown (none / empty).
 NeedsReading ReadNeeds(const PlayerManager& player);
+// The share of full health, 0 to 1.
 std::optional<float> ReadHealth(const PlayerManager& player);
 bool ReadAlive(const PlayerManager& player);
 std::optional<WeightReading> ReadWeight(const PlayerManager& player);

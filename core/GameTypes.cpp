@@ -10,8 +10,9 @@
 #include "core/Settings.h"
 #include "core/TimeRepresentation.h"
 #include "core/TimeSystem.h"
-#include "core/sound/SoundSystem.h"
 #include "core/sleep/SleepHandler.h"
+#include "core/sound/SoundSystem.h"
+#include "core/temperature/ExternalTemperatureManager.h"
 #include "core/ui/BlackoutUI.h"
 #include "core/ui/CharacterThought.h"
 #include "core/ui/ConfirmationWindow.h"
@@ -73,14 +74,25 @@
 #include "inventory/ui/InventorySlotView.h"
 #include "inventory/ui/InventoryView.h"
 #include "inventory/usage/InventoryTrashHolder.h"
-#include "player/weight/WeightView.h"
+#include "inventory/weight/WeightView.h"
 #include "player/PlayerManager.h"
 #include "player/haptics/VibrateSystem.h"
+#include "player/health/BloodPoint.h"
 #include "player/health/HealthController.h"
+#include "player/health/HealthView.h"
+#include "player/needs/Effects.h"
+#include "player/needs/EnergyController.h"
+#include "player/needs/HungerController.h"
+#include "player/needs/Need.h"
+#include "player/needs/NeedEffectList.h"
+#include "player/needs/NeedThought.h"
+#include "player/needs/NeedsView.h"
+#include "player/needs/TemperatureController.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/analytics/AnalyticsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
+#include "world/combat/CombatActor.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::RegisterEngineTypes(types);
@@ -106,11 +118,29 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<CharacterThought>("CharacterThought");
   types.Register<ExchangeResourceMessage>("ExchangeResourceMessage");
   types.Register<ExchangeResourceManager>("ExchangeResourceManager");
+  types.Register<SleepHandler>("SleepHandler");
+  types.Register<Systems::Temperature::ExternalTemperatureManager>("ExternalTemperatureManager");
 
   // Player and survival.
   types.Register<PlayerManager>("PlayerManager");
   types.Register<RigidbodyFirstPersonController>("RigidbodyFirstPersonController");
   types.Register<HealthController>("HealthController");
+  types.Register<HealthView>("HealthView");
+  types.Register<BloodPoint>("BloodPoint");
+  types.Register<PlayerTemperature>("PlayerTemperature");
+  types.Register<RunController>("RunController");
+  types.Register<Need>("Need");
+  types.Register<NeedEffectList>("NeedEffectList");
+  types.Register<Systems::Needs::RunChanger>("RunChanger");
+  types.Register<Systems::Needs::LookRotationChanger>("LookRotationChanger");
+  types.Register<Systems::Needs::SpeedChanger>("SpeedChanger");
+  types.Register<Systems::Needs::WeightChanger>("WeightChanger");
+  types.Register<Systems::Needs::ShootChanger>("ShootChanger");
+  types.Register<TemperatureController>("TemperatureController");
+  types.Register<EnergyController>("EnergyController");
+  types.Register<HungerController>("HungerController");
+  types.Register<NeedThought>("NeedThought");
+  types.Register<NeedsView>("NeedsView");
   types.Register<VibrateSystem>("VibrateSystem");
   types.Register<MovementControlSettings>("MovementControlSettings");
   types.Register<CameraControlSettings>("CameraControlSettings");
@@ -121,13 +151,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<FixedTouchField>("FixedTouchField");
   types.Register<FixedButton>("FixedButton");
   types.Register<ControllerSettingsUI>("ControllerSettingsUI");
-  types.Register<RunController>("RunController");
   // Stand-ins the player's template and UI hold.
   types.Register<PlayerHandsView>("PlayerHandsView");
   types.Register<InteractionHandler>("InteractionHandler");
   types.Register<InteractionView>("InteractionView");
   types.Register<Vision>("Vision");
-  types.Register<PlayerTemperature>("PlayerTemperature");
 
   // Inventory.
   types.Register<Food>("Food");
@@ -158,7 +186,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // Game core stand-ins the player's UI holds.
   types.Register<TimeSkipUI>("TimeSkipUI");
   types.Register<SleepUI>("SleepUI");
-  types.Register<SleepHandler>("SleepHandler");
 
   // World stand-ins on the player.
   types.Register<BreakHandler>("BreakHandler");
@@ -176,4 +203,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<PauseUI>("PauseUI");
   types.Register<GameOverUI>("GameOverUI");
   types.Register<ShopUI>("ShopUI");
+
+  // World objects and creatures.
+  types.Register<CombatActor>("CombatActor");
 }

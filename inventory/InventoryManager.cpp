@@ -32,9 +32,9 @@
 #include "inventory/ui/InventoryView.h"
 #include "inventory/usage/ClothesHandler.h"
 #include "inventory/usage/InventoryTrashHolder.h"
-#include "player/weight/AdditionalWeightBonus.h"
-#include "player/weight/WeightHandler.h"
-#include "player/weight/WeightView.h"
+#include "inventory/weight/AdditionalWeightBonus.h"
+#include "inventory/weight/WeightHandler.h"
+#include "inventory/weight/WeightView.h"
 #include "player/PlayerManager.h"
 #include "player/haptics/VibrateSystem.h"
 

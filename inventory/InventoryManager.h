@@ -21,7 +21,7 @@
 #include "inventory/slots/HotbarSlot.h"
 #include "inventory/slots/LegsClothSlot.h"
 #include "inventory/slots/TrashSlot.h"
-#include "player/weight/WeightHandler.h"
+#include "inventory/weight/WeightHandler.h"
 
 namespace engine {
 class Camera;

@@ -313,7 +313,14 @@ void ObjectBuilder::ApplyObjectValues(SceneObject& object, const Json& entry,
   }
   object.SetTag(values.tag);
   Transform& t = object.transform();
+  // A UI object's local position follows its anchored position; an entry
+  // without a "position" must not move it (a parent whose pivot is off
+  // centre would otherwise shift every child that leaves it out).
+  auto* uiRect = dynamic_cast<UiRect*>(&t);
+  const bool keepAnchored = uiRect != nullptr && !entry.contains("position");
+  const Vec2 anchored = uiRect != nullptr ? uiRect->AnchoredPosition() : Vec2(0.0f);
   t.SetLocalPosition(values.position);
+  if (keepAnchored) uiRect->SetAnchoredPosition(anchored);
   t.SetLocalRotation(values.rotation);
   t.SetLocalScale(values.scale);
   if (auto it = entry.find("ui"); it != entry.end()) {

@@ -27,6 +27,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v.Field("useUnscaledTime", unscaledTime_);
   v.Field("rateOverTime", rate_);
   v.Field("bursts", bursts_);
+  v.Field("shapeRadius", shapeRadius_);
 }
 
 void ParticleSystem::OnFieldsSet(FieldContext&) {
@@ -34,6 +35,7 @@ void ParticleSystem::OnFieldsSet(FieldContext&) {
   SetMaxParticles(maxParticles_);
   SetSimulationSpeed(simulationSpeed_);
   SetRateOverTime(rate_);
+  SetShapeRadius(shapeRadius_);
 }
 
 template <class F>
@@ -65,7 +67,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     p.playing_ = false;
     p.paused_ = false;
     p.emitting_ = false;
-    if (behavior == StopBehavior::StopEmittingAndClear) p.ages_.clear();
+    if (behavior == StopBehavior::StopEmittingAndClear) p.ClearParticles();
   });
 }
 
@@ -76,21 +78,35 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.ages_.clear(); });
+  ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.ClearParticles(); });
 }
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(ages_.size()) < maxParticles_; ++i) {
     ages_.push_back(0.0f);
+    ids_.push_back(nextId_++);
   }
+}
+
+void ParticleSystem::ClearParticles() {
+  ages_.clear();
+  ids_.clear();
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
   if (paused_ || !(deltaTime > 0.0f)) return;
   const float dt = deltaTime * simulationSpeed_;
   // Age and retire.
-  for (float& age : ages_) age += dt;
-  std::erase_if(ages_, [this](float age) { return age >= startLifetime_; });
+  size_t kept = 0;
+  for (size_t i = 0; i < ages_.size(); ++i) {
+    const float age = ages_[i] + dt;
+    if (age >= startLifetime_) continue;
+    ages_[kept] = age;
+    ids_[kept] = ids_[i];
+    ++kept;
+  }
+  ages_.resize(kept);
+  ids_.resize(kept);
   if (!playing_) return;
 
   if (emitting_) {
@@ -135,7 +151,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
   playing_ = paused_ = emitting_ = false;
-  ages_.clear();
+  ClearParticles();
 }
 
 }  // namespace engine

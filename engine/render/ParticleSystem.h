@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -25,7 +26,7 @@ class FieldVisitor;
 // Authored fields: "duration", "looping", "startLifetime", "startSize",
 // "startSpeed", "startColor", "maxParticles", "playOnAwake",
 // "simulationSpeed", "useUnscaledTime", "rateOverTime", "bursts"
-// ([{"time", "count"}]); out-of-range values are clipped as the setters do.
+// ([{"time", "count"}]), "shapeRadius"; out-of-range values are clipped as the setters do.
 class ParticleSystem : public Component {
  public:
   enum class StopBehavior { StopEmitting, StopEmittingAndClear };
@@ -78,6 +79,14 @@ class ParticleSystem : public Component {
   // Playing, or particles still alive (not to be confused with Object::IsAlive).
   bool HasLiveParticles() const { return playing_ || !ages_.empty(); }
   int ParticleCount() const { return static_cast<int>(ages_.size()); }
+  // The live particles: their ages in seconds and their ids (numbered in
+  // emission order, so a drawn particle keeps its place from frame to frame).
+  const std::vector<float>& ParticleAges() const { return ages_; }
+  const std::vector<uint32_t>& ParticleIds() const { return ids_; }
+  // Radius of the disc around the object (across its forward) in which
+  // particles start; they travel along the object's forward.
+  float ShapeRadius() const { return shapeRadius_; }
+  void SetShapeRadius(float radius) { shapeRadius_ = radius > 0.0f ? radius : 0.0f; }
   // Seconds into the current cycle.
   float SystemTime() const { return time_; }
 
@@ -92,6 +101,7 @@ class ParticleSystem : public Component {
   void OnFieldsSet(FieldContext& ctx);
 
  private:
+  void ClearParticles();
   template <class F>
   void ForSelfAndChildren(bool withChildren, F&& f);
 
@@ -115,6 +125,9 @@ class ParticleSystem : public Component {
   bool fresh_ = false;  // bursts at time 0 still to come
   double pendingEmission_ = 0.0;
   std::vector<float> ages_;
+  std::vector<uint32_t> ids_;
+  uint32_t nextId_ = 0;
+  float shapeRadius_ = 1.0f;
 };
 
 }  // namespace engine

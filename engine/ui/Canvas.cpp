@@ -1,10 +1,12 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/FieldVisitor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/EventSystem.h"
@@ -130,6 +132,28 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   SyncToScreen();
+}
+
+std::vector<Canvas*> ScreenRootsInHierarchyOrder(const std::vector<Canvas*>& canvases) {
+  const std::vector<Scene*> scenes = Engine::Current().LoadedScenes();
+  std::vector<std::pair<std::vector<int>, Canvas*>> roots;
+  for (Canvas* c : canvases) {
+    if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
+    if (c->GetRenderMode() == Canvas::RenderMode::WorldSpace) continue;
+    std::vector<int> key;
+    for (Transform* t = &c->transform(); t; t = t->Parent()) key.push_back(t->GetSiblingIndex());
+    const Scene* scene = c->sceneObject().GetScene();
+    key.push_back(
+        static_cast<int>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
+    std::reverse(key.begin(), key.end());
+    roots.emplace_back(std::move(key), c);
+  }
+  std::sort(roots.begin(), roots.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> out;
+  out.reserve(roots.size());
+  for (const auto& [key, canvas] : roots) out.push_back(canvas);
+  return out;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/data/EnumNames.h"
 #include "engine/math/Math.h"
@@ -102,6 +104,11 @@ class Canvas : public Component {
   float match_ = 0.0f;
   float appliedScale_ = 1.0f;
 };
+
+// The active, enabled root canvases among `canvases` that draw on the screen
+// (not world-space ones), in hierarchy order: by scene in load order, then by
+// sibling indices from the root down. Sort orders come on top of this order.
+std::vector<Canvas*> ScreenRootsInHierarchyOrder(const std::vector<Canvas*>& canvases);
 
 ENGINE_ENUM_NAMES(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 ENGINE_ENUM_NAMES(Canvas::ScaleMode, ConstantPixelSize, ScaleWithScreenSize)

@@ -122,26 +122,12 @@ const std::vector<EventSystem::Candidate>& EventSystem::Candidates() {
   candidatesValid_ = true;
   candidates_.clear();
   filters_.clear();
-  // Root screen-space canvases in hierarchy order (scene, then sibling
-  // indices from the root down).
-  const std::vector<Scene*> scenes = Engine::Current().LoadedScenes();
-  std::vector<std::pair<std::vector<int>, Canvas*>> roots;
-  canvases_.ForEach([&](Canvas& c) {
-    if (!c.IsActiveAndEnabled() || !c.IsRootCanvas()) return;
-    if (c.GetRenderMode() == Canvas::RenderMode::WorldSpace) return;
-    std::vector<int> key;
-    for (Transform* t = &c.transform(); t; t = t->Parent()) key.push_back(t->GetSiblingIndex());
-    const Scene* scene = c.sceneObject().GetScene();
-    key.push_back(
-        static_cast<int>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
-    std::reverse(key.begin(), key.end());
-    roots.emplace_back(std::move(key), &c);
-  });
-  std::sort(roots.begin(), roots.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> all;
+  canvases_.ForEach([&](Canvas& c) { all.push_back(&c); });
+  const std::vector<Canvas*> roots = ScreenRootsInHierarchyOrder(all);
   int depth = 0;
   int groups = 0;
-  for (const auto& [key, canvas] : roots) Collect(canvas->sceneObject(), Walk{}, depth, groups);
+  for (Canvas* canvas : roots) Collect(canvas->sceneObject(), Walk{}, depth, groups);
   std::stable_sort(candidates_.begin(), candidates_.end(),
                    [](const Candidate& a, const Candidate& b) {
                      if (a.sortOrder != b.sortOrder) return a.sortOrder > b.sortOrder;

@@ -1,22 +1,87 @@
 #pragma once
 
+#include <memory>
+
+#include "core/IEventable.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/scene/Component.h"
+#include "player/health/Health.h"
+#include "world/combat/HitData.h"
+#include "world/combat/IHaveHealth.h"
+#include "world/combat/IHittable.h"
 
-// Stand-in: the player's health. So far a plain value with the calls the save
-// system, the player hub and the movement make: restoring a saved value, the
-// hub's set-up (nothing to set up yet) and fall damage. The maximum, healing,
-// the other damage, death and the hit side come with survival.
-class HealthController : public engine::Component {
+class CombatActor;
+
+// The player's health: owns one Health, heals while the player sleeps,
+// takes damage from needs at zero, falls, creatures and weapons, refills on
+// revival, on the rewarded refill and on a full recovery, and republishes
+// changes and death as static events.
+//
+// Damage while asleep is dropped and instead slows the rest of that sleep's
+// healing by one per cent per hit (compounding); each change of the sleep
+// state restores the full rate.
+class HealthController : public engine::Component, public IEventable, public IHaveHealth, public IHittable {
  public:
-  static inline engine::Event<> OnDie;
+  // What is left of the sleep healing rate after each damage taken asleep.
+  static constexpr float SleepRefillDecayPerDamage = 0.99f;
 
-  void Init() {}
-  float CurrentValue() const { return current_; }
-  void LoadHealth(float h) { current_ = h; }
-  // Damage from a fall (the movement never takes the last point).
-  void OnFallDamage(float damage) { current_ -= damage; }
+  static inline engine::Event<> OnDie;
+  static inline engine::Event<float> OnChange;  // current / maximum
+  static inline engine::Event<> OnGettingOutsideDamage;
+  engine::Event<const HitData&> OnHit;
+
+  // Null before Init.
+  ::Health* Health() const { return health_.get(); }
+  float CurrentValue() const { return health_ ? health_->CurrentValue() : 0.0f; }
+  float MaxValue() const { return health_ ? health_->MaxValue() : maxHealth_; }
+  bool IsSleeping() const { return isSleeping_; }
+  float CurrentSleepRefillValue() const { return currentSleepRefillValue_; }
+
+  // Called by the player hub while it sets up the player: full health.
+  void Init();
+  // Awake: the damage. Asleep: dropped; the sleep healing slows instead.
+  void DecreaseHealth(float v);
+  // Ignored while asleep. The movement leaves at least 1 point of health.
+  void OnFallDamage(float v);
+  // A saved value, without events. Kept within (0, maximum]: a value that
+  // is not a number gives the maximum, 0 or less gives 1 (or the maximum
+  // when that is smaller); either is logged.
+  void LoadHealth(float h);
+
+  // IHaveHealth.
+  SubscriptionId SubscribeToDeathEvent(std::function<void()> onDeath) override;
+  void UnsubscribeToDeathEvent(SubscriptionId id) override;
+  float GetNormalizedHealth() const override;
+  SubscriptionId SubscribeToHealthChangeEvent(std::function<void(float)> onChange) override;
+  void UnsubscribeToHealthChangeEvent(SubscriptionId id) override;
+
+  // IHittable. Both raise their events also while asleep.
+  void OnInteraction(const Weapon* weapon, engine::Vec3 shotPosition, engine::Transform* hitPoint,
+                     engine::Transform* bullet, engine::SceneObject* attacker) override;
+  void Hit(float damage, engine::Transform* hitPoint, engine::SceneObject* attacker) override;
+  engine::Event<const HitData&>& OnHitEvent() override { return OnHit; }
+
+  void SetEvents() override;
+  void ClearEvents() override;
+
+  void Fields(engine::FieldVisitor& v);
+  void OnFieldsSet(engine::FieldContext& ctx);
 
  private:
-  float current_ = 1.0f;
+  void OnSleep(bool asleep);
+  void OnRevive();
+  void OnNewMinute(int minute);
+  void Refill();
+  void OnHealthDie() { OnDie.Invoke(); }
+  void OnHealthChange(float value) { OnChange.Invoke(value); }
+
+  float sleepRefillPerMinute_ = 0.0f;
+  float maxHealth_ = 100.0f;
+  engine::Ref<CombatActor> playerCombatActor_;
+
+  std::unique_ptr<::Health> health_;
+  float currentSleepRefillValue_ = 0.0f;
+  bool isSleeping_ = false;
 };

@@ -7,9 +7,11 @@
 #include "engine/scene/Component.h"
 
 // Stand-in: the health bar of the survival HUD. So far only the tap event the
-// tooltip listens to exists; the bar comes with the HUD.
+// tooltip listens to and the rewarded refill's event exist; the bar and its
+// offer come with the HUD.
 class HealthView : public engine::Component {
  public:
   // The bar's position and the tooltip's text.
   static inline engine::Event<engine::Vec3, std::string> OnDescriptionClick;
+  static inline engine::Event<> OnRVRefillHealth;
 };

@@ -50,6 +50,7 @@ class MouseLook {
   void OnClearAiming();
   // Need effects add and take back factors; a lower factor makes the view lag.
   void ChangeAdditionalSmoothKoefficient(float value);
+  float AdditionalSmoothKoefficient() const { return additionalSmoothKoefficient_; }
 
   void ChangeRotationInput(bool enabled) { isRotationInputEnabled_ = enabled; }
   bool IsRotationInputEnabled() const { return isRotationInputEnabled_; }

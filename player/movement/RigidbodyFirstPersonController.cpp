@@ -166,8 +166,9 @@ void RigidbodyFirstPersonController::SetEvents() {
   // The inventory announced its load while the save was loading, before this
   // subscription: take it now, so the first steps already carry it.
   if (PlayerManager* player = PlayerManager::Instance()) {
-    if (InventoryManager* inventory = player->Inventory()) {
-      OnChangeWeight(inventory->Weight()->WeightLoad());
+    InventoryManager* inventory = player->Inventory();
+    if (WeightHandler* weight = inventory ? inventory->Weight() : nullptr) {
+      OnChangeWeight(weight->WeightLoad());
     }
   }
 }

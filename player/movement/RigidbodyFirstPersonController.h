@@ -60,6 +60,7 @@ class RigidbodyFirstPersonController : public engine::Component, public IEventab
   // The product of the sprint, carried-weight and effect factors.
   float SpeedKoefficient() const;
   float WeightMoveSpeedKoefficient() const { return weightMoveSpeedKoefficient_; }
+  float AdditionalMoveSpeedKoefficient() const { return additionalMoveSpeedKoefficient_; }
   engine::Transform* CameraTransform() const { return cameraTransform_.Get(); }
   engine::Rigidbody* Body() const { return rigidbody_.Get(); }
   const MovementControlSettings* Settings() const { return movementSettings_.Get(); }

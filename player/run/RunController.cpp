@@ -34,6 +34,8 @@ void RunController::Fields(engine::FieldVisitor& v) {
 }
 
 void RunController::Awake() {
+  // A new player starts standing, whatever the last scene's player did.
+  CurrentMovementType = ActivityType::Idle;
   if (lossTime_ <= 0.0f || regenerationTime_ <= 0.0f) {
     engine::Log::Error("The run controller '" + sceneObject().Name() +
                        "' needs positive stamina loss and regeneration times");

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
-// Stand-in: the game-over window. So far it only notes that it was opened;
-// the window and the revival come with game over.
+// Stand-in: the game-over window. So far it only notes that it was opened and
+// carries the revival event (the health and the needs refill on it); the
+// window, its offers and loading the last save come with game over.
 class GameOverUI : public engine::Component {
  public:
+  static inline engine::Event<> OnRevive;
+
   void Init() { isShown_ = true; }
   bool IsShown() const { return isShown_; }
 

@@ -218,7 +218,7 @@ TEST_F(SaveSystemTest, ContinuingElsewhereLeavesThePlayerWhereTheSceneSaysButLoa
   world.LoadScene("SCENE_05");
   PlayerManager* player = PlayerManager::Instance();
   testsupport::ExpectVecNear(player->transform().Position(), engine::Vec3(0, 0.9f, 0));
-  EXPECT_FLOAT_EQ(player->Health()->CurrentValue(), 1.0f);
+  EXPECT_FLOAT_EQ(player->Health()->CurrentValue(), player->Health()->MaxValue());  // not the saved 0.1
   EXPECT_EQ(TimeSystem::Instance()->ActiveDay(), 1);
   EXPECT_EQ(TimeSystem::Instance()->ActiveHour(), 10);
 }

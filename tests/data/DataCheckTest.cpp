@@ -22,6 +22,7 @@
 #include "inventory/items/StartInventoryItemsSettings.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
+#include "engine/window/WindowSettings.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -84,6 +85,8 @@ std::vector<engine::DataFileReader> OtherReaders() {
       Throwing("physics/layers.json", [](const std::string& f) { engine::PhysicsLayers::LoadFile(f); }),
       Throwing("physics/settings.json",
                [](const std::string& f) { engine::PhysicsSettings::LoadFile(f); }),
+      Throwing("window/settings.json",
+               [](const std::string& f) { engine::WindowSettings::LoadFile(f); }),
       Throwing("navigation/settings.json",
                [](const std::string& f) { engine::NavigationSettings::LoadFile(f).Validate(); }),
       {"localization/",

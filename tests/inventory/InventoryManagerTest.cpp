@@ -24,7 +24,7 @@
 #include "inventory/save/Container.h"
 #include "inventory/ui/InventorySliderView.h"
 #include "inventory/usage/InventoryTrashHolder.h"
-#include "player/weight/WeightHandler.h"
+#include "inventory/weight/WeightHandler.h"
 #include "tests/inventory/InventoryWorld.h"
 
 namespace {

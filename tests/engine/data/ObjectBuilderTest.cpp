@@ -47,7 +47,9 @@ class ObjectBuilderTest : public testdata::DataTest {
             {"template": "Fire"},
             {"name": "Stone", "components": [{"type": "Part", "id": "stone", "fields": {"next": "fire"}}]},
             {"name": "Panel", "ui": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -10]},
-             "children": [{"name": "Label", "ui": {"anchoredPosition": [5, 6], "sizeDelta": [30, 40]}}]}
+             "children": [{"name": "Label", "ui": {"anchoredPosition": [5, 6], "sizeDelta": [30, 40]}}]},
+            {"name": "Bar", "ui": {"pivot": [0.5, 0], "sizeDelta": [200, 30]},
+             "children": [{"name": "Fill", "ui": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}]}
           ]
         })")
         .Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Inner"}]})")
@@ -61,7 +63,7 @@ TEST_F(ObjectBuilderTest, TemplatesPlacedInsideWithOverridesChildrenAndUi) {
   ASSERT_NE(camp, nullptr);
   std::vector<std::string> names;
   for (const auto& c : camp->Children()) names.push_back(c->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Fire A", "Fire", "Stone", "Panel"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Fire A", "Fire", "Stone", "Panel", "Bar"}));
 
   engine::SceneObject* fireA = camp->FindChild("Fire A");
   EXPECT_FALSE(fireA->ActiveSelf());
@@ -86,6 +88,13 @@ TEST_F(ObjectBuilderTest, TemplatesPlacedInsideWithOverridesChildrenAndUi) {
   EXPECT_EQ(label->Size(), Vec2(30, 40));
   auto* panel = dynamic_cast<engine::UiRect*>(&camp->FindChild("Panel")->transform());
   EXPECT_EQ(panel->AnchorMax(), Vec2(1, 1));
+
+  // A child that stretches over a parent whose pivot is off centre covers
+  // it exactly: leaving out its anchored position leaves it at zero.
+  auto* bar = dynamic_cast<engine::UiRect*>(&camp->FindChild("Bar")->transform());
+  auto* fill = dynamic_cast<engine::UiRect*>(&camp->FindChild("Bar/Fill")->transform());
+  EXPECT_EQ(fill->AnchoredPosition(), Vec2(0, 0));
+  EXPECT_EQ(fill->WorldRect(), bar->WorldRect());
 }
 
 TEST_F(ObjectBuilderTest, StructuralProblemsAreNamedAndNothingStays) {

@@ -60,3 +60,33 @@ TEST_F(CanvasTest, ABadScreenSizeIsRefused) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(CanvasTest, ScreenRootsComeInSceneThenHierarchyOrder) {
+  using testsupport::MakeCanvas;
+  Scene& second = engine.CreateScene("Second");
+  SceneObject* later = MakeCanvas("In the second scene");
+  engine.MoveToScene(*later, second);
+  SceneObject* holder = SceneObject::Create("holder", nullptr, SceneObject::TransformKind::Ui);
+  SceneObject* inner = MakeCanvas("Under a holder");
+  inner->transform().SetParent(&holder->transform(), false);
+  SceneObject* world = MakeCanvas("World");
+  world->GetComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::WorldSpace);
+  SceneObject* off = MakeCanvas("Off");
+  off->GetComponent<Canvas>()->SetEnabled(false);
+  SceneObject* nested = testsupport::MakeWidget("nested", canvas, {0, 0, 10, 10}, false);
+  nested->AddComponent<Canvas>();
+  // Sort orders do not change this order.
+  canvas->GetComponent<Canvas>()->SetSortOrder(50);
+
+  std::vector<std::string> names;
+  for (Canvas* c : ScreenRootsInHierarchyOrder(engine.FindAll<Canvas>(true))) {
+    names.push_back(c->sceneObject().Name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "Under a holder", "In the second scene"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,11 +1,11 @@
-#include "player/weight/WeightHandler.h"
+#include "inventory/weight/WeightHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "player/weight/WeightView.h"
+#include "inventory/weight/WeightView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "player/weight/WeightHandler.h"
+#include "inventory/weight/WeightHandler.h"
 
 #include "engine/core/Log.h"
-#include "player/weight/WeightView.h"
+#include "inventory/weight/WeightView.h"
 
 WeightHandler::WeightHandler(WeightView* view, float maxWeight) : view_(view), maxWeight_(maxWeight) {
   if (view != nullptr) view->Init(this);

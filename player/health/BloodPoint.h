@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/data/Template.h"
+#include "engine/scene/Component.h"
+
+// A drop of blood thrown by a hit: when its body first touches something it
+// leaves a stamp (from the authored template) just under where it landed,
+// lying along the surface, and goes away itself.
+class BloodPoint : public engine::Component {
+ public:
+  // How far under the drop the stamp is made, and how far along the surface
+  // normal it faces.
+  static constexpr float StampDrop = 0.1f;
+  static constexpr float NormalReach = 3.0f;
+
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+  void Fields(engine::FieldVisitor& v) { v.Field("_bloodStamp", bloodStamp_); }
+
+ private:
+  engine::Ref<engine::Template> bloodStamp_;
+  bool landed_ = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/IPausable.h"
+#include "engine/core/Event.h"
+
+// A plain health value with change and death events, used by the player and
+// by breakable objects. Created full: the one number given is both the
+// current value and the maximum. While paused, damage and healing are
+// ignored; a refill still works.
+class Health : public IPausable {
+ public:
+  engine::Event<> OnDie;
+  engine::Event<float> OnChange;  // current / maximum
+
+  explicit Health(float value) : currentValue_(value), maxValue_(value) {}
+  Health(const Health&) = delete;
+  Health& operator=(const Health&) = delete;
+
+  float RelativeHealth() const { return currentValue_ / maxValue_; }
+  float CurrentValue() const { return currentValue_; }
+  float MaxValue() const { return maxValue_; }
+  bool IsActive() const { return isActive_; }
+
+  // Neither raises an event.
+  void SetHealth(float h) { currentValue_ = h; }
+  void SetHealthMax(float h, float max) {
+    currentValue_ = h;
+    maxValue_ = max;
+  }
+
+  // To the maximum, raising OnChange(1); also while paused.
+  void Refill();
+  // Raises OnChange every time, also when nothing moved.
+  void IncreaseHealth(float x);
+  // Raises nothing when the value does not move; OnDie when it reaches 0
+  // from above.
+  void DecreaseHealth(float d);
+
+  void Pause() override { isActive_ = false; }
+  void Resume() override { isActive_ = true; }
+  // Drops every subscriber of both events.
+  void ClearEvents();
+
+ private:
+  float currentValue_;
+  float maxValue_;
+  bool isActive_ = true;
+};

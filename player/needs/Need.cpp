@@ -1,0 +1,69 @@
+#include "player/needs/Need.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAsset.h"
+#include "engine/storage/Storage.h"
+
+void Need::Change(float delta) {
+  if (!std::isfinite(delta)) {
+    engine::Log::Error("Need " + Name() + ": a change that is not a number is ignored");
+    return;
+  }
+  currentValue_ = std::clamp(currentValue_ + delta, minValue_, maxValue_);
+  ValueChanged.Invoke(currentValue_);
+}
+
+void Need::Set(float value) {
+  currentValue_ = value;
+  ValueChanged.Invoke(value);
+}
+
+void Need::Save() {
+  engine::Storage::Current().Saves().Save(SaveKey(), NeedData{currentValue_, minValue_, maxValue_});
+}
+
+void Need::Load() {
+  const NeedData authored{baseValue_, minValue_, maxValue_};
+  NeedData data = engine::Storage::Current().Saves().Load(SaveKey(), authored);
+  if (!std::isfinite(data.MinValue) || !std::isfinite(data.MaxValue) || data.MinValue > data.MaxValue ||
+      data.MaxValue <= 0.0f) {
+    engine::Log::Error("The saved need " + Name() + " has unusable limits; it starts from its authored values");
+    data = authored;
+  } else if (!std::isfinite(data.CurrentValue)) {
+    engine::Log::Error("The saved need " + Name() + " has no usable value; it starts from its base value");
+    data.CurrentValue = std::clamp(baseValue_, data.MinValue, data.MaxValue);
+  }
+  currentValue_ = data.CurrentValue;
+  minValue_ = data.MinValue;
+  maxValue_ = data.MaxValue;
+  OnInitValue.Invoke(currentValue_);
+  ValueChanged.Invoke(currentValue_);
+  isValueLoaded_ = true;
+}
+
+void Need::Refill() {
+  currentValue_ = baseValue_;
+  ValueChanged.Invoke(baseValue_);
+}
+
+void Need::Fields(engine::FieldVisitor& v) {
+  v.Field("_type", type_);
+  v.Field("_minValue", minValue_);
+  v.NonZero("_maxValue", maxValue_);
+  v.Field("_baseValue", baseValue_);
+  v.Field("_icon", icon_);
+  v.Field("_descriptionKey", descriptionKey_);
+}
+
+void Need::OnFieldsSet(engine::FieldContext& ctx) {
+  if (!std::isfinite(minValue_) || !std::isfinite(maxValue_) || !(minValue_ < maxValue_) || maxValue_ <= 0.0f) {
+    ctx.Error("the need's limits must be numbers with _minValue below _maxValue and _maxValue above 0");
+  } else if (!std::isfinite(baseValue_) || baseValue_ < minValue_ || baseValue_ > maxValue_) {
+    ctx.Error("_baseValue must lie between _minValue and _maxValue");
+  }
+  currentValue_ = baseValue_;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+class Weapon;
+
+// One hit, as its target tells its listeners: a shot of a weapon (with where
+// it started and the projectile) or a melee hit (no weapon, no bullet, the
+// shot position at minus infinity on every axis).
+struct HitData {
+  const ::Weapon* Weapon = nullptr;
+  engine::Vec3 ShotPosition{0.0f};
+  engine::Ref<engine::Transform> HitPoint;
+  engine::Ref<engine::Transform> Bullet;
+  engine::Ref<engine::SceneObject> Attacker;
+  float Damage = 0.0f;
+};
