@@ -16,6 +16,7 @@
 #include "engine/data/DataLibrary.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputInjector.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/modules/PlatformModules.h"
 #include "engine/runtime/Engine.h"
@@ -60,6 +61,7 @@ GameApp::~GameApp() {
   front_.reset();
   runner_.reset();
   input_.reset();
+  loadLog_.reset();
   engine_.reset();
   types_.reset();
   if (logFileSet_) engine::Log::SetFile({});
@@ -134,6 +136,17 @@ bool GameApp::Start() {
           engine::PhysicsLayers::LoadFile((physics / "layers.json").string()));
     } catch (const std::exception& e) {
       return Fail(2, "--data: " + physics.string() + ": " + e.what());
+    }
+  }
+  // The navigation of the data (navigation/settings.json): a scene load
+  // builds its mesh from the scene's static colliders. Data without it runs
+  // without navigation.
+  const std::filesystem::path navigation = options_.dataDir / "navigation" / "settings.json";
+  if (std::filesystem::exists(navigation)) {
+    try {
+      engine_->AddModule<engine::NavigationWorld>(engine::NavigationSettings::LoadFile(navigation.string()));
+    } catch (const std::exception& e) {
+      return Fail(2, "--data: " + navigation.string() + ": " + e.what());
     }
   }
   if (!options_.scene.empty()) {
@@ -277,8 +290,9 @@ void GameApp::AfterBootFrame() {
     Fail(1, "the settings name no default game scene; pass --scene");
     return;
   }
+  loadLog_ = std::make_unique<engine::LogCapture>();
   if (!engine::SceneLoader::Current().LoadScene(target_)) {
-    Fail(1, "the scene \"" + target_ + "\" cannot be loaded");
+    Fail(1, "the scene \"" + target_ + "\" cannot be loaded" + LoadErrors());
     return;
   }
   bootFrames_ = 0;
@@ -289,12 +303,22 @@ void GameApp::AfterLoadingFrame() {
   ++bootFrames_;
   if (engine_->ActiveScene().Name() == target_ && !engine::SceneLoader::Current().IsLoading()) {
     phase_ = Phase::Playing;  // the next frame is the scene's first
+    loadLog_.reset();
     return;
   }
   if (bootFrames_ >= kMaxLoadFrames || !engine::SceneLoader::Current().IsLoading()) {
-    Fail(1, "the scene \"" + target_ + "\" did not load (its data is broken; see " +
-                (options_.saveDir / kLogFile).string() + ")");
+    Fail(1, "the scene \"" + target_ + "\" did not load" + LoadErrors());
   }
+}
+
+std::string GameApp::LoadErrors() const {
+  std::string why;
+  if (loadLog_) {
+    for (const engine::LogEntry& entry : loadLog_->Entries()) {
+      if (entry.level == engine::LogLevel::Error) why += "\n  " + entry.message;
+    }
+  }
+  return why.empty() ? std::string() : ":" + why;
 }
 
 void GameApp::AfterPlayingFrame() {

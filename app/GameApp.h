@@ -15,6 +15,7 @@
 namespace engine {
 class Engine;
 class InputInjector;
+class LogCapture;
 class ManualRunner;
 class TypeRegistry;
 class WindowFrontEnd;
@@ -101,6 +102,8 @@ class GameApp {
   // The game minutes after which the run ends, if that rule is in force.
   std::optional<long long> MinutesRule() const;
   bool ShouldEnd() const;
+  // The errors logged while the game scene loaded, as lines to print.
+  std::string LoadErrors() const;
   void PrintView(std::string_view text);
   static long long ClockMinutes();
 
@@ -115,6 +118,9 @@ class GameApp {
   std::unique_ptr<engine::InputInjector> input_;
   std::unique_ptr<engine::WindowFrontEnd> front_;
   std::unique_ptr<engine::WindowRunner> window_;  // null: headless
+  // What the game scene's load logs (the start-up switches the logger off),
+  // so that a load that fails can say why.
+  std::unique_ptr<engine::LogCapture> loadLog_;
   Phase phase_ = Phase::NotStarted;
   int exitCode_ = 0;
   uint64_t seed_ = 0;

@@ -1,6 +1,8 @@
 // The game executable's loop in-process, on the project's data:
 //  - one headless frame of the game scene SCENE_05 with everything built so
-//    far (budget of a 60 fps frame: 16.7 ms; goal: at most 1 ms);
+//    far (budget of a 60 fps frame: 16.7 ms; goal: at most 1 ms); the scene
+//    is the forest (terrain, trees and rocks, the player), counted in the
+//    "colliders" and "components" counters;
 //  - the time from start (engine, data, services, storage) to the end of the
 //    game scene's first frame (goal: under 1 s);
 //  - the peak memory of a one-game-day run, and its growth across 10,000
@@ -17,6 +19,9 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
@@ -90,6 +95,12 @@ void BM_GameSceneFrame(benchmark::State& state) {
       state.SkipWithError("the run ended");
       break;
     }
+  }
+  engine::Engine& engine = game.Engine();
+  state.counters["components"] = static_cast<double>(engine.FindAll<engine::Component>().size());
+  state.counters["colliders"] = static_cast<double>(engine.FindAll<engine::Collider>().size());
+  if (const auto* nav = engine.GetModule<engine::NavigationWorld>()) {
+    state.counters["nav_polygons"] = static_cast<double>(nav->PolygonCount());
   }
   game.Finish();
 }

@@ -53,6 +53,28 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ItemsList.h"
+#include "inventory/containers/ContainerItemsManager.h"
+#include "inventory/containers/ItemsContainer.h"
+#include "inventory/items/Cloth.h"
+#include "inventory/items/Consumable.h"
+#include "inventory/items/Food.h"
+#include "inventory/items/Misc.h"
+#include "inventory/items/Money.h"
+#include "inventory/items/QuestItem.h"
+#include "inventory/items/Repair.h"
+#include "inventory/items/StartInventoryItemsSettings.h"
+#include "inventory/items/Tool.h"
+#include "inventory/items/Weapon.h"
+#include "inventory/ui/ContainerItemsView.h"
+#include "inventory/ui/InventoryDragHandler.h"
+#include "inventory/ui/InventoryFilter.h"
+#include "inventory/ui/InventoryItemContextMenu.h"
+#include "inventory/ui/InventorySliderView.h"
+#include "inventory/ui/InventorySlotView.h"
+#include "inventory/ui/InventoryView.h"
+#include "inventory/usage/InventoryTrashHolder.h"
+#include "inventory/weight/WeightView.h"
 #include "player/PlayerManager.h"
 #include "player/haptics/VibrateSystem.h"
 #include "player/health/BloodPoint.h"
@@ -136,8 +158,29 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<Vision>("Vision");
 
   // Inventory.
+  types.Register<Food>("Food");
+  types.Register<Consumable>("Consumable");
+  types.Register<Tool>("Tool");
+  types.Register<Weapon>("Weapon");
+  types.Register<Cloth>("Cloth");
+  types.Register<Repair>("Repair");
+  types.Register<Money>("Money");
+  types.Register<Misc>("Misc");
+  types.Register<QuestItem>("QuestItem");
+  types.Register<StartInventoryItemsSettings>("StartInventoryItemsSettings");
+  types.Register<ItemsList>("ItemsList");
   types.Register<InventoryManager>("InventoryManager");
   types.Register<InventoryView>("InventoryView");
+  types.Register<InventorySlotView>("InventorySlotView");
+  types.Register<InventoryFilter>("InventoryFilter");
+  types.Register<InventoryDragHandler>("InventoryDragHandler");
+  types.Register<InventoryItemContextMenu>("InventoryItemContextMenu");
+  types.Register<InventorySliderView>("InventorySliderView");
+  types.Register<InventoryTrashHolder>("InventoryTrashHolder");
+  types.Register<WeightView>("WeightView");
+  types.Register<ItemsContainer>("ItemsContainer");
+  types.Register<ContainerItemsManager>("ContainerItemsManager");
+  types.Register<ContainerItemsView>("ContainerItemsView");
   types.Register<CraftWindow>("CraftWindow");
 
   // Game core stand-ins the player's UI holds.

@@ -9,6 +9,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -57,6 +58,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Register<BoxCollider>("BoxCollider");
   types.Register<SphereCollider>("SphereCollider");
   types.Register<CapsuleCollider>("CapsuleCollider");
+  types.Register<HeightFieldCollider>("HeightFieldCollider");
 
   // UI
   types.Register<Canvas>("Canvas");

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/HeightFieldAsset.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -125,6 +127,25 @@ void HeightFieldCollider::CopyTo(Component& target) const {
   field->columns_ = columns_;
   field->rows_ = rows_;
   field->SetSize(width_, depth_);
+}
+
+void HeightFieldCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("heightField", field_);
+}
+
+void HeightFieldCollider::OnFieldsSet(FieldContext& ctx) {
+  if (!field_) return;
+  if (!field_->Valid()) {
+    auto scope = ctx.Enter("heightField");
+    ctx.Error("the height field is not a valid grid");
+    return;
+  }
+  // The asset's heights are shared, never copied.
+  heights_ = std::shared_ptr<const std::vector<float>>(field_, &field_->heights);
+  columns_ = field_->columns;
+  rows_ = field_->rows;
+  SetSize(field_->width, field_->depth);
 }
 
 }  // namespace engine

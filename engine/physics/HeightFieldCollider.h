@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/HeightField.h"
 
 namespace engine {
+
+class FieldContext;
 
 // A terrain: a grid of heights over the object's local X-Z plane. The grid
 // has `Columns` points along X and `Rows` along Z, spread over `Width` x
@@ -13,6 +16,10 @@ namespace engine {
 // local Y values, row by row (index = row * Columns + column). Each grid cell
 // is split into two triangles along the diagonal from (column, row + 1) to
 // (column + 1, row).
+//
+// Authored fields: those of every collider and "heightField" (a HeightField
+// asset, whose grid and size it takes; the terrain's own asset, so the ground
+// one walks on is the ground one sees).
 class HeightFieldCollider : public Collider {
  public:
   // Takes the grid; a grid smaller than 2 x 2 or of the wrong length is
@@ -32,7 +39,11 @@ class HeightFieldCollider : public Collider {
   Shape CreateShape(const Vec3& scale) const override;
   void CopyTo(Component& target) const override;
 
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
+
  private:
+  std::shared_ptr<const HeightField> field_;
   std::shared_ptr<const std::vector<float>> heights_;
   int columns_ = 0;
   int rows_ = 0;

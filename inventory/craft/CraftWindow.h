@@ -2,11 +2,17 @@
 
 #include "engine/scene/Component.h"
 
-// Stand-in: the craft window. So far it only answers the hub's request to
-// craft the chosen building, and refuses it (there are no receipts yet);
-// receipts, crafting and the time skip they start come with crafting.
+class InventoryManager;
+
+// Stand-in: the craft window. So far it takes the calls the inventory makes
+// (nothing happens) and answers the hub's request to craft the chosen
+// building, refusing it (there are no receipts yet); receipts, their rows,
+// crafting and the time skip they start come with crafting.
 class CraftWindow : public engine::Component {
  public:
+  void Init(InventoryManager* inventory) {}
+  void UpdateReceipts() {}
+  void UpdateConditions() {}
   // Starts the craft of the chosen receipt; true when it started.
   virtual bool TryCraftItem() { return false; }
 };

@@ -3,24 +3,37 @@
 #include "inventory/items/Item.h"
 #include "player/needs/NeedType.h"
 
-// Stand-in: something to eat or drink. So far only what one unit restores of
-// each need, in the needs' own units; its kind, the authored form and the
-// typed accessors come with the inventory.
+// Something to eat or drink: how much of each need one unit restores, in the
+// needs' own units (a share of full).
 class Food : public Item {
  public:
+  enum class FoodTypes {
+    Water = 0,
+    Lemonade = 1,
+    Meat = 2,
+    Beans = 3,
+    CannedFish = 4,
+    Berries = 5,
+    Stew = 6,
+    Bread = 7,
+    ChocoBar = 8,
+    Soup = 9,
+    ForestTea = 10,
+  };
+
+  FoodTypes Type = FoodTypes::Water;
   float Hunger = 0.0f;
   float Thirst = 0.0f;
   float Energy = 0.0f;
   float Temperature = 0.0f;
 
   // What one unit restores of `need`; 0 for a value that names no need.
-  float GetValue(NeedType need) const {
-    switch (need) {
-      case NeedType::Temperature: return Temperature;
-      case NeedType::Energy: return Energy;
-      case NeedType::Thirst: return Thirst;
-      case NeedType::Hunger: return Hunger;
-    }
-    return 0.0f;
-  }
+  float GetValue(NeedType need) const;
+
+  Item* GetItem() override { return this; }
+  Food* GetFood() override { return this; }
+
+  void Fields(engine::FieldVisitor& v);
 };
+ENGINE_ENUM_NAMES(Food::FoodTypes, Water, Lemonade, Meat, Beans, CannedFish, Berries, Stew, Bread,
+                  ChocoBar, Soup, ForestTea)

@@ -1,11 +1,63 @@
 #pragma once
 
-#include "engine/data/Asset.h"
+#include <memory>
+#include <string>
 
-// Stand-in: an item definition. So far only the common base of the kinds
-// the needs and the hits read exists; the authored fields, the typed
-// accessors and the catalogue come with the inventory.
+#include "core/LocalizationIDs.h"
+#include "engine/data/Asset.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/SpriteAsset.h"
+#include "inventory/items/ItemFilterType.h"
+
+class Tool;
+class Misc;
+class Consumable;
+class Food;
+class Cloth;
+class Weapon;
+class Repair;
+class Money;
+class QuestItem;
+
+// An item definition: authored, shared and read-only. Slots, containers,
+// receipts, drop tables and quests refer to the same definition objects, and
+// two slots hold the same item exactly when they refer to the same object
+// (identity, not equal fields). Its id in saves is its position in the
+// scene's catalogue (ItemsList).
+//
+// The typed accessors are downcasts: each kind answers GetItem and its own
+// accessor with itself; any other accessor throws std::logic_error. Test the
+// kind first (by class or ItemType), then call the matching accessor.
 class Item : public engine::Asset {
  public:
-  ~Item() override = default;
+  ItemFilterType ItemType = ItemFilterType::Other;
+  LocalizationIDs LocalName{};  // key of the display name
+  LocalizationIDs LocalDesc{};  // key of the description
+  std::shared_ptr<engine::Sprite> Icon;  // none when the item has no icon
+  float Weight = 0.0f;          // kilograms per unit
+  bool IsStackable = false;     // units merge into one slot
+  bool HasCondition = false;    // shows a condition bar; repairable with a kit
+  bool IsQuestItem = false;     // a Note with this flag opens the note view when tapped
+  bool IsThrowable = false;     // the context menu offers Trash
+  bool IsHotbarPlaceable = false;
+  bool IsHandable = false;
+
+  virtual Item* GetItem() = 0;
+  virtual Tool* GetTool();
+  virtual Misc* GetMisc();
+  virtual Consumable* GetConsumable();
+  virtual Food* GetFood();
+  virtual Cloth* GetCloth();
+  virtual Weapon* GetWeapon();
+  virtual Repair* GetRepair();
+  virtual Money* GetMoney();
+  virtual QuestItem* GetQuest();
+
+  // The asset's name, or its name key for an item made in code.
+  std::string DebugName() const;
+
+  void Fields(engine::FieldVisitor& v);
+
+ private:
+  [[noreturn]] void NotImplemented(const char* accessor) const;
 };

@@ -1,10 +1,28 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "inventory/items/Item.h"
 
-// Stand-in: a weapon or its ammunition. So far only the damage a shot deals;
-// its kind, ammunition and wear come with the inventory.
+// A weapon, or its ammunition: ammunition is a Weapon whose ItemType is
+// Ammunition (its WeaponType names the weapon it is for).
 class Weapon : public Item {
  public:
+  enum class WeaponTypes { Knife = 0, Bow = 1, Pistol = 2, Rifle = 3 };
+
+  WeaponTypes WeaponType = WeaponTypes::Knife;
+  engine::Ref<Item> Bullet;      // the ammunition this weapon fires
+  int ConditionLossPerShot = 0;  // signed condition change per shot (wear is negative)
   float Damage = 0.0f;
+
+  Item* GetItem() override { return this; }
+  Weapon* GetWeapon() override { return this; }
+
+  void Fields(engine::FieldVisitor& v) {
+    Item::Fields(v);
+    v.Field("WeaponType", WeaponType);
+    v.Field("Bullet", Bullet);
+    v.Field("ConditionLossPerShot", ConditionLossPerShot);
+    v.Field("Damage", Damage);
+  }
 };
+ENGINE_ENUM_NAMES(Weapon::WeaponTypes, Knife, Bow, Pistol, Rifle)

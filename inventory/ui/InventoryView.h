@@ -9,10 +9,15 @@
 #include "inventory/containers/ItemsContainer.h"
 #include "player/controls/PCInputHelper.h"
 
+class InventoryManager;
+class ContainerItemsManager;
+class ContainerItemsView;
+
 // Stand-in: the inventory window. So far it opens and closes (a flag) and
-// announces both, keeps what the hub gives it, and has the event the tooltip
-// listens to; drawing the window, its panels, the tutorial's limits and the
-// cursor come with the inventory's screens.
+// announces both, keeps what the hub and the inventory give it, and has the
+// event the tooltip listens to; drawing the window, its panels, the texts,
+// the tutorial's limits, the ammunition panel and the cursor come with the
+// inventory's screens.
 class InventoryView : public engine::Component {
  public:
   static inline engine::Event<> OnOpenInventory;
@@ -21,6 +26,8 @@ class InventoryView : public engine::Component {
   static inline engine::Event<engine::Vec3, std::string> OnDescriptionMoneyPanelClick;
 
   void Init(const PCInputHelper& input) { input_ = input; }
+  void Init(InventoryManager* inventory, ContainerItemsManager* containerManager,
+            ContainerItemsView* containerView) {}
   void OpenInventoryButtonPressed() {
     if (isOpen_) return;
     isOpen_ = true;

@@ -1,34 +1,56 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
-// Stand-in: the carried weight of one slot collection. So far the current
-// weight, the maximum with the need effects' bonus and the load; the view,
-// the rewarded bonus and adding and removing weight come with the inventory.
+class WeightView;
+
+// The carried weight of one slot collection (the player's inventory, each
+// world container): current weight, maximum with its bonuses, and the load
+// (current / maximum) raised after every change.
 class WeightHandler {
  public:
+  // Weights within this many kilograms of a limit count as within it, so
+  // that what was taken out always fits back in despite rounding.
+  static constexpr float kWeightTolerance = 1e-3f;
+  // True when `weight` does not exceed `limit` (with the tolerance above).
+  static bool WithinLimit(float weight, float limit) { return weight <= limit + kWeightTolerance; }
+
   engine::Event<float> OnChangeWeight;  // the load
 
   WeightHandler() = default;
   explicit WeightHandler(float maxWeight) : maxWeight_(maxWeight) {}
+  // Shows itself on `view` (when there is one).
+  WeightHandler(WeightView* view, float maxWeight);
   WeightHandler(const WeightHandler&) = delete;
   WeightHandler& operator=(const WeightHandler&) = delete;
 
-  float MaxWeight() const { return maxWeight_ + additionalWeightBonus_; }
+  float MaxWeight() const { return maxWeight_ + additionalWeightBonus_ + rvWeightBonus_; }
   float CurrentWeight() const { return currentWeight_; }
-  // current / maximum; 0 while there is no maximum.
-  float WeightLoad() const { return MaxWeight() > 0.0f ? currentWeight_ / MaxWeight() : 0.0f; }
+  // current / maximum. With no capacity at all the load is 0 when nothing is
+  // carried and 1 (full) otherwise.
+  float WeightLoad() const;
 
+  // A shop collection shows an empty bar; any other is shown and its load
+  // raised.
+  void SetWeightView(WeightView* view, bool isNotShop);
+  void SetMaxWeight(float maxWeight) { maxWeight_ = maxWeight; }
   // Adds to the bonus from need effects; raises nothing.
   void ChangeWeightBonus(float value) { additionalWeightBonus_ += value; }
-  void SetMaxWeight(float maxWeight) { maxWeight_ = maxWeight; }
-  void UpdateWeight(float weight) {
-    currentWeight_ = weight;
-    OnChangeWeight.Invoke(WeightLoad());
-  }
+  void OnRVWeightBonus(float value);
+  void OnFinishRVWeightBonus();
+  void UpdateWeight(float weight);
+  // A negative weight is logged as an error and added all the same.
+  void AddWeight(float value);
+  // A weight of 0 or less is logged as an error and taken off all the same.
+  void RemoveWeight(float value);
 
  private:
+  void RaiseLoad() { OnChangeWeight.Invoke(WeightLoad()); }
+
+  engine::Ref<WeightView> view_;
   float maxWeight_ = 0.0f;
   float currentWeight_ = 0.0f;
   float additionalWeightBonus_ = 0.0f;
+  float rvWeightBonus_ = 0.0f;
 };

@@ -227,6 +227,24 @@ TEST(GameAppTest, BadValuesAreErrorsBeforeAnythingRuns) {
   EXPECT_EQ(files.count("PlayerLocaltionData") + files.count("Time") + files.count("Settings"), 0u);
 }
 
+TEST(GameAppTest, AGameSceneThatDoesNotLoadSaysWhy) {
+  // A copy of the data whose game scene names a component no one knows.
+  testsupport::TempFolder folder;
+  const std::filesystem::path data = folder.Path() / "data";
+  std::filesystem::copy(FROSTBOUND_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  WriteFile(data / "scenes" / "SCENE_05.json",
+            "{\"objects\": [{\"name\": \"Stump\", \"components\": [{\"type\": \"Gizmo\"}]}]}");
+  app::Options o = RunOptions(folder.Path());
+  o.dataDir = data;
+  o.frames = 20;
+  Output io;
+  GameApp game(o, io.out, io.err);
+  EXPECT_EQ(game.Run(), 1);
+  // The start-up switched the logger off; the reason is printed all the same.
+  EXPECT_NE(io.err.str().find("the scene \"SCENE_05\" did not load:"), std::string::npos) << io.err.str();
+  EXPECT_NE(io.err.str().find("Gizmo"), std::string::npos) << io.err.str();
+}
+
 TEST(GameAppTest, HelpPrintsTheOptions) {
   Output io;
   EXPECT_EQ(app::RunGame(std::vector<std::string>{"--help"}, io.out, io.err), 0);

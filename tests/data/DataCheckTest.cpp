@@ -14,6 +14,14 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/services/BuildSettings.h"
 #include "engine/services/DesktopServices.h"
+#include "engine/data/DataLibrary.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/ItemsList.h"
+#include "inventory/items/Item.h"
+#include "inventory/items/ItemsCatalogueCheck.h"
+#include "inventory/items/StartInventoryItemsSettings.h"
+#include "tests/support/GameWorld.h"
+#include "tests/support/TempFolder.h"
 #include "engine/window/WindowSettings.h"
 
 #include <fstream>
@@ -124,6 +132,35 @@ TEST(GameData, EveryFileLoadsAndEveryRuleHolds) {
   engine::Log::SetEnabled(false);
   const std::vector<std::string> problems =
       engine::CheckData(types, FROSTBOUND_DATA_DIR, GameSaveKeys(), OtherReaders());
+  engine::Log::SetEnabled(true);
+  for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+// The items as the game scene reads them: its catalogue, every item of the
+// data, and the start inventories against the scene's backpack.
+TEST(GameData, ItemsCatalogueAndPresetsAreSound) {
+  testsupport::TempFolder folder;
+  testsupport::GameWorld world({folder.Path()});
+  world.Boot();
+  world.LoadScene("SCENE_05");
+  const ItemsList* catalogue = ItemsList::Instance();
+  ASSERT_NE(catalogue, nullptr);
+  InventoryManager* inventory = engine::FindFirst<InventoryManager>(true);
+  ASSERT_NE(inventory, nullptr);
+
+  ItemsCatalogueData data;
+  for (const auto& item : catalogue->Items()) data.catalogue.push_back(item.Get());
+  for (const Item* item : engine::DataLibrary::Current().AssetsOf<Item>()) data.items.push_back(item);
+  for (const auto* preset : engine::DataLibrary::Current().AssetsOf<StartInventoryItemsSettings>()) {
+    data.presets.push_back(preset);
+  }
+  data.backpackSize = inventory->BackpackSize();
+  EXPECT_NE(inventory->PresetForTutorial(), nullptr);
+  EXPECT_NE(inventory->PresetSkipTutorial(), nullptr);
+  EXPECT_FALSE(data.catalogue.empty());
+
+  engine::Log::SetEnabled(false);
+  const std::vector<std::string> problems = CheckItemsCatalogue(data);
   engine::Log::SetEnabled(true);
   for (const std::string& p : problems) ADD_FAILURE() << p;
 }

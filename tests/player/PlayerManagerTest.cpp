@@ -82,7 +82,8 @@ TEST_F(PlayerManagerTest, BuildsTheInventoryAndTheUIAndNamesThem) {
                                       "Skipping Time UI"}));
   // The inventory keeps its model; its window went to the UI.
   ASSERT_NE(hub->Inventory(), nullptr);
-  EXPECT_EQ(hub->Inventory()->sceneObject().Children().size(), 0u);
+  const std::vector<std::string> inventoryChildren = ChildNames(hub->Inventory()->sceneObject());
+  EXPECT_EQ(std::count(inventoryChildren.begin(), inventoryChildren.end(), "Inventory Window"), 0);
   EXPECT_NE(hub->GetInventoryView(), nullptr);
   EXPECT_NE(hub->ControlUI(), nullptr);
   EXPECT_NE(hub->GameUI(), nullptr);

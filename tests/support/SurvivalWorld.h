@@ -100,6 +100,9 @@ class SurvivalWorld {
   // The inventory's carried load (current / maximum weight), announced as
   // the inventory announces it.
   void SetLoad(float current, float maximum) {
+    // The start inventory stays out: its refresh would put the backpack's
+    // own weight in place of the load set here.
+    player->Inventory()->CancelCall("InitInventory");
     WeightHandler* weight = player->Inventory()->Weight();
     weight->SetMaxWeight(maximum);
     weight->UpdateWeight(current);

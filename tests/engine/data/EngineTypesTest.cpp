@@ -19,6 +19,8 @@
 #include "engine/input/InputInjector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/HeightFieldCollider.h"
+#include "engine/render/HeightFieldAsset.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -484,6 +486,51 @@ TEST_F(EnginePhysicsTypesTest, BodiesAndCollidersFromDataFallOntoTheFloor) {
   EXPECT_NEAR(body->transform().Position().y, 0.9f, 0.05f);
   EXPECT_NEAR(body->transform().EulerAngles().x, 0.0f, 0.01f);
   EXPECT_NEAR(e.FindObject("Ball")->transform().Position().y, 0.15f, 0.05f);
+}
+
+TEST_F(EnginePhysicsTypesTest, ATerrainsHeightFieldFromDataIsTheGroundABodyLandsOn) {
+  // A 3 x 3 grid over 8 m x 8 m: a slope rising 2 m towards +x onto a flat
+  // top from x = 4; the terrain placed at (-4, 1, -4).
+  folder.Write("assets/Ground.json", R"({"type": "HeightField", "name": "Hill", "fields": {
+      "columns": 3, "rows": 3, "width": 8, "depth": 8, "heights": [0, 2, 2, 0, 2, 2, 0, 2, 2]}})");
+  folder.Write("scenes.json", R"({"scenes": ["Yard", "Slope"]})")
+      .Write("scenes/Slope.json", R"({"objects": [
+    {"name": "Terrain", "position": [-4, 1, -4], "components": [
+      {"type": "HeightFieldCollider", "fields": {"heightField": "Hill", "navigationArea": 0}}]},
+    {"name": "Ball", "position": [2, 5, 0], "components": [
+      {"type": "Rigidbody", "fields": {"mass": 1}},
+      {"type": "SphereCollider", "fields": {"radius": 0.5}}]}]})");
+  Install();
+  ASSERT_TRUE(data->Problems().empty()) << data->Problems().front();
+  ASSERT_TRUE(Build(R"({"name": "Terrain", "position": [-4, 1, -4], "components": [
+      {"type": "HeightFieldCollider", "fields": {"heightField": "Hill", "navigationArea": 0}}]})").empty());
+  ASSERT_TRUE(Build(R"({"name": "Terrain", "components": [
+      {"type": "HeightFieldCollider", "fields": {"heightField": null}}]})").empty());
+  const std::vector<std::string> unknown = Build(R"({"name": "Terrain", "components": [
+      {"type": "HeightFieldCollider", "fields": {"heightField": "Mountain"}}]})");
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_NE(unknown[0].find("'heightField'"), std::string::npos) << unknown[0];
+
+  // A scene of it, with a ball above the flat top.
+  ASSERT_TRUE(engine::SceneLoader::Current().LoadScene("Slope"));
+  run.Step(0.02f);
+  auto* terrain = e.FindObject("Terrain")->GetComponent<engine::HeightFieldCollider>();
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_EQ(terrain->Columns(), 3);
+  EXPECT_EQ(terrain->Rows(), 3);
+  EXPECT_FLOAT_EQ(terrain->Width(), 8.0f);
+  EXPECT_FLOAT_EQ(terrain->Depth(), 8.0f);
+  EXPECT_EQ(terrain->NavigationArea(), engine::Collider::kNavigationWalkable);
+  EXPECT_FLOAT_EQ(terrain->HeightAt(2, 3), 1.0f);
+  EXPECT_FLOAT_EQ(terrain->HeightAt(6, 3), 2.0f);
+  // The asset's heights, not a copy.
+  const auto* field = data->FindAsset<engine::HeightFieldAsset>("Hill");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(terrain->Heights().data(), field->Value().heights.data());
+
+  // The ball comes to rest on the top (world height 1 + 2), its centre 0.5 m above it.
+  run.StepFrames(150, 0.02f);
+  EXPECT_NEAR(e.FindObject("Ball")->transform().Position().y, 3.5f, 0.05f);
 }
 
 TEST_F(EnginePhysicsTypesTest, AZeroMassIsRefused) {

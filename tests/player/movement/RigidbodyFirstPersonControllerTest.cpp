@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Time.h"
 #include "inventory/InventoryManager.h"
+#include "player/PlayerManager.h"
 #include "player/health/HealthController.h"
 #include "player/interaction/InteractionView.h"
 #include "tests/player/PlayerTestScene.h"
@@ -62,8 +63,8 @@ TEST_F(MoverTest, StandsOnTheGroundAndWalksForwardAtItsSpeedWithFootsteps) {
   const float speed = Walk(Vec2(0.0f, 1.0f), 3.0f);
   EXPECT_TRUE(mover->Walking());
   EXPECT_TRUE(mover->IsGrounded());
-  // Empty-handed the carried-weight factor is 1.5.
-  const float expected = settings->DefaultSpeed * std::sqrt(1.5f);
+  // The start inventory's carried-weight factor (1.5 empty-handed).
+  const float expected = settings->DefaultSpeed * std::sqrt(mover->WeightMoveSpeedKoefficient());
   EXPECT_NEAR(speed, expected, 0.25f * expected);
   const Vec3 moved = Position() - start;
   EXPECT_GT(moved.z, 6.0f);
@@ -146,9 +147,14 @@ TEST_F(MoverTest, SprintAndCarriedWeightScaleTheSpeed) {
 
 TEST_F(MoverTest, TheLoadOfTheSavedInventoryCountsFromTheFirstStep) {
   // The inventory announced its load while the save was loading, before the
-  // mover subscribed: the mover took it when the game started. Nothing is
-  // carried in a new game.
-  EXPECT_FLOAT_EQ(mover->WeightMoveSpeedKoefficient(), 1.5f);
+  // mover subscribed: the mover took it when the game started. A new game
+  // carries the start inventory.
+  const float first = mover->WeightMoveSpeedKoefficient();
+  const float load = PlayerManager::Instance()->Inventory()->Weight()->WeightLoad();
+  EXPECT_GT(load, 0.0f);
+  EXPECT_LT(first, 1.5f);
+  InventoryManager::OnChangeWeight.Invoke(load);
+  EXPECT_FLOAT_EQ(mover->WeightMoveSpeedKoefficient(), first);
 }
 
 TEST_F(MoverTest, AutorunGoesForwardWhateverTheSidewaysInputAndIsNoMoveAction) {

@@ -63,7 +63,9 @@ TEST_F(RunControllerTest, SprintingDrainsStaminaUntilItDropsBackToWalkingOnce) {
   Walk(Vec2(0.0f, 1.0f), 10);
   run->SprintButtonPressed();
   EXPECT_TRUE(run->IsRun());
-  EXPECT_FLOAT_EQ(mover->SpeedKoefficient(), mover->Settings()->RunMultiplier * 1.5f);
+  // The start inventory's load sets the walking factor.
+  const float walking = mover->WeightMoveSpeedKoefficient();
+  EXPECT_FLOAT_EQ(mover->SpeedKoefficient(), mover->Settings()->RunMultiplier * walking);
   events.clear();
   // 8 s of sprint from full.
   Walk(Vec2(0.0f, 1.0f), 60 * 7);
@@ -75,7 +77,7 @@ TEST_F(RunControllerTest, SprintingDrainsStaminaUntilItDropsBackToWalkingOnce) {
   Walk(Vec2(0.0f, 1.0f), 90);
   EXPECT_FALSE(run->IsRun());
   EXPECT_EQ(events, (std::vector<std::string>{"Walk", "Type5"}));
-  EXPECT_FLOAT_EQ(mover->SpeedKoefficient(), 1.5f);
+  EXPECT_FLOAT_EQ(mover->SpeedKoefficient(), walking);
   // Walking on, stamina comes back and the button stays up.
   const float low = run->Stamina().CurrentStamina();
   Walk(Vec2(0.0f, 1.0f), 120);

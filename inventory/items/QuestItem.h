@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "inventory/items/Item.h"
+
+// A story note: the note view shows its header and text (localisation keys)
+// and its picture.
+class QuestItem : public Item {
+ public:
+  enum class QuestItemsTypes { FathersNote = 0, NoteOnStation03 = 1, NoteOnKPP = 2 };
+
+  QuestItemsTypes QuestType = QuestItemsTypes::FathersNote;
+  std::string LocalHeaderCode;
+  std::string LocalDescCode;
+  std::shared_ptr<engine::Sprite> ItemIcon;  // the note's picture
+
+  Item* GetItem() override { return this; }
+  QuestItem* GetQuest() override { return this; }
+
+  void Fields(engine::FieldVisitor& v) {
+    Item::Fields(v);
+    v.Field("QuestType", QuestType);
+    v.Field("LocalHeaderCode", LocalHeaderCode);
+    v.Field("LocalDescCode", LocalDescCode);
+    v.Field("ItemIcon", ItemIcon);
+  }
+};
+ENGINE_ENUM_NAMES(QuestItem::QuestItemsTypes, FathersNote, NoteOnStation03, NoteOnKPP)

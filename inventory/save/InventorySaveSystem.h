@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "inventory/save/Container.h"
+#include "inventory/slots/ClothSlot.h"
+#include "inventory/slots/HotbarSlot.h"
+
+// Writes and reads the player inventory's records in the save-file store:
+// the backpack, the hotbar and the four clothes positions as Container
+// records, and the held item's hotbar number as a bare int.
+class InventorySaveSystem {
+ public:
+  static constexpr const char* InventorySaveFilename = "InventorySlots";
+  static constexpr const char* HotbarSaveFilename = "HotbarSlots";
+  static constexpr const char* ClothesHeadSaveFilename = "ClothesHeadSlots";
+  static constexpr const char* ClothesBodySaveFilename = "ClothesBodySlots";
+  static constexpr const char* ClothesLegsSaveFilename = "ClothesLegsSlots";
+  static constexpr const char* ClothesFeetSaveFilename = "ClothesFeetSlots";
+  static constexpr const char* ActiveSlotNumberFilename = "ActiveSlotNumber";
+
+  template <class SlotPointers>
+  void SaveInventory(const SlotPointers& slots) {
+    inventoryContainer_ = Container::FromSlots(slots);
+    Store(InventorySaveFilename, inventoryContainer_);
+  }
+  template <class SlotPointers>
+  void SaveHotbar(const SlotPointers& slots) {
+    hotbarContainer_ = Container::FromSlots(slots);
+    Store(HotbarSaveFilename, hotbarContainer_);
+  }
+  void SaveHeadClothes(const Slot& slot) { SaveClothes(ClothesHeadSaveFilename, slot); }
+  void SaveBodyClothes(const Slot& slot) { SaveClothes(ClothesBodySaveFilename, slot); }
+  void SaveLegsClothes(const Slot& slot) { SaveClothes(ClothesLegsSaveFilename, slot); }
+  void SaveFeetClothes(const Slot& slot) { SaveClothes(ClothesFeetSaveFilename, slot); }
+  void SaveActiveSlotNumber(int number);
+
+  // One slot per loadable entry, without links (see Container::ToSlots); a
+  // missing record loads as an empty list.
+  std::vector<Slot> LoadInventory() const { return Load(InventorySaveFilename); }
+  std::vector<HotbarSlot> LoadHotbar() const;
+  std::vector<ClothSlot> LoadHeadCloth() const { return LoadClothes(ClothesHeadSaveFilename); }
+  std::vector<ClothSlot> LoadBodyCloth() const { return LoadClothes(ClothesBodySaveFilename); }
+  std::vector<ClothSlot> LoadLegsCloth() const { return LoadClothes(ClothesLegsSaveFilename); }
+  std::vector<ClothSlot> LoadFeetCloth() const { return LoadClothes(ClothesFeetSaveFilename); }
+  // 0 when the record is missing.
+  int LoadActiveSlotNumber() const;
+
+ private:
+  static void Store(const char* key, const Container& record);
+  void SaveClothes(const char* key, const Slot& slot);
+  static std::vector<Slot> Load(const char* key);
+  static std::vector<ClothSlot> LoadClothes(const char* key);
+
+  Container inventoryContainer_;
+  Container clothesContainer_;
+  Container hotbarContainer_;
+};

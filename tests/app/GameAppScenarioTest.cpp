@@ -1,0 +1,300 @@
+// The game's first playable stretch, run through the executable's loop in
+// process on the project's data: boot, the forest scene "SCENE_05" as a new
+// game, a scripted walk, a game day on the clock, a save from code, a restart
+// that continues the saved game.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/StateReport.h"
+#include "core/SaveSystem.h"
+#include "core/TimeSystem.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/HeightFieldCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/PlayerManager.h"
+#include "player/needs/NeedController.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using app::GameApp;
+using app::GameState;
+
+// Out of the clearing: 8 s north, a turn of the view, then on and to the right.
+constexpr const char* kWalk =
+    "{\"t\": 0.5, \"type\": \"key_down\", \"key\": \"W\"}\n"
+    "{\"t\": 8.5, \"type\": \"key_up\", \"key\": \"W\"}\n"
+    "{\"t\": 9, \"type\": \"mouse_move\", \"x\": 700, \"y\": 300}\n"
+    "{\"t\": 9.5, \"type\": \"key_down\", \"key\": \"W\"}\n"
+    "{\"t\": 10.5, \"type\": \"key_down\", \"key\": \"D\"}\n"
+    "{\"t\": 12.5, \"type\": \"key_up\", \"key\": \"D\"}\n"
+    "{\"t\": 13, \"type\": \"key_up\", \"key\": \"W\"}\n";
+
+// The frame time of the scenario's runs: a game minute is a second of play,
+// so a game day is 14,400 frames.
+constexpr double kFrameTime = 0.1;
+constexpr long long kDay = 24 * 60;
+// The player's body centre stands this high above the ground.
+constexpr float kBodyCentre = 0.9f;
+// How often the scenario refills the player's needs.
+constexpr long long kRefillMinutes = 4 * 60;
+// Coins the scenario gives as a finished task would.
+constexpr int kTaskReward = 25;
+
+struct Output {
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+class GameAppScenarioTest : public testing::Test {
+ protected:
+  GameAppScenarioTest() { std::ofstream(folder.Path() / "walk.jsonl", std::ios::binary) << kWalk; }
+
+  app::Options Options(const std::string& run) const {
+    app::Options o;
+    o.headless = true;
+    o.dataDir = FROSTBOUND_DATA_DIR;
+    o.saveDir = folder.Path() / run;
+    o.seed = 11;
+    o.dt = kFrameTime;
+    return o;
+  }
+
+  // A new game in the forest: the walk, then a game day on the clock with
+  // the needs falling; the game is saved from code at the end and the state
+  // then is returned. The forest has no food, water or fire for the player
+  // yet, and the cold and thirst would take him before the day is out, so
+  // every few game hours he takes the rewarded refill of every need.
+  GameState NewGameWalkADayAndSave(app::Options o) {
+    o.newGame = true;
+    o.script = folder.Path() / "walk.jsonl";
+    o.minutes = kDay;
+    Output io;
+    GameApp game(o, io.out, io.err);
+    EXPECT_TRUE(game.Start()) << io.err.str();
+    long long tended = 0;
+    while (game.Step()) {
+      if (game.MinutesPassed() - tended >= kRefillMinutes) {
+        tended = game.MinutesPassed();
+        for (NeedController* need : engine::FindAll<NeedController>()) need->Refill();
+      }
+    }
+    EXPECT_EQ(game.MinutesPassed(), kDay);
+    EXPECT_NE(SaveSystem::Instance(), nullptr);
+    if (SaveSystem* save = SaveSystem::Instance()) {
+      EXPECT_TRUE(save->TryToAddTaskMoney(kTaskReward));
+      save->Save(false);
+    }
+    const GameState saved = app::CaptureState();
+    game.Finish();
+    EXPECT_EQ(game.ExitCode(), 0) << io.err.str();
+    return saved;
+  }
+
+  testsupport::TempFolder folder;
+};
+
+// The world height of the forest's ground under (x, z).
+float GroundHeight(engine::Engine& engine, float x, float z) {
+  engine::SceneObject* terrain = engine.FindObject("Terrain");
+  if (terrain == nullptr) return NAN;
+  const auto* field = terrain->GetComponent<engine::HeightFieldCollider>();
+  const engine::Vec3 origin = terrain->transform().Position();
+  return origin.y + field->HeightAt(x - origin.x, z - origin.z);
+}
+
+// What the continued game must have kept of the saved one.
+void ExpectSameGame(const GameState& saved, const GameState& continued) {
+  EXPECT_EQ(continued.scene, saved.scene);
+  EXPECT_EQ(continued.day, saved.day);
+  EXPECT_EQ(continued.hour, saved.hour);
+  EXPECT_EQ(continued.minute, saved.minute);
+  EXPECT_EQ(continued.coins, saved.coins);
+  ASSERT_TRUE(saved.position && continued.position);
+  EXPECT_NEAR(continued.position->x, saved.position->x, 0.02f);
+  EXPECT_NEAR(continued.position->y, saved.position->y, 0.02f);
+  EXPECT_NEAR(continued.position->z, saved.position->z, 0.02f);
+  EXPECT_EQ(continued.alive, saved.alive);
+  ASSERT_EQ(continued.health.has_value(), saved.health.has_value());
+  if (saved.health) {
+    EXPECT_NEAR(*continued.health, *saved.health, 1e-4f);
+  }
+  // The inventory reads as empty until the game has one; it is compared
+  // here all the same, as are the needs.
+  for (size_t i = 0; i < app::kNeedNames.size(); ++i) {
+    const auto& before = saved.needs.normalised[i];
+    const auto& after = continued.needs.normalised[i];
+    ASSERT_EQ(after.has_value(), before.has_value()) << app::kNeedNames[i];
+    if (before) {
+      EXPECT_NEAR(*after, *before, 1e-3f) << app::kNeedNames[i];
+    }
+  }
+  EXPECT_EQ(continued.inventory, saved.inventory);
+  EXPECT_EQ(continued.hotbar, saved.hotbar);
+  EXPECT_EQ(continued.held, saved.held);
+}
+
+TEST_F(GameAppScenarioTest, TheForestHasGroundTreesAndRocksAndANavigationMeshAroundThem) {
+  app::Options o = Options("look");
+  o.newGame = true;
+  o.frames = 1000;
+  Output io;
+  GameApp game(o, io.out, io.err);
+  ASSERT_TRUE(game.Start()) << io.err.str();
+  while (game.GameSceneFrames() == 0) ASSERT_TRUE(game.Step()) << io.err.str();
+  engine::Engine& engine = game.Engine();
+  ASSERT_EQ(engine.ActiveScene().Name(), "SCENE_05");
+
+  // The player starts at the spawn point, on the clearing's level ground.
+  PlayerManager* player = PlayerManager::Instance();
+  ASSERT_NE(player, nullptr);
+  engine::SceneObject* spawn = engine.FindObject("Spawn Point");
+  ASSERT_NE(spawn, nullptr);
+  EXPECT_NEAR(player->transform().Position().x, spawn->transform().Position().x, 1e-3f);
+  EXPECT_NEAR(player->transform().Position().z, spawn->transform().Position().z, 1e-3f);
+  EXPECT_NEAR(spawn->transform().Position().y, GroundHeight(engine, 0, 0) + kBodyCentre, 1e-3f);
+  const auto ground = engine::Physics::Raycast({engine::Vec3(0, 50, 5), engine::Vec3(0, -1, 0)}, 100,
+                                               engine::PhysicsLayers::kAllLayers,
+                                               engine::QueryTriggers::Ignore);
+  ASSERT_TRUE(ground && ground->collider.Get());
+  EXPECT_EQ(ground->collider.Get()->sceneObject().Name(), "Terrain");
+
+  // Every tree and rock stands on the ground, none in the clearing.
+  for (const char* group : {"Trees", "Rocks"}) {
+    engine::SceneObject* holder = engine.FindObject(group);
+    ASSERT_NE(holder, nullptr) << group;
+    ASSERT_GT(holder->transform().ChildCount(), 0) << group;
+    for (int i = 0; i < holder->transform().ChildCount(); ++i) {
+      const engine::Vec3 at = holder->transform().GetChild(i)->Position();
+      EXPECT_NEAR(at.y, GroundHeight(engine, at.x, at.z), 0.3f) << group << " at " << at.x << ", " << at.z;
+      EXPECT_GT(std::hypot(at.x, at.z), 10.0f) << group << " at " << at.x << ", " << at.z;
+      EXPECT_LT(std::max(std::fabs(at.x), std::fabs(at.z)), 100.0f);
+    }
+  }
+
+  // The scene's load built the navigation mesh over the ground, with the
+  // trunks cut out of it, and a path leads from the clearing to a far corner.
+  ASSERT_NE(engine::NavMesh::Navigation(), nullptr);
+  ASSERT_TRUE(engine::NavMesh::Navigation()->HasNavMesh());
+  const auto start = engine::NavMesh::SamplePosition(engine::Vec3(0, GroundHeight(engine, 0, 0), 0), 1.0f,
+                                                     engine::NavMesh::kAllAreas);
+  ASSERT_TRUE(start);
+  const engine::Vec3 far(-80, GroundHeight(engine, -80, 70), 70);
+  const auto end = engine::NavMesh::SamplePosition(far, 2.0f, engine::NavMesh::kAllAreas);
+  ASSERT_TRUE(end);
+  engine::NavMeshPath path;
+  ASSERT_TRUE(engine::NavMesh::CalculatePath(start->position, end->position, engine::NavMesh::kAllAreas, path));
+  EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+  engine::Transform* tree = engine.FindObject("Trees")->transform().GetChild(0);
+  const engine::Vec3 trunk = tree->Position();
+  const auto nearTrunk = engine::NavMesh::SamplePosition(trunk, 3.0f, engine::NavMesh::kAllAreas);
+  ASSERT_TRUE(nearTrunk);
+  EXPECT_GT(std::hypot(nearTrunk->position.x - trunk.x, nearTrunk->position.z - trunk.z), 0.3f);
+  game.Finish();
+}
+
+TEST_F(GameAppScenarioTest, TheTreesStopThePlayersWalk) {
+  std::ofstream(folder.Path() / "ahead.jsonl", std::ios::binary)
+      << "{\"t\": 0.2, \"type\": \"key_down\", \"key\": \"W\"}\n"
+         "{\"t\": 4, \"type\": \"key_up\", \"key\": \"W\"}\n";
+  app::Options o = Options("tree");
+  o.newGame = true;
+  o.dt = 1.0 / 60.0;
+  o.script = folder.Path() / "ahead.jsonl";
+  Output io;
+  GameApp game(o, io.out, io.err);
+  ASSERT_TRUE(game.Start()) << io.err.str();
+  while (game.GameSceneFrames() == 0) ASSERT_TRUE(game.Step()) << io.err.str();
+  // The player stands 4 m south of a tree, facing north towards its trunk.
+  engine::Engine& engine = game.Engine();
+  const engine::Vec3 trunk = engine.FindObject("Trees")->transform().GetChild(0)->Position();
+  const float startZ = trunk.z - 4.0f;
+  PlayerManager* player = PlayerManager::Instance();
+  ASSERT_NE(player, nullptr);
+  player->transform().SetPosition(
+      engine::Vec3(trunk.x, GroundHeight(engine, trunk.x, startZ) + kBodyCentre + 0.05f, startZ));
+  while (game.Step()) {
+  }
+  game.Finish();
+  ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
+  // Nearly 4 s of walking would carry him 15 m; he stopped at the trunk
+  // (its radius and his own apart) instead of passing through it.
+  const engine::Vec3 at = *game.FinalState().position;
+  EXPECT_GT(at.z, startZ + 2.0f);
+  EXPECT_LT(at.z, trunk.z - 0.6f);
+  EXPECT_NEAR(at.x, trunk.x, 0.5f);
+}
+
+TEST_F(GameAppScenarioTest, ANewGameWalksLivesADaySavesAndTheNextRunContinuesIt) {
+  const GameState saved = NewGameWalkADayAndSave(Options("game"));
+  // A day on the clock from the first morning.
+  EXPECT_EQ(saved.scene, "SCENE_05");
+  EXPECT_EQ(saved.day, 1);
+  EXPECT_EQ(saved.hour, 8);
+  EXPECT_EQ(saved.minute, 0);
+  EXPECT_EQ(saved.coins, kTaskReward);
+  EXPECT_TRUE(saved.alive);
+  ASSERT_TRUE(saved.health);
+  EXPECT_GT(*saved.health, 0.5f);
+  // Four game hours after the last refill, every need has fallen.
+  for (size_t i = 0; i < app::kNeedNames.size(); ++i) {
+    ASSERT_TRUE(saved.needs.normalised[i]) << app::kNeedNames[i];
+    EXPECT_LT(*saved.needs.normalised[i], 0.99f) << app::kNeedNames[i];
+    EXPECT_GT(*saved.needs.normalised[i], 0.0f) << app::kNeedNames[i];
+  }
+  // The walk took the player out of the clearing; he stands on the forest's
+  // ground there.
+  ASSERT_TRUE(saved.position);
+  const engine::Vec3 at = *saved.position;
+  EXPECT_GT(std::hypot(at.x, at.z), 15.0f) << at.x << ", " << at.z;
+
+  // The next run continues the saved game.
+  app::Options o = Options("game");
+  o.dt = 1.0 / 60.0;
+  Output io;
+  o.frames = 1000;
+  GameApp game(o, io.out, io.err);
+  ASSERT_TRUE(game.Start()) << io.err.str();
+  // Half a second of play: the saved game has loaded, no game minute passed.
+  while (game.GameSceneFrames() < 30) ASSERT_TRUE(game.Step()) << io.err.str();
+  const GameState continued = app::CaptureState();
+  EXPECT_NEAR(at.y, GroundHeight(game.Engine(), at.x, at.z) + kBodyCentre, 0.1f);
+  game.Finish();
+  EXPECT_EQ(game.ExitCode(), 0) << io.err.str();
+  ExpectSameGame(saved, continued);
+}
+
+TEST_F(GameAppScenarioTest, TheSameSeedAndScriptGiveTheSameStateFileTwice) {
+  std::string texts[2];
+  for (int run = 0; run < 2; ++run) {
+    app::Options o = Options("run" + std::to_string(run));
+    o.stateOut = folder.Path() / ("state" + std::to_string(run) + ".json");
+    NewGameWalkADayAndSave(o);
+    std::ifstream in(o.stateOut);
+    texts[run].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_FALSE(texts[0].empty());
+  EXPECT_EQ(texts[0], texts[1]);
+  const nlohmann::json state = nlohmann::json::parse(texts[0]);
+  EXPECT_EQ(state["scene"], "SCENE_05");
+  EXPECT_EQ(state["day"], 1);
+  EXPECT_EQ(state["hour"], 8);
+  EXPECT_EQ(state["coins"], kTaskReward);
+  EXPECT_EQ(state["alive"], true);
+  EXPECT_GT(state["needs"]["Thirst"].get<double>(), 0.0);
+  EXPECT_LT(state["needs"]["Thirst"].get<double>(), 0.99);
+  ASSERT_TRUE(state["position"].is_array());
+  EXPECT_GT(std::hypot(state["position"][0].get<double>(), state["position"][2].get<double>()), 15.0);
+}
+
+}  // namespace
