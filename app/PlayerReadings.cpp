@@ -1,11 +1,13 @@
-// The readers of the player's parts. Each goes through the part's class as it
-// is today: where that class does not yet hold the value (needs, weight, the
-// backpack, the hotbar and the held item), the reader says "unknown" and is
-// the one place to change when the class grows it.
+// The readers of the player's parts, each through the part's own class; a
+// part the scene lacks reads as unknown.
 #include "app/PlayerReadings.h"
 
 #include "engine/runtime/Engine.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/items/Item.h"
+#include "inventory/slots/HotbarSlot.h"
+#include "inventory/slots/Slot.h"
+#include "inventory/weight/WeightHandler.h"
 #include "player/PlayerManager.h"
 #include "player/health/HealthController.h"
 #include "player/needs/NeedController.h"
@@ -35,23 +37,46 @@ bool ReadAlive(const PlayerManager& player) {
 }
 
 std::optional<WeightReading> ReadWeight(const PlayerManager& player) {
-  // The inventory has no carried weight yet.
-  return std::nullopt;
+  const InventoryManager* inventory = player.Inventory();
+  const WeightHandler* weight = inventory ? inventory->Weight() : nullptr;
+  if (weight == nullptr) return std::nullopt;
+  return WeightReading{weight->CurrentWeight(), weight->MaxWeight()};
 }
 
+namespace {
+
+SlotReading ReadSlot(const Slot& slot) {
+  return SlotReading{slot.GetItem()->Name(), slot.Quantity(), static_cast<float>(slot.Condition())};
+}
+
+}  // namespace
+
 std::vector<SlotReading> ReadInventory(const PlayerManager& player) {
-  // The inventory has no backpack slots yet.
-  return {};
+  std::vector<SlotReading> out;
+  const InventoryManager* inventory = player.Inventory();
+  if (inventory == nullptr) return out;
+  for (const auto& slot : inventory->Items()) {
+    if (slot && !slot->IsEmpty()) out.push_back(ReadSlot(*slot));
+  }
+  return out;
 }
 
 std::vector<std::optional<SlotReading>> ReadHotbar(const PlayerManager& player) {
-  // The inventory has no hotbar yet.
-  return {};
+  std::vector<std::optional<SlotReading>> out;
+  const InventoryManager* inventory = player.Inventory();
+  if (inventory == nullptr) return out;
+  for (const auto& slot : inventory->HotbarItems()) {
+    if (slot && !slot->IsEmpty()) out.emplace_back(ReadSlot(*slot));
+    else out.emplace_back(std::nullopt);
+  }
+  return out;
 }
 
 std::optional<std::string> ReadHeld(const PlayerManager& player) {
-  // Nothing is held before the hotbar exists.
-  return std::nullopt;
+  const InventoryManager* inventory = player.Inventory();
+  const Slot* held = inventory ? inventory->ActiveSlot() : nullptr;
+  if (held == nullptr || held->IsEmpty()) return std::nullopt;
+  return held->GetItem()->Name();
 }
 
 }  // namespace app
