@@ -27,6 +27,9 @@
 #include "engine/services/Services.h"
 #include "engine/storage/Storage.h"
 #include "engine/util/Random.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowFrontEnd.h"
+#include "engine/window/WindowRunner.h"
 #include "player/PlayerManager.h"
 
 namespace app {
@@ -54,6 +57,8 @@ GameApp::GameApp(Options options, std::ostream& out, std::ostream& err)
 GameApp::~GameApp() {
   TimeSystem::NewHour.RemoveAll(this);
   MessagesUI::OnShowText.RemoveAll(this);
+  window_.reset();
+  front_.reset();
   runner_.reset();
   input_.reset();
   loadLog_.reset();
@@ -180,7 +185,31 @@ bool GameApp::Start() {
                              }));
   MessagesUI::OnShowText.Listen(
       this, std::function<void(const std::string&)>([this](const std::string& text) { PrintView(text); }));
+  if (!OpenWindow()) return false;
   return BeginBoot();
+}
+
+bool GameApp::OpenWindow() {
+  if (options_.headless) return true;
+  if (!engine::Window::DisplayAvailable()) {
+    if (options_.screenshotAt) {
+      return Fail(2, "--screenshot-at: there is no display to open the window on");
+    }
+    return true;
+  }
+  front_ = std::make_unique<engine::WindowFrontEnd>();
+  std::string error;
+  if (!front_->Open(options_.dataDir, error)) {
+    front_.reset();
+    if (options_.screenshotAt) return Fail(2, "--screenshot-at: the window cannot open: " + error);
+    err_ << "frostbound: the window cannot open (" << error << "); running headless\n";
+    return true;
+  }
+  if (!front_->FontProblem().empty()) {
+    err_ << "frostbound: no font, texts are not drawn (" << front_->FontProblem() << ")\n";
+  }
+  window_ = front_->MakeRunner(*engine_);
+  return true;
 }
 
 bool GameApp::BeginBoot() {
@@ -195,20 +224,48 @@ bool GameApp::BeginBoot() {
 bool GameApp::Step() {
   if (phase_ == Phase::NotStarted || phase_ == Phase::Finished || failed_) return false;
   if (ShouldEnd()) return false;
+  float dt = static_cast<float>(options_.dt);
+  if (window_) {
+    // The window's events (a close quits the game) and the real time passed.
+    dt = window_->BeginFrame();
+    if (ShouldEnd()) return false;
+  }
   if (phase_ == Phase::Playing && player_) {
     std::string error;
-    const double now = static_cast<double>(sceneFrames_) * options_.dt + kScriptTimeSlack;
+    const double now =
+        (window_ ? sceneSeconds_ : static_cast<double>(sceneFrames_) * options_.dt) + kScriptTimeSlack;
     if (!player_->Feed(now, *engine_, *input_, &error)) return Fail(1, "--script: " + error);
   }
-  runner_->Step(static_cast<float>(options_.dt));
+  runner_->Step(dt);
   ++frames_;
   switch (phase_) {
     case Phase::Booting: AfterBootFrame(); break;
     case Phase::Loading: AfterLoadingFrame(); break;
-    case Phase::Playing: AfterPlayingFrame(); break;
+    case Phase::Playing:
+      sceneSeconds_ += dt;
+      AfterPlayingFrame();
+      break;
     default: break;
   }
+  if (window_ && !failed_) EndWindowFrame();
   return !failed_ && !ShouldEnd();
+}
+
+void GameApp::EndWindowFrame() {
+  engine::WindowRunOptions frame = front_->WithDrawing({});
+  frame.quitAfterScreenshot = false;  // the run ends through Finish, as every run does
+  const bool shotDue = options_.screenshotAt && !screenshotTaken_ && phase_ == Phase::Playing &&
+                       baselineSet_ && sceneSeconds_ >= *options_.screenshotAt;
+  if (shotDue) {
+    frame.screenshotAt = 0.0;  // this frame
+    frame.screenshotFile = options_.screenshotFile.string();
+  }
+  std::string error;
+  if (!window_->EndFrame(frame, error)) {
+    Fail(1, "--screenshot-at: " + error);
+    return;
+  }
+  if (shotDue) screenshotTaken_ = true;
 }
 
 void GameApp::AfterBootFrame() {
@@ -297,18 +354,21 @@ long long GameApp::MinutesPassed() const {
 
 std::optional<long long> GameApp::MinutesRule() const {
   if (options_.minutes) return options_.minutes;
-  if (!options_.frames && !script_) return Options::kDefaultMinutes;
+  // A headless run with no other end lasts one game hour; one in the window
+  // lasts until the player closes it.
+  if (!options_.frames && !script_ && !window_) return Options::kDefaultMinutes;
   return std::nullopt;
 }
 
 bool GameApp::ShouldEnd() const {
   if (engine_ && engine_->QuitRequested()) return true;
+  if (screenshotTaken_) return true;
   if (options_.frames && frames_ >= *options_.frames) return true;
   if (phase_ != Phase::Playing || !baselineSet_) return false;
   if (const std::optional<long long> minutes = MinutesRule(); minutes && MinutesPassed() >= *minutes) {
     return true;
   }
-  if (!options_.frames && !options_.minutes && player_ && player_->Finished() &&
+  if (!window_ && !options_.frames && !options_.minutes && player_ && player_->Finished() &&
       framesAfterScript_ >= kFramesAfterScript) {
     return true;
   }
@@ -332,6 +392,9 @@ void GameApp::Finish() {
   if (!options_.stateOut.empty()) {
     std::string error;
     if (!WriteStateFile(finalState_, options_.stateOut, &error)) Fail(1, error);
+  }
+  if (window_ && options_.screenshotAt && !screenshotTaken_ && !failed_) {
+    Fail(1, "--screenshot-at: the run ended before the screenshot was due (no file was written)");
   }
 }
 

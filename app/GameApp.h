@@ -18,6 +18,8 @@ class InputInjector;
 class LogCapture;
 class ManualRunner;
 class TypeRegistry;
+class WindowFrontEnd;
+class WindowRunner;
 }  // namespace engine
 
 namespace app {
@@ -25,9 +27,16 @@ namespace app {
 // The game executable's run: sets up the engine with the game's data, the
 // device services and storage, boots the first scene (its start-up creates
 // the persistent systems), optionally starts a new game, boots into the game
-// scene and steps frames at a fixed frame time, feeding the input script and
-// printing the player's view, until a rule of the options ends the run; it
-// then quits through the engine's quit path and writes the state file.
+// scene and steps frames, feeding the input script and printing the player's
+// view, until a rule of the options ends the run; it then quits through the
+// engine's quit path and writes the state file.
+//
+// With a display (and without --headless) the run opens the window: every
+// frame then takes the window's events in, runs for the real time passed,
+// is drawn and waits for the next frame at the target frame rate; the run
+// lasts until the window is closed or the game quits (or --frames,
+// --minutes, the screenshot). Without a display, or when the window cannot
+// open, the frames run at the fixed frame time of the options.
 //
 //   GameApp game(options, std::cout, std::cerr);
 //   int code = game.Run();
@@ -64,6 +73,8 @@ class GameApp {
   static GameApp* Current();
 
   Phase CurrentPhase() const { return phase_; }
+  // Whether the run draws into the window (known after Start).
+  bool Windowed() const { return window_ != nullptr; }
   engine::Engine& Engine() { return *engine_; }
   const Options& GetOptions() const { return options_; }
   // The scene the run boots into.
@@ -79,7 +90,12 @@ class GameApp {
 
  private:
   bool Fail(int code, const std::string& message);
+  // Opens the window when there is a display and the options allow it;
+  // false when the run cannot go on (a screenshot asked for without one).
+  bool OpenWindow();
   bool BeginBoot();
+  // Draws and shows the frame in the window, taking the screenshot when due.
+  void EndWindowFrame();
   void AfterBootFrame();
   void AfterLoadingFrame();
   void AfterPlayingFrame();
@@ -100,6 +116,8 @@ class GameApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::ManualRunner> runner_;
   std::unique_ptr<engine::InputInjector> input_;
+  std::unique_ptr<engine::WindowFrontEnd> front_;
+  std::unique_ptr<engine::WindowRunner> window_;  // null: headless
   // What the game scene's load logs (the start-up switches the logger off),
   // so that a load that fails can say why.
   std::unique_ptr<engine::LogCapture> loadLog_;
@@ -113,6 +131,10 @@ class GameApp {
   long long baselineMinutes_ = 0;
   bool baselineSet_ = false;
   long long framesAfterScript_ = 0;
+  // Real seconds of the game scene's frames in the window (the script's and
+  // the screenshot's clock there).
+  double sceneSeconds_ = 0.0;
+  bool screenshotTaken_ = false;
   bool failed_ = false;
   bool logFileSet_ = false;
   GameState finalState_;

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -11,6 +12,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: frostbound [options]\n"
     "  --headless          run without a window, frames at a fixed frame time\n"
+    "                      (also without one when there is no display)\n"
     "  --data DIR          the authored data (default: data)\n"
     "  --save-dir DIR      the persistent data folder: save records, settings, logs\n"
     "                      (default: $XDG_DATA_HOME/frostbound or ~/.local/share/frostbound)\n"
@@ -18,12 +20,16 @@ constexpr std::string_view kUsage =
     "  --dt SECONDS        frame time of a headless run (default: 1/60, at most 1)\n"
     "  --frames N          quit after N frames\n"
     "  --minutes N         quit after N game minutes since the game scene's first frame\n"
-    "                      (headless with neither: until the script ends, or one game hour)\n"
+    "                      (headless with neither: until the script ends, or one game hour;\n"
+    "                      in the window: until it is closed or the game quits)\n"
     "  --script FILE       input script, JSON Lines; t counts from the game scene's first frame\n"
     "  --scene NAME        boot straight into this scene (default: the default game scene)\n"
     "  --new-game          clear the saved game and skip the tutorial before booting\n"
     "  --save-on-exit      save the game before quitting\n"
     "  --state-out FILE    write the end state as one JSON object on exit\n"
+    "  --screenshot-at SECONDS FILE.png\n"
+    "                      in the window: write the frame to FILE.png once SECONDS have run\n"
+    "                      since the game scene's first frame, then quit\n"
     "  --help              show this text\n";
 
 bool ParseWhole(std::string_view text, long long& out) {
@@ -45,6 +51,13 @@ bool ParseSeconds(std::string_view text, double& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
   return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool EndsInPng(std::string_view file) {
+  if (file.size() <= 4) return false;
+  std::string ext(file.substr(file.size() - 4));
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png";
 }
 
 ParsedOptions Fail(std::string message) {
@@ -115,9 +128,26 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
                     (v ? ", not \"" + *v + "\"" : std::string()));
       }
       o.dt = dt;
+    } else if (arg == "--screenshot-at") {
+      const std::string* seconds = value();
+      const std::string* file = value();
+      double at = 0.0;
+      if (seconds == nullptr || !ParseSeconds(*seconds, at) || at < 0.0) {
+        return Fail("--screenshot-at needs a number of seconds from 0 on and a PNG file" +
+                    (seconds ? ", not \"" + *seconds + "\"" : std::string()));
+      }
+      if (file == nullptr || !EndsInPng(*file)) {
+        return Fail("--screenshot-at needs a PNG file (a name ending in .png) after the seconds" +
+                    (file ? ", not \"" + *file + "\"" : std::string()));
+      }
+      o.screenshotAt = at;
+      o.screenshotFile = *file;
     } else {
       return Fail("unknown option \"" + arg + "\"");
     }
+  }
+  if (o.headless && o.screenshotAt) {
+    return Fail("--screenshot-at takes a picture of the window, which --headless does not open");
   }
   ParsedOptions r;
   r.options = std::move(o);

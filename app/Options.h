@@ -33,6 +33,10 @@ struct Options {
   bool newGame = false;
   bool saveOnExit = false;
   std::filesystem::path stateOut;
+  // In the window: write the frame once this many seconds have run since the
+  // game scene's first frame (a PNG file), then end the run.
+  std::optional<double> screenshotAt;
+  std::filesystem::path screenshotFile;
   bool help = false;
 };
 

@@ -1,5 +1,5 @@
-// The game executable. Without a window (the only way so far, and always with
-// --headless) it runs frames at a fixed frame time; see app/GameApp.h.
+// The game executable: in a window when there is a display, headless (frames
+// at a fixed frame time) without one or with --headless; see app/GameApp.h.
 #include <iostream>
 #include <string>
 #include <vector>

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -54,6 +56,23 @@ struct Output {
   std::ostringstream err;
 };
 
+// Hides every display from the window for one test: SDL's video cannot
+// start with a driver it does not have.
+class NoDisplay {
+ public:
+  NoDisplay() {
+    if (const char* v = std::getenv("SDL_VIDEODRIVER")) old_ = v;
+    setenv("SDL_VIDEODRIVER", "none", 1);
+  }
+  ~NoDisplay() {
+    if (old_) setenv("SDL_VIDEODRIVER", old_->c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
 TEST(GameAppTest, EndsAfterTheGivenFrames) {
   testsupport::TempFolder folder;
   app::Options o = RunOptions(folder.Path());
@@ -64,6 +83,30 @@ TEST(GameAppTest, EndsAfterTheGivenFrames) {
   EXPECT_EQ(game.FramesRun(), 5);
   EXPECT_EQ(game.FinalState().scene, "SCENE_05");
   EXPECT_GT(game.GameSceneFrames(), 0);
+}
+
+TEST(GameAppTest, WithoutADisplayItRunsHeadlessAndCannotTakeAScreenshot) {
+  NoDisplay hidden;
+  testsupport::TempFolder folder;
+  app::Options o = RunOptions(folder.Path());
+  o.headless = false;
+  o.frames = 5;
+  {
+    Output io;
+    GameApp game(o, io.out, io.err);
+    EXPECT_EQ(game.Run(), 0) << io.err.str();
+    EXPECT_FALSE(game.Windowed());
+    EXPECT_EQ(game.FramesRun(), 5);
+    EXPECT_EQ(game.FinalState().scene, "SCENE_05");
+  }
+  o.screenshotAt = 1.0;
+  o.screenshotFile = folder.Path() / "shot.png";
+  Output io;
+  GameApp game(o, io.out, io.err);
+  EXPECT_EQ(game.Run(), 2);
+  EXPECT_NE(io.err.str().find("--screenshot-at: there is no display"), std::string::npos) << io.err.str();
+  EXPECT_EQ(game.FramesRun(), 0);
+  EXPECT_FALSE(std::filesystem::exists(o.screenshotFile));
 }
 
 TEST(GameAppTest, EndsAfterTheGivenGameMinutesOrFramesWhicheverComesFirst) {
@@ -206,7 +249,8 @@ TEST(GameAppTest, HelpPrintsTheOptions) {
   Output io;
   EXPECT_EQ(app::RunGame(std::vector<std::string>{"--help"}, io.out, io.err), 0);
   for (const char* name : {"--headless", "--data", "--save-dir", "--seed", "--dt", "--frames", "--minutes",
-                           "--script", "--scene", "--new-game", "--save-on-exit", "--state-out"}) {
+                           "--script", "--scene", "--new-game", "--save-on-exit", "--state-out",
+                           "--screenshot-at"}) {
     EXPECT_NE(io.out.str().find(name), std::string::npos) << name;
   }
 }

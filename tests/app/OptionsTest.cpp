@@ -79,6 +79,18 @@ TEST(OptionsTest, BadCommandLinesAreErrorsNamingTheOption) {
       {{"--scene"}, "--scene"},
       {{"--state-out"}, "--state-out"},
       {{"--headless", "--frames", "5", "--bogus"}, "unknown option \"--bogus\""},
+      {{"--screenshot-at"}, "--screenshot-at needs a number of seconds"},
+      {{"--screenshot-at", "2"}, "--screenshot-at needs a PNG file"},
+      {{"--screenshot-at", "-1", "a.png"}, "not \"-1\""},
+      {{"--screenshot-at", "soon", "a.png"}, "not \"soon\""},
+      {{"--screenshot-at", "nan", "a.png"}, "--screenshot-at"},
+      {{"--screenshot-at", "inf", "a.png"}, "--screenshot-at"},
+      {{"--screenshot-at", "a.png", "2"}, "--screenshot-at needs a number of seconds"},
+      {{"--screenshot-at", "2", "shot.jpg"}, "not \"shot.jpg\""},
+      {{"--screenshot-at", "2", ".png"}, "--screenshot-at needs a PNG file"},
+      {{"--screenshot-at", "2", "--frames"}, "--screenshot-at needs a PNG file"},
+      {{"--headless", "--screenshot-at", "2", "a.png"}, "--headless"},
+      {{"--screenshot-at", "2", "a.png", "--headless"}, "--headless"},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -87,6 +99,19 @@ TEST(OptionsTest, BadCommandLinesAreErrorsNamingTheOption) {
     EXPECT_FALSE(r.options) << joined;
     EXPECT_NE(r.error.find(c.named), std::string::npos) << joined << " -> " << r.error;
   }
+}
+
+TEST(OptionsTest, TheScreenshotTakesItsSecondsAndFile) {
+  const app::ParsedOptions r = Parse({"--screenshot-at", "1.5", "out/Shot.PNG", "--frames", "300"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->screenshotAt, 1.5);
+  EXPECT_EQ(r.options->screenshotFile, "out/Shot.PNG");
+  EXPECT_EQ(r.options->frames, 300);
+  // At 0 it is the game scene's first frame.
+  const app::ParsedOptions first = Parse({"--screenshot-at", "0", "a.png"});
+  ASSERT_TRUE(first.options) << first.error;
+  EXPECT_EQ(first.options->screenshotAt, 0.0);
+  EXPECT_FALSE(Parse({}).options->screenshotAt);
 }
 
 TEST(OptionsTest, AValueThatLooksLikeAnOptionIsTakenAsTheValue) {

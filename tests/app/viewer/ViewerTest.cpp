@@ -5,54 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "engine/window/Screenshot.h"
+#include "tests/support/Picture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* At(int x, int y) const {
-    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
-  }
-  // Pixels in a box (rows from the top) for which `test` holds.
-  template <class F>
-  int Count(int x0, int y0, int x1, int y1, F test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const uint8_t* p = At(x, y);
-        if (test(p[0], p[1], p[2])) ++n;
-      }
-    }
-    return n;
-  }
-};
-
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 TEST(ViewerTest, TheSampleSceneAndItsHudShowInTheWindow) {
-  if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TempFolder folder;
   const std::string shot = (folder / "shot.png").string();
-  const std::string command =
-      "ASAN_OPTIONS=detect_leaks=0 timeout 180 xvfb-run -a -s '-screen 0 1280x720x24' '" +
-      std::string(FROSTBOUND_VIEWER) + "' --data '" + FROSTBOUND_DATA_DIR +
-      "' --scene 'Viewer Sample' --save-dir '" + (folder / "save").string() +
-      "' --screenshot-at 1.5 '" + shot + "' > '" + (folder / "log.txt").string() + "' 2>&1";
+  const std::string command = testsupport::UnderXvfb(
+      "'" + std::string(FROSTBOUND_VIEWER) + "' --data '" + FROSTBOUND_DATA_DIR +
+          "' --scene 'Viewer Sample' --save-dir '" + (folder / "save").string() +
+          "' --screenshot-at 1.5 '" + shot + "'",
+      (folder / "log.txt").string());
   ASSERT_EQ(std::system(command.c_str()), 0) << "the viewer failed, see " << command;
 
-  Picture p;
+  testsupport::Picture p;
   std::string error;
-  ASSERT_TRUE(engine::ReadImage(shot, p.width, p.height, p.rgba, error)) << error;
+  ASSERT_TRUE(p.Load(shot, error)) << error;
   ASSERT_EQ(p.width, 1280);
   ASSERT_EQ(p.height, 720);
 
