@@ -132,7 +132,9 @@ TEST(GameAppTest, EndsAfterTheGivenGameMinutesOrFramesWhicheverComesFirst) {
     Output io;
     GameApp game(o, io.out, io.err);
     EXPECT_EQ(game.Run(), 0) << io.err.str();
-    if (c.framesRun > 0) EXPECT_EQ(game.FramesRun(), c.framesRun);
+    if (c.framesRun > 0) {
+      EXPECT_EQ(game.FramesRun(), c.framesRun);
+    }
     const app::GameState& end = game.FinalState();
     if (c.minutesPassed < 0) {
       EXPECT_LT(game.MinutesPassed(), c.minutes);

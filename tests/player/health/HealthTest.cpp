@@ -36,7 +36,9 @@ TEST_P(HealthDamage, ClampsAndRaisesOnlyWhenTheValueMoves) {
   health.DecreaseHealth(c.damage);
   EXPECT_FLOAT_EQ(health.CurrentValue(), c.expected);
   EXPECT_EQ(watch.changes.size(), c.raisesChange ? 1u : 0u);
-  if (c.raisesChange) EXPECT_FLOAT_EQ(watch.changes.back(), c.expected / 100.0f);
+  if (c.raisesChange) {
+    EXPECT_FLOAT_EQ(watch.changes.back(), c.expected / 100.0f);
+  }
   EXPECT_EQ(watch.deaths, c.dies ? 1 : 0);
 }
 
