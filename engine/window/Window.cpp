@@ -33,6 +33,13 @@ Window::~Window() {
 }
 
 bool Window::DisplayAvailable() {
+  // Without a display server to talk to, and no video driver asked for,
+  // there is nothing to probe (SDL's probe would only complain).
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   std::string why;
   const bool any = RealDisplay(why) && SDL_GetNumVideoDisplays() > 0;
