@@ -12,18 +12,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/GameTypes.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
-#include "engine/data/TypeRegistry.h"
-#include "engine/modules/PlatformModules.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Runner.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/storage/Storage.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/items/Item.h"
-#include "tests/support/DataSettings.h"
+#include "tests/support/GameEngine.h"
 
 namespace {
 
@@ -36,30 +30,12 @@ std::filesystem::path BenchFolder() {
 // The game scene with its inventory, loaded once per benchmark.
 class Game {
  public:
-  Game() {
-    engine::Log::SetEnabled(false);
-    RegisterGameTypes(types_);
-    engine_ = std::make_unique<engine::Engine>();
-    engine::InstallPlatformModules(*engine_);
-    engine::InstallData(*engine_, types_, FROSTBOUND_DATA_DIR);
-    engine::StorageOptions storage;
-    storage.saveFolder = BenchFolder();
-    storage.password = testsupport::GameSavePassword();
-    engine::Storage::Install(*engine_, storage);
-    runner_ = std::make_unique<engine::ManualRunner>(*engine_);
-    runner_->SetMaxFrameTime(1000.0f);
-    for (const char* scene : {"Boot", "SCENE_05"}) {
-      engine::SceneLoader::Current().LoadScene(scene);
-      runner_->Step(1.0f / 60.0f);
-      runner_->Step(1.0f / 60.0f);
-    }
-    runner_->Step(0.5f);  // the start inventory is in
+  Game() : game_(Quiet()) {
+    game_.Run().SetMaxFrameTime(1000.0f);
+    game_.Boot();
+    game_.LoadScene("SCENE_05");
+    game_.Run().Step(0.5f);  // the start inventory is in
     inventory = engine::FindFirst<InventoryManager>(true);
-  }
-  ~Game() {
-    runner_.reset();
-    engine_.reset();
-    std::filesystem::remove_all(BenchFolder());
   }
 
   template <class T = Item>
@@ -86,9 +62,17 @@ class Game {
   InventoryManager* inventory = nullptr;
 
  private:
-  engine::TypeRegistry types_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::ManualRunner> runner_;
+  static testsupport::GameEngine::Options Quiet() {
+    engine::Log::SetEnabled(false);
+    return {BenchFolder()};
+  }
+
+  // Removed after the engine is gone (it may still write on shutdown).
+  struct RemovedFolder {
+    ~RemovedFolder() { std::filesystem::remove_all(BenchFolder()); }
+  };
+  RemovedFolder folder_;
+  testsupport::GameEngine game_;
 };
 
 void AddRemoveStackOnFullBackpack(benchmark::State& state) {

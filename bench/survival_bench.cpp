@@ -12,60 +12,42 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/GameTypes.h"
 #include "core/TimeSystem.h"
 #include "engine/core/Log.h"
-#include "engine/data/DataLibrary.h"
-#include "engine/data/TypeRegistry.h"
-#include "engine/modules/PlatformModules.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Runner.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/storage/Storage.h"
 #include "progression/ui/GameOverUI.h"
-#include "tests/support/DataSettings.h"
+#include "tests/support/GameEngine.h"
 
 namespace {
 
 // A new game in the game scene, started (its SetEvents broadcast done).
 class GameScene {
  public:
-  GameScene() : folder_(std::filesystem::temp_directory_path() / ("survival_bench_" + std::to_string(getpid()))) {
-    engine::Log::SetEnabled(false);
-    RegisterGameTypes(types_);
-    engine_ = std::make_unique<engine::Engine>();
-    engine::InstallPlatformModules(*engine_);
-    engine::InstallData(*engine_, types_, FROSTBOUND_DATA_DIR);
-    engine::StorageOptions storage;
-    storage.saveFolder = folder_;
-    storage.password = testsupport::GameSavePassword();
-    engine::Storage::Install(*engine_, storage);
-    runner_ = std::make_unique<engine::ManualRunner>(*engine_);
-    runner_->SetMaxFrameTime(1000.0f);
-    Load("Boot");
-    Load("SCENE_05");
-    runner_->Step(0.5f);  // the game starts 0.2 s after the scene
+  GameScene()
+      : folder_{std::filesystem::temp_directory_path() /
+                ("survival_bench_" + std::to_string(getpid()))},
+        game_(Quiet(folder_.path)) {
+    game_.Run().SetMaxFrameTime(1000.0f);
+    game_.Boot();
+    game_.LoadScene("SCENE_05");
+    game_.Run().Step(0.5f);  // the game starts 0.2 s after the scene
   }
-  ~GameScene() {
-    runner_.reset();
-    engine_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-  engine::ManualRunner& Run() { return *runner_; }
+  engine::ManualRunner& Run() { return game_.Run(); }
   // Needs and health back to full, so the runs do not sit at zero.
   static void Refill() { GameOverUI::OnRevive.Invoke(); }
 
  private:
-  void Load(const char* scene) {
-    engine::SceneLoader::Current().LoadScene(scene);
-    runner_->Step(1.0f / 60.0f);
-    runner_->Step(1.0f / 60.0f);
+  static testsupport::GameEngine::Options Quiet(const std::filesystem::path& folder) {
+    engine::Log::SetEnabled(false);
+    return {folder};
   }
 
-  std::filesystem::path folder_;
-  engine::TypeRegistry types_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::ManualRunner> runner_;
+  // Removed after the engine is gone (it may still write on shutdown).
+  struct RemovedFolder {
+    std::filesystem::path path;
+    ~RemovedFolder() { std::filesystem::remove_all(path); }
+  };
+  RemovedFolder folder_;
+  testsupport::GameEngine game_;
 };
 
 void BM_SurvivalGameMinute(benchmark::State& state) {
