@@ -9,6 +9,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/util/TextFile.h"
+#include "player/PlayerManager.h"
+#include "player/movement/RigidbodyFirstPersonController.h"
 
 namespace app {
 
@@ -24,7 +26,11 @@ constexpr TypeName kTypes[] = {
     {"key_down", Type::KeyDown},     {"key_up", Type::KeyUp},         {"mouse_move", Type::MouseMove},
     {"mouse_down", Type::MouseDown}, {"mouse_up", Type::MouseUp},     {"touch_down", Type::TouchDown},
     {"touch_move", Type::TouchMove}, {"touch_up", Type::TouchUp},     {"tap", Type::Tap},
+    {"place", Type::Place},
 };
+
+// The steepest view a place event may ask for (degrees).
+constexpr double kMaxPitch = 90.0;
 
 // Thrown inside the parse of one line; becomes "line N: <message>".
 struct LineError {
@@ -58,6 +64,27 @@ int Finger(const nlohmann::json& line) {
     throw LineError{"\"id\" must be a whole number from 0 (the finger)"};
   }
   return it->get<int>();
+}
+
+engine::Vec3 Point(const nlohmann::json& line, const char* name) {
+  const auto it = line.find(name);
+  if (it == line.end()) throw LineError{std::string("needs \"") + name + "\""};
+  if (!it->is_array() || it->size() != 3) {
+    throw LineError{std::string("\"") + name + "\" must be [x, y, z]"};
+  }
+  engine::Vec3 p(0.0f);
+  for (int i = 0; i < 3; ++i) {
+    const nlohmann::json& v = (*it)[static_cast<size_t>(i)];
+    if (!v.is_number() || !std::isfinite(v.get<double>())) {
+      throw LineError{std::string("\"") + name + "\" must be [x, y, z] of finite numbers"};
+    }
+    p[i] = static_cast<float>(v.get<double>());
+  }
+  return p;
+}
+
+float OptionalNumber(const nlohmann::json& line, const char* name) {
+  return line.contains(name) ? static_cast<float>(Number(line, name)) : 0.0f;
 }
 
 engine::MouseButton Button(const nlohmann::json& line) {
@@ -157,6 +184,13 @@ ScriptEvent ParseLine(std::string_view text, double previousT) {
       }
       break;
     }
+    case Type::Place:
+      OnlyMembers(line, {"position", "yaw", "pitch"});
+      e.place = Point(line, "position");
+      e.yaw = OptionalNumber(line, "yaw");
+      e.pitch = OptionalNumber(line, "pitch");
+      if (std::fabs(e.pitch) > kMaxPitch) throw LineError{"\"pitch\" must be from -90 to 90"};
+      break;
   }
   return e;
 }
@@ -232,7 +266,7 @@ bool ScriptPlayer::Feed(double now, engine::Engine& engine, engine::InputInjecto
         if (e.position) input.TouchUp(e.id, *e.position);
         else input.TouchUp(e.id);
         break;
-      case Type::Tap:
+      case Type::Tap: {
         if (e.widget.empty()) {
           input.Tap(*e.position, e.id);
           break;
@@ -248,6 +282,20 @@ bool ScriptPlayer::Feed(double now, engine::Engine& engine, engine::InputInjecto
         }
         input.Tap(centre, e.id);
         break;
+      }
+      case Type::Place: {
+        PlayerManager* player = PlayerManager::Instance();
+        RigidbodyFirstPersonController* mover = player != nullptr ? player->Controller() : nullptr;
+        if (mover == nullptr) {
+          if (error) {
+            *error = "line " + std::to_string(e.line) + ": no player to place at t " +
+                     std::to_string(e.t);
+          }
+          return false;
+        }
+        mover->PlaceAt(e.place, e.yaw, e.pitch);
+        break;
+      }
     }
   }
   return true;

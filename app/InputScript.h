@@ -20,7 +20,7 @@ namespace app {
 
 // One timed input event of a script.
 struct ScriptEvent {
-  enum class Type { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, Tap };
+  enum class Type { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, Tap, Place };
 
   int line = 0;     // 1-based line of the script
   double t = 0.0;   // seconds since the game scene's first frame
@@ -30,6 +30,10 @@ struct ScriptEvent {
   engine::MouseButton button = engine::MouseButton::Left;
   int id = 0;          // finger
   std::string widget;  // scene-object path ("Canvas/Pause Button")
+  // place: the body's centre (world metres) and the view (degrees).
+  engine::Vec3 place{0.0f};
+  float yaw = 0.0f;
+  float pitch = 0.0f;
 };
 
 // An input script: JSON Lines, one event per line, in time order:
@@ -43,8 +47,12 @@ struct ScriptEvent {
 // "right", "middle"; left when absent) and optionally `x`, `y` (the mouse
 // moves there first); touch_down / touch_move `id` (0 when absent), `x`,
 // `y`; touch_up `id` and optionally `x`, `y`; tap either `widget` or `x`,
-// `y` (with an optional `id`). Blank lines are skipped; any other member is
-// an error.
+// `y` (with an optional `id`). A testing aid for scenario scripts:
+//   {"t": 1, "type": "place", "position": [0, 0.9, 4], "yaw": 90, "pitch": 20}
+// puts the player's body centre at `position` at rest, facing `yaw` (degrees
+// clockwise from +z, seen from above; 0 when absent) with the view tilted by
+// `pitch` (degrees, positive looks down, -90 to 90; 0 when absent). Blank
+// lines are skipped; any other member is an error.
 class InputScript {
  public:
   // Nothing on a bad line; `error` then names the line ("line 3: ...").
@@ -68,7 +76,8 @@ class ScriptPlayer {
   // Injects every event not yet sent whose time is at most `now` (seconds
   // since the game scene's first frame); they take effect in the next frame.
   // False, with `error` naming the line, when an event cannot be delivered
-  // (a widget path that names no active object with a screen rect).
+  // (a widget path that names no active object with a screen rect, a place
+  // with no player in the scene).
   bool Feed(double now, engine::Engine& engine, engine::InputInjector& input, std::string* error);
   bool Finished() const { return next_ >= script_.Events().size(); }
 

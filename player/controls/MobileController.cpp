@@ -139,7 +139,13 @@ void MobileController::ClearShotTarget() {
 }
 
 void MobileController::ReturnToStartPoint() {
-  if (engine::Transform* start = startPoint_.Get()) transform().SetPosition(start->Position());
+  engine::Transform* start = startPoint_.Get();
+  if (start == nullptr) return;
+  if (RigidbodyFirstPersonController* mover = controller_.Get()) {
+    mover->PlaceAt(start->Position());
+  } else {
+    transform().SetPosition(start->Position());
+  }
 }
 
 // ---------------------------------------------------------------------------

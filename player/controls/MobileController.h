@@ -39,7 +39,7 @@ class MobileController : public engine::Component, public IPausable, public IEve
   void SetBreakableTarget(engine::Transform* target);
   void SetShotTarget(engine::Transform* target);
   void ClearShotTarget();
-  // Puts the player back where the level starts.
+  // Puts the player back where the level starts, at rest and not falling.
   void ReturnToStartPoint();
 
   void HideJoystick();

@@ -151,6 +151,14 @@ void MouseLook::LoadRotation(Transform& character, Transform& camera,
   camera.SetLocalRotation(cameraTargetRot_);
 }
 
+void MouseLook::SetView(Transform& character, Transform& camera, float yaw, float pitch) {
+  pitch = std::fmax(verticalRotationMinimum_, std::fmin(verticalRotationMaximum_, pitch));
+  characterTargetRot_ = math::Euler(0.0f, yaw, 0.0f);
+  cameraTargetRot_ = math::Euler(pitch, 0.0f, 0.0f);
+  character.SetLocalRotation(characterTargetRot_);
+  camera.SetLocalRotation(cameraTargetRot_);
+}
+
 void MouseLook::OnStartAiming(const Vec3& targetLocalPosition) {
   inputOnStartAim_ = engine::Vec2(inputX_, inputY_);
   startTargetPointPos_ = targetLocalPosition;

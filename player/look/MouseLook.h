@@ -45,6 +45,10 @@ class MouseLook {
   // (the saved pitch is not restored), both at once.
   void LoadRotation(engine::Transform& character, engine::Transform& camera,
                     const engine::Vec3& characterRotation, const engine::Vec3& cameraRotation);
+  // Turns the body to `yaw` (degrees about up; 0 faces +z, 90 faces +x) and
+  // tilts the camera by `pitch` (degrees, positive looks down, clamped to the
+  // look's limits), both at once and without smoothing back.
+  void SetView(engine::Transform& character, engine::Transform& camera, float yaw, float pitch);
 
   void OnStartAiming(const engine::Vec3& targetLocalPosition);
   void OnClearAiming();

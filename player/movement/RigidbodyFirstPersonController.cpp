@@ -130,6 +130,25 @@ void RigidbodyFirstPersonController::ClearShotTarget() {
   Look.OnClearAiming();
 }
 
+void RigidbodyFirstPersonController::PlaceAt(const Vec3& position) {
+  transform().SetPosition(position);
+  if (engine::Rigidbody* body = rigidbody_.Get()) {
+    body->SetVelocity(Vec3(0.0f));
+    body->SetAngularVelocity(Vec3(0.0f));
+  }
+  isFalling_ = false;
+  fallingSpeed_ = 0.0f;
+}
+
+void RigidbodyFirstPersonController::PlaceAt(const Vec3& position, float yaw, float pitch) {
+  PlaceAt(position);
+  if (engine::Transform* camera = cameraTransform_.Get()) {
+    Look.SetView(transform(), *camera, yaw, pitch);
+  } else {
+    transform().SetLocalRotation(math::Euler(0.0f, yaw, 0.0f));
+  }
+}
+
 void RigidbodyFirstPersonController::LoadRotation(const Vec3& characterRotation,
                                                   const Vec3& cameraRotation) {
   engine::Transform* camera = cameraTransform_.Get();

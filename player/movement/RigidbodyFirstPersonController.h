@@ -72,6 +72,11 @@ class RigidbodyFirstPersonController : public engine::Component, public IEventab
   void AddSpeedKoefficient(float value);
   void SetShotTarget(engine::Transform* target);
   void ClearShotTarget();
+  // Puts the body's centre at `position` at rest: no velocity, not falling
+  // (so the move neither hurts on landing nor carries the old speed). The
+  // second form also sets the view (MouseLook::SetView).
+  void PlaceAt(const engine::Vec3& position);
+  void PlaceAt(const engine::Vec3& position, float yaw, float pitch);
   // Restores a saved look (the body's and the camera's angles).
   void LoadRotation(const engine::Vec3& characterRotation, const engine::Vec3& cameraRotation);
   // The carried load (weight over the maximum): 1.5 times as fast when empty,

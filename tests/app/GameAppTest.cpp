@@ -415,25 +415,45 @@ TEST(GameAppTest, AStateFileThatCannotBeWrittenFailsTheRun) {
   EXPECT_NE(io.err.str().find("state.json"), std::string::npos) << io.err.str();
 }
 
-TEST(GameAppTest, HoldingWWalksThePlayerForwardOnTheGround) {
-  testsupport::TempFolder folder;
-  WriteFile(folder.Path() / "walk.jsonl",
-            "{\"t\": 0.5, \"type\": \"key_down\", \"key\": \"W\"}\n"
-            "{\"t\": 3.5, \"type\": \"key_up\", \"key\": \"W\"}\n");
+// Runs the game scene at 60 frames a second through `script` (until it ends)
+// and returns the state file it wrote.
+nlohmann::json StateAfterScript(const testsupport::TempFolder& folder, const std::string& script) {
+  WriteFile(folder.Path() / "script.jsonl", script);
   app::Options o = RunOptions(folder.Path());
   o.dt = 1.0 / 60.0;
-  o.script = folder.Path() / "walk.jsonl";
+  o.script = folder.Path() / "script.jsonl";
   o.stateOut = folder.Path() / "state.json";
   Output io;
   GameApp game(o, io.out, io.err);
-  ASSERT_EQ(game.Run(), 0) << io.err.str();
-  const nlohmann::json state = ReadJson(o.stateOut);
+  EXPECT_EQ(game.Run(), 0) << io.err.str();
+  return ReadJson(o.stateOut);
+}
+
+TEST(GameAppTest, HoldingWWalksThePlayerForwardOnTheGround) {
+  testsupport::TempFolder folder;
+  const nlohmann::json state = StateAfterScript(folder,
+                                                "{\"t\": 0.5, \"type\": \"key_down\", \"key\": \"W\"}\n"
+                                                "{\"t\": 3.5, \"type\": \"key_up\", \"key\": \"W\"}\n");
   ASSERT_TRUE(state["position"].is_array()) << state.dump();
   // The game scene puts the player at the origin, 1 m up; he lands on the
   // ground (his centre 0.9 m above it) and walks 3 s along +z.
   EXPECT_NEAR(state["position"][0].get<float>(), 0.0f, 0.1f);
   EXPECT_NEAR(state["position"][1].get<float>(), 0.9f, 0.05f);
   EXPECT_GT(state["position"][2].get<float>(), 8.0f);
+}
+
+TEST(GameAppTest, APlaceEventPutsThePlayerThereFacingThatWay) {
+  testsupport::TempFolder folder;
+  // Placed in the clearing facing east, then one second of walking forward.
+  const nlohmann::json state = StateAfterScript(
+      folder,
+      "{\"t\": 1, \"type\": \"place\", \"position\": [-6, 0.9, 5], \"yaw\": 90, \"pitch\": 10}\n"
+      "{\"t\": 1.5, \"type\": \"key_down\", \"key\": \"W\"}\n"
+      "{\"t\": 2.5, \"type\": \"key_up\", \"key\": \"W\"}\n");
+  ASSERT_TRUE(state["position"].is_array()) << state.dump();
+  EXPECT_GT(state["position"][0].get<float>(), -5.0f);  // walked east from x -6
+  EXPECT_NEAR(state["position"][2].get<float>(), 5.0f, 0.2f);
+  EXPECT_NEAR(state["position"][1].get<float>(), 0.9f, 0.05f);
 }
 
 TEST(GameAppTest, TheSameSeedAndScriptGiveTheSameStateFile) {

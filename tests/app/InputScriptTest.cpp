@@ -81,6 +81,13 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingItsNumber) {
       {"{\"t\": 2, \"type\": \"tap\", \"widget\": \"\"}", "scene-object path"},
       {"{\"t\": 2, \"type\": \"tap\", \"widget\": \"A\", \"x\": 1, \"y\": 1}", "either"},
       {"{\"t\": 2, \"type\": \"key_up\", \"key\": \"W\", \"x\": 1}", "unknown member \"x\""},
+      {"{\"t\": 2, \"type\": \"place\", \"yaw\": 3}", "needs \"position\""},
+      {"{\"t\": 2, \"type\": \"place\", \"position\": [1, 2]}", "[x, y, z]"},
+      {"{\"t\": 2, \"type\": \"place\", \"position\": [1, \"2\", 3]}", "finite numbers"},
+      {"{\"t\": 2, \"type\": \"place\", \"position\": [1, 2, 3], \"pitch\": 91}", "-90 to 90"},
+      {"{\"t\": 2, \"type\": \"place\", \"position\": [1, 2, 3], \"yaw\": \"east\"}",
+       "\"yaw\" must be a number"},
+      {"{\"t\": 2, \"type\": \"place\", \"position\": [1, 2, 3], \"roll\": 1}", "unknown member"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -88,6 +95,36 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingItsNumber) {
     EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << c.line << " -> " << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << c.line << " -> " << error;
   }
+}
+
+TEST(InputScriptTest, APlaceTakesAPointAndAViewThatDefaultsToLevelNorth) {
+  std::string error;
+  const auto script = InputScript::Parse(
+      "{\"t\": 1, \"type\": \"place\", \"position\": [1.5, 0.9, -4], \"yaw\": 90, \"pitch\": -20}\n"
+      "{\"t\": 2, \"type\": \"place\", \"position\": [0, 2, 0]}\n",
+      &error);
+  ASSERT_TRUE(script) << error;
+  const auto& e = script->Events();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].type, ScriptEvent::Type::Place);
+  EXPECT_EQ(e[0].place, engine::Vec3(1.5f, 0.9f, -4.0f));
+  EXPECT_FLOAT_EQ(e[0].yaw, 90.0f);
+  EXPECT_FLOAT_EQ(e[0].pitch, -20.0f);
+  EXPECT_FLOAT_EQ(e[1].yaw, 0.0f);
+  EXPECT_FLOAT_EQ(e[1].pitch, 0.0f);
+}
+
+TEST(InputScriptTest, APlaceWithoutAPlayerNamesItsLine) {
+  engine::Engine engine;
+  engine::InstallPlatformModules(engine);
+  engine::InputInjector input(engine);
+  const auto script =
+      InputScript::Parse("{\"t\": 0, \"type\": \"place\", \"position\": [0, 1, 0]}\n", nullptr);
+  ASSERT_TRUE(script);
+  app::ScriptPlayer player(*script);
+  std::string error;
+  EXPECT_FALSE(player.Feed(0.0, engine, input, &error));
+  EXPECT_NE(error.find("line 1: no player"), std::string::npos) << error;
 }
 
 TEST(InputScriptTest, LoadNamesTheFileOfABadLine) {

@@ -11,6 +11,7 @@
 #include "progression/shop/ShopUI.h"
 #include "progression/tutorial/TutorialUI.h"
 #include "world/combat/ShootPanelUI.h"
+#include "player/health/HealthController.h"
 #include "tests/player/PlayerTestScene.h"
 
 namespace {
@@ -147,6 +148,21 @@ TEST_F(MobileControllerTest, ReturnsThePlayerToTheStartPoint) {
   Frames(2);
   EXPECT_NEAR(Position().x, 0.0f, 0.01f);
   EXPECT_NEAR(Position().z, 2.0f, 0.01f);
+}
+
+TEST_F(MobileControllerTest, TheReturnStopsAFallSoTheLandingDoesNotHurt) {
+  HealthController* health = hub->Health();
+  ASSERT_NE(health, nullptr);
+  const float before = health->CurrentValue();
+  // Two seconds of falling from high up, then back to the start point.
+  PlaceAt(engine::Vec3(0.0f, 60.0f, 0.0f));
+  Frames(120);
+  ASSERT_LT(mover->Body()->Velocity().y, -10.0f);
+  mobile->ReturnToStartPoint();
+  EXPECT_FLOAT_EQ(mover->Body()->Velocity().y, 0.0f);
+  Frames(60);
+  EXPECT_NEAR(Position().y, 0.9f, 0.05f);
+  EXPECT_FLOAT_EQ(health->CurrentValue(), before);
 }
 
 TEST_F(MobileControllerTest, OnDesktopTheKeysWalkAndTheLockedMouseLooks) {
