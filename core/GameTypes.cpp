@@ -71,6 +71,7 @@
 #include "inventory/ui/InventoryFilter.h"
 #include "inventory/ui/InventoryItemContextMenu.h"
 #include "inventory/ui/InventorySliderView.h"
+#include "inventory/ui/HotbarKeyInput.h"
 #include "inventory/ui/InventorySlotView.h"
 #include "inventory/ui/InventoryView.h"
 #include "inventory/usage/InventoryTrashHolder.h"
@@ -172,6 +173,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<InventoryManager>("InventoryManager");
   types.Register<InventoryView>("InventoryView");
   types.Register<InventorySlotView>("InventorySlotView");
+  types.Register<HotbarKeyInput>("HotbarKeyInput");
   types.Register<InventoryFilter>("InventoryFilter");
   types.Register<InventoryDragHandler>("InventoryDragHandler");
   types.Register<InventoryItemContextMenu>("InventoryItemContextMenu");

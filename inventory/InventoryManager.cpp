@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "inventory/ItemsList.h"
 #include "inventory/containers/ContainerItemsManager.h"
 #include "inventory/containers/ContainersManager.h"
 #include "inventory/containers/ItemsContainer.h"
@@ -32,6 +33,7 @@
 #include "inventory/ui/InventoryView.h"
 #include "inventory/usage/ClothesHandler.h"
 #include "inventory/usage/InventoryTrashHolder.h"
+#include "inventory/usage/ItemUsageController.h"
 #include "inventory/weight/AdditionalWeightBonus.h"
 #include "inventory/weight/WeightHandler.h"
 #include "inventory/weight/WeightView.h"
@@ -203,6 +205,7 @@ void InventoryManager::InitInventory() {
     if (preset != nullptr) ApplyPreset(*preset);
     OnChangeWeight.Invoke(weightHandler_->WeightLoad());
     CheckStackableSlots();
+    if (preset != nullptr) PlacePresetOnHotbar(*preset);
     resourceCounter_->UpdateCounters(items_);
     if (CraftWindow* craft = craftWindow_.Get()) craft->Init(this);
   }
@@ -246,6 +249,38 @@ void InventoryManager::ApplyPreset(const StartInventoryItemsSettings& preset) {
       return;
     }
   }
+}
+
+void InventoryManager::PlacePresetOnHotbar(const StartInventoryItemsSettings& preset) {
+  std::vector<const Slot*> taken;
+  for (size_t n = 0; n < preset.HotbarEntries.size(); ++n) {
+    const int k = preset.HotbarEntries[n];
+    if (n >= hotbarItems_.size() || k < 0 || static_cast<size_t>(k) >= preset.AddedItems.size() ||
+        preset.AddedItems[static_cast<size_t>(k)].IsEmpty()) {
+      engine::Log::Warning("Hotbar entry " + Count(static_cast<int>(n)) + " of the start inventory '" +
+                           preset.Name() + "' names entry " + Count(k) +
+                           ", which is not there; the hotbar entry stays empty");
+      continue;
+    }
+    const Slot& entry = preset.AddedItems[static_cast<size_t>(k)];
+    Slot* backpackSlot = UntakenSlotLike(entry, taken);
+    if (backpackSlot == nullptr) continue;  // cut off with the backpack
+    hotbarItems_[n]->AddLinkedItem(backpackSlot->GetItem(), backpackSlot->Quantity(),
+                                   backpackSlot->Condition(), backpackSlot);
+  }
+}
+
+Slot* InventoryManager::UntakenSlotLike(const Slot& slot, std::vector<const Slot*>& taken) const {
+  for (const auto& candidate : items_) {
+    if (candidate->GetItem() == slot.GetItem() && candidate->Condition() == slot.Condition() &&
+        std::find(taken.begin(), taken.end(), candidate.get()) == taken.end()) {
+      taken.push_back(candidate.get());
+      return candidate.get();
+    }
+  }
+  Slot* linked = GetLinkedSlot(slot);
+  if (linked != nullptr) taken.push_back(linked);
+  return linked;
 }
 
 void InventoryManager::SetEvents() {
@@ -419,15 +454,27 @@ bool InventoryManager::Remove(Item* item, int count, bool isShowThought) {
                        " from the inventory: the count must be positive");
     return false;
   }
-  Slot* slot = FirstSlotWith(item);
-  if (slot == nullptr || slot->Quantity() < count) {
+  // A stackable item comes from its first slot only. A non-stackable one
+  // sits one unit per slot, so its units come from as many slots as needed,
+  // in backpack order.
+  const bool enough = item->IsStackable ? (FirstSlotWith(item) != nullptr &&
+                                           FirstSlotWith(item)->Quantity() >= count)
+                                        : GetItemCount(item) >= count;
+  if (!enough) {
     engine::Log::Error("Попытка удалить из инвентаря объект в количестве, которого там нет");
     return false;
   }
-  // A slot that empties takes its mirrors with it: no hotbar entry, garment
-  // or held item may go on showing it.
-  if (slot->Quantity() == count) ClearItemFromPanels(slot);
-  slot->SubQuantity(count);
+  int left = count;
+  for (const auto& slot : items_) {
+    if (left == 0) break;
+    if (slot->GetItem() != item) continue;
+    const int taken = std::min(left, slot->Quantity());
+    // A slot that empties takes its mirrors with it: no hotbar entry,
+    // garment or held item may go on showing it.
+    if (taken == slot->Quantity()) ClearItemFromPanels(slot.get());
+    slot->SubQuantity(taken);
+    left -= taken;
+  }
   const float weight = item->Weight * static_cast<float>(count);
   if (weight > 0.0f) weightHandler_->RemoveWeight(weight);
   AnnounceChange();
@@ -536,6 +583,14 @@ void InventoryManager::DeleteToTrash(Slot* deletedItem, int count, bool needToCo
   }
   InventorySliderView* slider = confirmationWindow_.Get();
   if (count > 1 && needToConfirm && slider != nullptr) {
+    // One drop waits at a time: a second subscription would make one
+    // confirmation throw away twice.
+    if (dropPending_) {
+      engine::Log::Warning("A drop already waits for the quantity slider; " +
+                           Describe(deletedItem->GetItem()) + " is not thrown away");
+      return;
+    }
+    dropPending_ = true;
     pendingDrop_ = deletedItem->weak_from_this();
     pendingDropShared_ = !pendingDrop_.expired();
     pendingDropRaw_ = deletedItem;
@@ -564,6 +619,7 @@ void InventoryManager::ConfirmDropping(Slot* slot, int count) {
 }
 
 void InventoryManager::CancelDropping() {
+  dropPending_ = false;
   if (InventorySliderView* slider = confirmationWindow_.Get()) {
     slider->OnConfirm.Remove(this, &InventoryManager::ConfirmDropping);
     slider->OnCancel.Remove(this, &InventoryManager::CancelDropping);
@@ -778,7 +834,8 @@ void InventoryManager::TakeActiveItem(Slot* activeTool) {
                          " is not in the backpack; it is not taken into the hands");
     return;
   }
-  // The held item is a copy of the taken slot, linked to the backpack slot.
+  // activeItem_ copies what was taken and mirrors its backpack slot, so wear
+  // on the held item lands in the backpack.
   Slot* held = activeItem_.get();
   held->AddItem(activeTool->GetItem(), activeTool->Quantity(), activeTool->Condition());
   held->AddLinkedSlot(backpackSlot);
@@ -832,11 +889,20 @@ int InventoryManager::HeldHotbarEntry() const {
   return -1;
 }
 
+bool InventoryManager::ShowsHeldItem(const Slot* slot) const {
+  if (slot == nullptr || slot->IsEmpty() || activeItem_->IsEmpty()) return false;
+  if (slot == activeItem_.get()) return true;
+  const int entry = HeldHotbarEntry();
+  if (entry >= 0 && hotbarItems_[static_cast<size_t>(entry)].get() == slot) return true;
+  // Another mirror or the backpack slot itself: the same backpack slot, not
+  // merely an equal item (two equal axes are two things).
+  const Slot* held = activeItem_->LinkedSlot();
+  const Slot* target = slot->LinkedSlot() != nullptr ? slot->LinkedSlot() : slot;
+  return held != nullptr && target == held;
+}
+
 void InventoryManager::ClearHotbarItem(const Slot* clearedSlot) {
-  if (clearedSlot == nullptr || activeItem_->IsEmpty() ||
-      activeItem_->GetItem() != clearedSlot->GetItem()) {
-    return;
-  }
+  if (!ShowsHeldItem(clearedSlot)) return;
   const int entry = HeldHotbarEntry();
   if (entry >= 0) hotbarItems_[static_cast<size_t>(entry)]->Clear();
   LetGo();
@@ -1024,6 +1090,13 @@ std::vector<ItemsContainer*> InventoryManager::WorldContainersToSave() const {
 }
 
 void InventoryManager::SaveInventoryData() {
+  // Without a catalogue every id would be written as -1, and that record
+  // would replace a good one.
+  if (ItemsList::Instance() == nullptr) {
+    engine::Log::Error("The scene has no item catalogue: the inventory cannot be written and is "
+                       "not saved");
+    return;
+  }
   SlotList backpack = items_;
   backpack.insert(backpack.end(), overflow_.begin(), overflow_.end());
   saveSystem_->SaveInventory(backpack);
@@ -1040,11 +1113,18 @@ void InventoryManager::SaveInventoryData() {
 }
 
 void InventoryManager::LoadInventoryData() {
+  if (ItemsList::Instance() == nullptr) {
+    engine::Log::Error("The scene has no item catalogue: the saved inventory cannot be read and "
+                       "is not loaded");
+    return;
+  }
   const std::vector<Slot> loaded = saveSystem_->LoadInventory();
-  weightHandler_ = std::make_unique<WeightHandler>(weightView_.Get(), maxWeight_);
   isLoadingInventory_ = true;
 
-  // A load replaces the whole inventory.
+  // A load replaces the whole inventory. The weight handler stays: the
+  // bonuses of need effects and of a rewarded video live in it, and what
+  // applied them takes them off it later.
+  const bool wasHolding = !activeItem_->IsEmpty();
   for (auto& slot : items_) slot = std::make_shared<Slot>();
   for (auto& entry : hotbarItems_) entry->Clear();
   for (ClothTypes position : {ClothTypes::Head, ClothTypes::Body, ClothTypes::Legs, ClothTypes::Shoes}) {
@@ -1054,6 +1134,7 @@ void InventoryManager::LoadInventoryData() {
   activeSlot_.Reset();
   currentActiveSlotNumber_ = -1;
   overflow_.clear();
+  weightHandler_->UpdateWeight(0.0f);
 
   // Packed from position 0 in record order; a non-stackable entry of several
   // units takes one position per unit. What finds no position is kept.
@@ -1089,16 +1170,7 @@ void InventoryManager::LoadInventoryData() {
   for (size_t i = 0; i < hotbar.size() && i < hotbarItems_.size(); ++i) {
     const HotbarSlot& saved = hotbar[i];
     if (saved.IsEmpty()) continue;
-    Slot* linked = nullptr;
-    for (const auto& candidate : items_) {
-      if (candidate->GetItem() == saved.GetItem() && candidate->Condition() == saved.Condition() &&
-          std::find(taken.begin(), taken.end(), candidate.get()) == taken.end()) {
-        linked = candidate.get();
-        break;
-      }
-    }
-    if (linked == nullptr) linked = GetLinkedSlot(saved);
-    if (linked != nullptr) taken.push_back(linked);
+    Slot* linked = UntakenSlotLike(saved, taken);
     hotbarItems_[i]->AddLinkedItem(saved.GetItem(), saved.Quantity(), saved.Condition(), linked);
   }
 
@@ -1120,15 +1192,24 @@ void InventoryManager::LoadInventoryData() {
                                    GetLinkedSlot(saved));
   }
 
+  // Only what using would take into the hands comes back into them: a
+  // saved number that points at water or ammunition (an older or damaged
+  // record, or a packed hotbar) leaves the hands empty.
   const int active = saveSystem_->LoadActiveSlotNumber();
   if (active >= 0) {
-    if (static_cast<size_t>(active) < hotbarItems_.size()) {
-      TakeActiveItem(hotbarItems_[static_cast<size_t>(active)].get());
-    } else {
+    if (static_cast<size_t>(active) >= hotbarItems_.size()) {
       engine::Log::Warning("The saved held item's hotbar slot " + Count(active) +
                            " is outside the hotbar; nothing is taken into the hands");
+    } else if (HotbarSlot* entry = hotbarItems_[static_cast<size_t>(active)].get();
+               !entry->IsEmpty() && !ItemUsageController::TakesIntoHands(*entry->GetItem())) {
+      engine::Log::Warning("The saved held item " + Describe(entry->GetItem()) +
+                           " is no tool or weapon; nothing is taken into the hands");
+    } else {
+      TakeActiveItem(entry);
     }
   }
+  // What held something before this load and holds nothing now lets go.
+  if (wasHolding && activeItem_->IsEmpty()) OnClearActiveSlot.Invoke();
 
   OnChangeCounters.Invoke(items_);
   RefreshInventoryView();

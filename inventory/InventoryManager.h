@@ -49,16 +49,16 @@ class InventorySliderView;
 class CraftWindow;
 class ItemUsageController;
 
-// The player's inventory: the backpack, the hotbar, the four clothes
-// positions, the trash target and the cells of an open container, with the
-// carried weight, the held item and the rules for adding, removing, stacking
-// and moving items.
+// Owner of everything the player carries, one per game scene (the hub makes
+// it from the PlayerInventory template and reaches it as Inventory()).
 //
-// The backpack holds the items themselves; hotbar entries, worn clothes and
-// the held item are mirrors linked to backpack slots, so worn clothes and
-// held tools still weigh and count in the backpack. Every position of the
-// backpack and the hotbar holds a slot object (an empty slot when free), and
-// no slot object is held by two positions.
+// Only the backpack (Items) owns items; the hotbar, the clothes positions and
+// the held item are mirrors that link to a backpack slot and copy its count
+// and condition on each refresh, so weight and counts are those of the
+// backpack alone. Callers may rely on: every backpack and hotbar position
+// holds a slot object (empty when free), no slot object sits in two
+// positions, and a mirror whose backpack slot empties is cleared by the next
+// refresh at the latest (letting go of the hands raises OnClearActiveSlot).
 //
 // The capacities come from the widget holders: the backpack has as many
 // positions as `_slotHolder` has children, the hotbar as many as
@@ -105,7 +105,8 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   const std::vector<std::shared_ptr<ContainerSlot>>& ContainerItems() const {
     return containerItems_;
   }
-  // The hotbar position of the held item; -1 when nothing is held.
+  // Index into HotbarItems() of the held item's entry; -1 while the hands
+  // are empty.
   int CurrentActiveSlotNumber() const { return currentActiveSlotNumber_; }
   // The hotbar widget of the held item; null when nothing is held.
   engine::SceneObject* ActiveSlotWidget() const { return activeSlot_.Get(); }
@@ -129,9 +130,11 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   // units keep their own condition. When nothing could be stored nothing is
   // announced and the result is 0; a count of 0 or less is refused.
   int Add(Item* item, int count, int condition);
-  // Removes `count` units from the first slot holding the item; refused with
-  // the error "Попытка удалить из инвентаря объект в количестве, которого там
-  // нет" (nothing changes) when that slot holds fewer. True when removed.
+  // Removes `count` units, all or nothing. A stackable item's units come
+  // from its first slot only; a non-stackable item's from as many of its
+  // slots as needed (one unit each), in backpack order. When there are too
+  // few the error "Попытка удалить из инвентаря объект в количестве, которого
+  // там нет" is logged and nothing changes. True when removed.
   bool Remove(Item* item, int count, bool isShowThought);
   int GetItemCount(const Item* item) const;
   // Removes up to `count` units of the backpack slot `deletedItem` mirrors
@@ -139,8 +142,8 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   void DeleteItem(Slot* deletedItem, int count);
   // Merges later stacks of a stackable item into the first one.
   void CheckStackableSlots();
-  // Closes the gaps of the backpack: items keep their order, empty slots
-  // gather at the end, and no slot object is cleared or held twice.
+  // Moves every empty backpack position behind the filled ones; filled slots
+  // keep their relative order and their identity (mirrors stay linked).
   void CheckEmptySlots();
   void UpdateWeight();
 
@@ -164,11 +167,12 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   void ClearEvents() override;
 
   // ---- Hotbar, held item and wear --------------------------------------
-  // The first backpack slot holding the same item with the same condition.
+  // Where a mirror would link: the earliest backpack slot whose item and
+  // condition match `slot`'s (null for an empty slot or no match).
   Slot* GetLinkedSlot(const Slot& slot) const;
   bool CheckHotbarContainsItem(const Item* item) const;
-  // The first empty hotbar entry; entry 0 when all are filled (null without
-  // a hotbar).
+  // Where a new hotbar mirror goes: the earliest empty entry, or entry 0
+  // (to be overwritten) when none is empty; null only without a hotbar.
   HotbarSlot* GetFreeSlotInHotbar() const;
   int GetFreeHotbarSlotNumber() const;
   void SetDefiniteHotbarSlot(HotbarSlot* hotbarSlot, const Slot& addedSlot, Slot* linkedSlot);
@@ -176,8 +180,10 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   // Takes a backpack slot (or the backpack slot a mirror shows) into the
   // hands; it ends up on the hotbar.
   void TakeActiveItem(Slot* activeTool);
-  // Lets go of the held item when it is `clearedSlot`'s item: its hotbar
-  // entry is cleared and the active number becomes -1.
+  // Lets go of the held item when `clearedSlot` shows it (the held item,
+  // its hotbar entry, or a mirror of the same backpack slot; an equal item
+  // of another slot does not count): its hotbar entry is cleared and the
+  // active number becomes -1.
   void ClearHotbarItem(const Slot* clearedSlot);
   // Clears every mirror of a backpack slot that is being emptied.
   void ClearItemFromPanels(const Slot* deletedItem);
@@ -203,6 +209,7 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
 
   static void DeclareCalls(engine::NamedCalls& calls) {
     calls.Add("InitInventory", &InventoryManager::InitInventory);
+    calls.Add("UseHotbarItem", &InventoryManager::UseHotbarItem);
   }
 
   void Fields(engine::FieldVisitor& v);
@@ -210,6 +217,12 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
  private:
   void BuildCollections();
   void ApplyPreset(const StartInventoryItemsSettings& preset);
+  // The preset's hotbar entries, as mirrors of the backpack slots the
+  // preset filled.
+  void PlacePresetOnHotbar(const StartInventoryItemsSettings& preset);
+  // The first backpack slot with the same item and condition that is not in
+  // `taken` (then added to it); failing that the first match at all, or null.
+  Slot* UntakenSlotLike(const Slot& slot, std::vector<const Slot*>& taken) const;
   bool IsBaseTutorialPassed() const;
   void AnnounceChange();
   void RefreshHotbarAndActive();
@@ -235,6 +248,9 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   Slot* ResolveBackpackSlot(const Slot& slot) const;
   int FindHotbarEntryFor(const Slot& held, const Slot* backpackSlot) const;
   int HeldHotbarEntry() const;
+  // True when `slot` is the held item, its hotbar entry, or a slot showing
+  // the same backpack slot.
+  bool ShowsHeldItem(const Slot* slot) const;
   // The saved form of the active number: its index among the hotbar
   // record's entries (the record is packed), or -1.
   int PackedActiveNumber() const;
@@ -307,6 +323,7 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   bool isOpenInventory_ = false;
   // The slot waiting for the quantity slider's answer.
   std::weak_ptr<Slot> pendingDrop_;
+  bool dropPending_ = false;
   bool pendingDropShared_ = false;
   Slot* pendingDropRaw_ = nullptr;
   bool eventsSet_ = false;

@@ -14,6 +14,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/UiRect.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/craft/CraftWindow.h"
 #include "inventory/ui/InventoryView.h"
@@ -135,10 +136,16 @@ void PlayerManager::InitializeUI() {
   uiHolder_ = holder;
   engine::Transform* parent = &holder->transform();
 
-  // The inventory template's first child is its window, shown with the rest
-  // of the UI.
+  // The inventory template's UI children are its screens (the window, the
+  // hotbar over the game): they are shown with the rest of the UI, in order.
+  // Its other children (the placeholders of single widgets) stay.
   if (InventoryManager* inventory = inventory_.Get()) {
-    if (inventory->transform().ChildCount() > 0) inventory->transform().GetChild(0)->SetParent(parent);
+    std::vector<engine::Transform*> screens;
+    for (int i = 0; i < inventory->transform().ChildCount(); ++i) {
+      engine::Transform* child = inventory->transform().GetChild(i);
+      if (dynamic_cast<engine::UiRect*>(child) != nullptr) screens.push_back(child);
+    }
+    for (engine::Transform* screen : screens) screen->SetParent(parent);
   }
 
   engine::SceneObject* control = Create(controlUIPrefab_, "control UI", parent);

@@ -18,10 +18,14 @@ void ItemUsageController::Use(Slot* slot, ContextMenuView* contextView) {
     inventory->WearClothItem(slot);
     return;
   }
-  const bool handable = kind == typeid(Tool) ||
-                        (kind == typeid(Weapon) && item->ItemType != ItemFilterType::Ammunition);
-  if (!handable) return;
+  if (!TakesIntoHands(*item)) return;
   const Slot* held = inventory->ActiveSlot();
   if (held != nullptr && held->GetItem() == item && held->Condition() == slot->Condition()) return;
   inventory->TakeActiveItem(slot);
+}
+
+bool ItemUsageController::TakesIntoHands(const Item& item) {
+  const std::type_info& kind = typeid(item);
+  return kind == typeid(Tool) ||
+         (kind == typeid(Weapon) && item.ItemType != ItemFilterType::Ammunition);
 }

@@ -8,6 +8,7 @@
 
 class InventoryManager;
 class ContextMenuView;
+class Item;
 class Slot;
 
 // Stand-in: what using an item means. So far a tool, or a weapon that is not
@@ -24,6 +25,10 @@ class ItemUsageController {
   explicit ItemUsageController(InventoryManager* inventory);
 
   void Use(Slot* slot, ContextMenuView* contextView);
+
+  // True for what using takes into the hands: exactly a Tool, or exactly a
+  // Weapon that is not ammunition.
+  static bool TakesIntoHands(const Item& item);
 
  private:
   engine::Ref<InventoryManager> inventory_;

@@ -235,6 +235,49 @@ TEST_F(GameAppScenarioTest, TheTreesStopThePlayersWalk) {
   EXPECT_NEAR(at.x, trunk.x, 0.5f);
 }
 
+TEST_F(GameAppScenarioTest, TheHotbarTakesItsToolsIntoTheHandsByKeyAndByTap) {
+  // Key 1 takes the axe, a tap on the second cell the knife, key 5 (an empty
+  // entry) changes nothing; the state file shows what is held.
+  std::ofstream(folder.Path() / "hotbar.jsonl", std::ios::binary)
+      << "{\"t\": 1, \"type\": \"key_down\", \"key\": \"Alpha1\"}\n"
+         "{\"t\": 1.1, \"type\": \"key_up\", \"key\": \"Alpha1\"}\n"
+         "{\"t\": 2, \"type\": \"tap\", \"widget\": \"UI/Hotbar Panel/Hotbar/Hotbar Slot 2\"}\n"
+         "{\"t\": 3, \"type\": \"key_down\", \"key\": \"Alpha5\"}\n"
+         "{\"t\": 3.1, \"type\": \"key_up\", \"key\": \"Alpha5\"}\n";
+  app::Options o = Options("hotbar");
+  o.newGame = true;
+  o.dt = 0.05;
+  o.script = folder.Path() / "hotbar.jsonl";
+  o.stateOut = folder.Path() / "hotbar-state.json";
+  Output io;
+  GameApp game(o, io.out, io.err);
+  ASSERT_TRUE(game.Start()) << io.err.str();
+  // The new game starts with its tools on the hotbar and nothing in the hands.
+  while (game.GameSceneFrames() < 10) ASSERT_TRUE(game.Step()) << io.err.str();
+  GameState state = app::CaptureState();
+  ASSERT_GE(state.hotbar.size(), 5u);
+  ASSERT_TRUE(state.hotbar[0] && state.hotbar[1] && state.hotbar[2]);
+  EXPECT_EQ(state.hotbar[0]->item, "Axe");
+  EXPECT_EQ(state.hotbar[1]->item, "Knife");
+  EXPECT_EQ(state.hotbar[2]->item, "Torch");
+  EXPECT_FALSE(state.hotbar[4]);
+  EXPECT_FALSE(state.held);
+
+  while (game.GameSceneFrames() < 30) ASSERT_TRUE(game.Step()) << io.err.str();  // 1.5 s
+  state = app::CaptureState();
+  EXPECT_EQ(state.held, std::optional<std::string>("Axe"));
+  while (game.Step()) {
+  }
+  game.Finish();
+  ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
+  const GameState end = game.FinalState();
+  EXPECT_EQ(end.held, std::optional<std::string>("Knife"));
+  std::ifstream in(o.stateOut);
+  const nlohmann::json file = nlohmann::json::parse(in);
+  EXPECT_EQ(file["held"], "Knife");
+  EXPECT_EQ(file["hotbar"][0]["item"], "Axe");
+}
+
 TEST_F(GameAppScenarioTest, ANewGameWalksLivesADaySavesAndTheNextRunContinuesIt) {
   const GameState saved = NewGameWalkADayAndSave(Options("game"));
   // A day on the clock from the first morning.

@@ -101,6 +101,17 @@ std::vector<engine::DataFileReader> OtherReaders() {
          }
          return problems;
        }},
+      {"ui/",
+       [](const std::filesystem::path& file) {
+         // The sprites' pictures (scripts/generate-icons): PNG files the
+         // window can decode.
+         const std::string bytes = ReadText(file);
+         const std::string signature = "\x89PNG\r\n\x1a\n";
+         if (file.extension() != ".png" || bytes.compare(0, signature.size(), signature) != 0) {
+           return Problems{"not a PNG picture"};
+         }
+         return Problems{};
+       }},
       {engine::BuildSettings::kFileName,
        [](const std::filesystem::path& file) {
          Problems problems;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/SaveSystem.h"
+#include "core/ui/MessagesUI.h"
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -24,6 +26,7 @@
 #include "inventory/save/Container.h"
 #include "inventory/ui/InventorySliderView.h"
 #include "inventory/usage/InventoryTrashHolder.h"
+#include "inventory/weight/AdditionalWeightBonus.h"
 #include "inventory/weight/WeightHandler.h"
 #include "tests/inventory/InventoryWorld.h"
 
@@ -114,6 +117,67 @@ TEST_F(InventoryManagerTest, ANewGameBeforeTheTutorialStartsWithTheTutorialPrese
   for (const auto& slot : inv->Items()) weight += slot->Weight();
   EXPECT_FLOAT_EQ(inv->Weight()->CurrentWeight(), weight);
   EXPECT_GT(weight, 0.0f);
+}
+
+TEST_F(InventoryManagerTest, ANewGameAfterTheTutorialStartsWithTheOtherPresetAndItsHotbar) {
+  SaveSystem::Instance()->Tutorial().IsBaseTutorialPassed = true;
+  world.Saves().Delete("PlayerLocaltionData");  // no saved game: a new one
+  world.LoadScene("SCENE_05");
+  world.Run().Step(0.5f);
+  world.Run().Step(1.0f / 60.0f);
+  InventoryManager* inv = SceneInventory();
+  const StartInventoryItemsSettings* preset = inv->PresetSkipTutorial();
+  ASSERT_NE(preset, nullptr);
+  ASSERT_NE(preset, inv->PresetForTutorial());
+  // Entry k at position k (one position per unit of a non-stackable entry).
+  size_t position = 0;
+  for (const Slot& entry : preset->AddedItems) {
+    const int pieces = entry.GetItem()->IsStackable ? 1 : entry.Quantity();
+    for (int p = 0; p < pieces; ++p, ++position) {
+      ASSERT_LT(position, inv->Items().size());
+      EXPECT_EQ(inv->Items()[position]->GetItem(), entry.GetItem()) << position;
+    }
+  }
+  // The preset's tools start on the hotbar, each a mirror of its own slot,
+  // and nothing is in the hands.
+  ASSERT_FALSE(preset->HotbarEntries.empty());
+  for (size_t n = 0; n < preset->HotbarEntries.size(); ++n) {
+    const Slot& entry = preset->AddedItems[static_cast<size_t>(preset->HotbarEntries[n])];
+    const HotbarSlot& shown = *inv->HotbarItems()[n];
+    EXPECT_EQ(shown.GetItem(), entry.GetItem()) << n;
+    ASSERT_NE(shown.LinkedSlot(), nullptr) << n;
+    EXPECT_EQ(shown.LinkedSlot()->GetItem(), entry.GetItem()) << n;
+  }
+  EXPECT_TRUE(inv->ActiveSlot()->IsEmpty());
+}
+
+TEST_F(InventoryManagerTest, TheFullBackpackAndAWornToolAreThought) {
+  std::vector<std::string> thoughts;
+  // Every text the message canvas shows, but the item pop-ups' counts.
+  MessagesUI::OnShowText.Listen(this, std::function<void(const std::string&)>([&](const std::string& t) {
+                                  const bool count = !t.empty() && (t[0] == '+' || t[0] == '-');
+                                  if (!count) thoughts.push_back(t);
+                                }));
+  world.Run().StepSeconds(1.0, 0.1f);  // thoughts of the first second are dropped
+  InventoryManager* inv = SceneInventory();
+  const auto wait = [&] { world.Run().StepSeconds(5.0, 0.1f); };  // the bubble is free again
+
+  EXPECT_FALSE(inv->HasFreeWeightToAdd(axe, 1000));
+  wait();
+  inv->Add(axe, 1, 16);
+  inv->TakeActiveItem(inv->TryToGetContainableItem(inv->Items(), axe));
+  inv->TryToChangeActiveSlotCondition(-1);
+  wait();
+  inv->TryToChangeActiveSlotCondition(-20);
+  wait();
+  const std::string axeName = Localize(axe->LocalName);
+  EXPECT_EQ(thoughts, (std::vector<std::string>{
+                          Localize(LocalizationIDs::Thought_NotEnoughSpaceInInventory),
+                          Localize(LocalizationIDs::Thought_Tool) + " " + axeName + " " +
+                              Localize(LocalizationIDs::Thought_ToolSoonBreak),
+                          Localize(LocalizationIDs::Thought_Tool) + " " + axeName + " " +
+                              Localize(LocalizationIDs::Thought_ToolBreak)}));
+  MessagesUI::OnShowText.RemoveAll(this);
 }
 
 TEST_F(InventoryManagerTest, APresetPutsEntryKAtPositionKAndIsCutAtTheBackpack) {
@@ -307,6 +371,38 @@ TEST_F(InventoryManagerTest, RemoveUsesOnlyTheFirstSlotHoldingTheItem) {
   EXPECT_EQ(inv->GetItemCount(wood), 5);
 }
 
+TEST_F(InventoryManagerTest, NonStackableUnitsAreRemovedFromAsManySlotsAsNeeded) {
+  InventoryManager* inv = MakeInventory(5, 3);
+  inv->Add(axe, 1, 90);
+  inv->Add(wood, 2, 100);
+  inv->Add(axe, 2, 40);  // one slot per unit: positions 2 and 3
+  inv->TakeActiveItem(inv->Items()[2].get());
+  ASSERT_EQ(inv->GetItemCount(axe), 3);
+  const float before = inv->Weight()->CurrentWeight();
+  Announcements seen(*inv);
+
+  engine::LogCapture log;
+  EXPECT_FALSE(inv->Remove(axe, 4, false));  // all or nothing
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "Попытка удалить из инвентаря объект в количестве, которого там нет"));
+  EXPECT_EQ(inv->GetItemCount(axe), 3);
+  EXPECT_EQ(seen.Total(), 0);
+
+  // The first two in backpack order: the axe at 90 and the held one at 40.
+  EXPECT_TRUE(inv->Remove(axe, 2, false));
+  EXPECT_EQ(inv->GetItemCount(axe), 1);
+  EXPECT_EQ(inv->GetItemCount(wood), 2);
+  EXPECT_FLOAT_EQ(inv->Weight()->CurrentWeight(), before - 2 * axe->Weight);
+  Slot* left = inv->TryToGetContainableItem(inv->Items(), axe);
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->Condition(), 40);
+  EXPECT_EQ(left, inv->Items()[3].get());
+  // The held axe's slot emptied: the hands and its hotbar entry let go.
+  EXPECT_TRUE(inv->ActiveSlot()->IsEmpty());
+  EXPECT_FALSE(inv->CheckHotbarContainsItem(axe));
+  EXPECT_EQ(seen.clears, 1);
+}
+
 TEST_F(InventoryManagerTest, DeletingThroughAMirrorDeletesFromTheBackpackAndClosesTheGap) {
   InventoryManager* inv = MakeInventory(4, 3);
   inv->Add(wood, 2, 100);
@@ -411,7 +507,7 @@ TEST_F(InventoryManagerTest, StacksOfOneItemMergeIntoTheFirst) {
 }
 
 TEST_F(InventoryManagerTest, MergingAwayTheHeldStackLetsGoOfTheHands) {
-  // A save whose held item is the second of two stacks of one item.
+  // A save with two stacks of one item; the second is held.
   InventoryManager* inv = SceneInventory();
   const int w = ItemsList::Instance()->GetItemID(water);
   Container backpack;
@@ -424,8 +520,9 @@ TEST_F(InventoryManagerTest, MergingAwayTheHeldStackLetsGoOfTheHands) {
   hotbar._itemsConditions = {90};
   world.Saves().Save("InventorySlots", backpack);
   world.Saves().Save("HotbarSlots", hotbar);
-  world.Saves().Save("ActiveSlotNumber", 0);
+  world.Saves().Save("ActiveSlotNumber", -1);
   inv->LoadInventoryData();
+  inv->TakeActiveItem(inv->HotbarItems()[0].get());  // the stack itself, in the hands
   ASSERT_EQ(inv->ActiveSlot()->LinkedSlot(), inv->Items()[2].get());
 
   Announcements seen(*inv);
@@ -482,6 +579,28 @@ TEST_F(InventoryManagerTest, SeveralUnitsWaitForTheQuantitySlider) {
   // One unit needs no slider.
   inv->DeleteToTrash(stack, 1, true);
   EXPECT_EQ(inv->GetItemCount(wood), 1);
+}
+
+TEST_F(InventoryManagerTest, OnlyOneDropWaitsForTheSliderAtATime) {
+  InventoryManager* inv = MakeInventory(4, 3);
+  auto* trash = inv->GetComponent<InventoryTrashHolder>();
+  auto* slider = inv->GetComponent<InventorySliderView>();
+  inv->Add(wood, 9, 100);
+  Slot* stack = inv->Items()[0].get();
+
+  inv->DeleteToTrash(stack, 4, true);
+  engine::LogCapture log;
+  inv->DeleteToTrash(stack, 4, true);  // asked again while the slider waits
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "already waits for the quantity slider"));
+  slider->OnConfirm.Invoke(stack, 3);
+  EXPECT_EQ(inv->GetItemCount(wood), 6);
+  ASSERT_EQ(trash->TrashItems().size(), 1u);
+  EXPECT_EQ(trash->TrashItems()[0]->Quantity(), 3);
+
+  // Once answered, the next drop may ask.
+  inv->DeleteToTrash(stack, 2, true);
+  slider->OnConfirm.Invoke(stack, 2);
+  EXPECT_EQ(inv->GetItemCount(wood), 4);
 }
 
 TEST_F(InventoryManagerTest, WithoutATrashHolderNothingLeavesTheBackpack) {
@@ -570,6 +689,31 @@ TEST_F(InventoryManagerTest, LettingGoClearsTheEntryOfTheHeldItemNotALookalike) 
   Slot other(pickaxe, 1, 100);
   inv->ClearHotbarItem(&other);
   EXPECT_EQ(inv->ActiveSlot()->GetItem(), axe);
+}
+
+TEST_F(InventoryManagerTest, ClearingALookalikesEntryKeepsTheHeldItem) {
+  InventoryManager* inv = MakeInventory(4, 3);
+  inv->Add(axe, 2, 100);  // two equal axes on two entries, the second held
+  inv->TakeActiveItem(inv->Items()[0].get());
+  inv->TakeActiveItem(inv->Items()[1].get());
+  ASSERT_EQ(inv->CurrentActiveSlotNumber(), 1);
+  Announcements seen(*inv);
+
+  for (const Slot* lookalike : {static_cast<const Slot*>(inv->HotbarItems()[0].get()),
+                                static_cast<const Slot*>(inv->Items()[0].get())}) {
+    inv->ClearHotbarItem(lookalike);
+    EXPECT_EQ(inv->ActiveSlot()->LinkedSlot(), inv->Items()[1].get());
+    EXPECT_EQ(inv->CurrentActiveSlotNumber(), 1);
+    EXPECT_EQ(inv->HotbarItems()[0]->GetItem(), axe);
+  }
+  EXPECT_EQ(seen.clears, 0);
+
+  // The held axe's own backpack slot lets go.
+  inv->ClearHotbarItem(inv->Items()[1].get());
+  EXPECT_TRUE(inv->ActiveSlot()->IsEmpty());
+  EXPECT_TRUE(inv->HotbarItems()[1]->IsEmpty());
+  EXPECT_EQ(inv->HotbarItems()[0]->GetItem(), axe);
+  EXPECT_EQ(seen.clears, 1);
 }
 
 TEST_F(InventoryManagerTest, DeletingOneOfTwoEqualAxesKeepsTheOthersEntry) {
@@ -971,6 +1115,83 @@ TEST_F(InventorySaveTest, AReloadedSaveReplacesTheWholeInventory) {
   EXPECT_EQ(inv->GetItemCount(wood), 0);
   EXPECT_EQ(inv->GetItemCount(water), 2);
   EXPECT_FLOAT_EQ(inv->Weight()->CurrentWeight(), 2 * water->Weight);
+}
+
+TEST_F(InventorySaveTest, ALoadKeepsTheWeightHandlerWithItsBonuses) {
+  InventoryManager* inv = SceneInventory();
+  WeightHandler* handler = inv->Weight();
+  const float nominal = handler->MaxWeight();
+  handler->ChangeWeightBonus(5.0f);                          // a need effect
+  AdditionalWeightBonus::OnAddAdditionalWeight.Invoke(8.0f);  // the rewarded bonus
+  Container record;
+  record._itemsIds = {Id(wood)};
+  record._itemsCounts = {4};
+  record._itemsConditions = {100};
+  LoadBackpack(record);
+
+  EXPECT_EQ(inv->Weight(), handler);
+  EXPECT_FLOAT_EQ(handler->MaxWeight(), nominal + 13.0f);
+  EXPECT_FLOAT_EQ(handler->CurrentWeight(), 4 * wood->Weight);
+  // Reverting both leaves the nominal limit, not less.
+  handler->ChangeWeightBonus(-5.0f);
+  AdditionalWeightBonus::OnRemoveAdditionalWeight.Invoke();
+  EXPECT_FLOAT_EQ(handler->MaxWeight(), nominal);
+}
+
+TEST_F(InventorySaveTest, OnlyAToolOrAWeaponComesBackIntoTheHands) {
+  InventoryManager* inv = SceneInventory();
+  Item* arrow = Find("Arrow");
+  struct Case {
+    Item* item;
+    int count;
+    bool held;
+  };
+  for (const Case& c : {Case{water, 2, false}, Case{arrow, 5, false}, Case{axe, 1, true},
+                        Case{knife, 1, true}}) {
+    Container record;
+    record._itemsIds = {Id(c.item)};
+    record._itemsCounts = {c.count};
+    record._itemsConditions = {100};
+    world.Saves().Save("InventorySlots", record);
+    world.Saves().Save("HotbarSlots", record);
+    world.Saves().Delete("ActiveSlotNumber");  // reads as 0: the first entry
+    inv->LoadInventoryData();
+    ASSERT_EQ(inv->HotbarItems()[0]->GetItem(), c.item) << c.item->DebugName();
+    EXPECT_EQ(inv->ActiveSlot()->GetItem(), c.held ? c.item : nullptr) << c.item->DebugName();
+  }
+}
+
+TEST_F(InventorySaveTest, ALoadThatEmptiesTheHandsLetsGo) {
+  InventoryManager* inv = SceneInventory();
+  LoadBackpack(Container{});
+  inv->Add(axe, 1, 100);
+  inv->TakeActiveItem(inv->Items()[0].get());
+  Announcements seen(*inv);
+  LoadBackpack(Container{});
+  EXPECT_TRUE(inv->ActiveSlot()->IsEmpty());
+  EXPECT_EQ(seen.clears, 1);
+  LoadBackpack(Container{});  // nothing was held: nothing to let go of
+  EXPECT_EQ(seen.clears, 1);
+}
+
+TEST_F(InventorySaveTest, WithoutACatalogueNothingIsSavedOrLoaded) {
+  InventoryManager* inv = SceneInventory();
+  LoadBackpack(Container{});
+  inv->Add(axe, 1, 80);
+  inv->SaveInventoryData();
+  const Container good = world.Saves().Load<Container>("InventorySlots", Container{});
+  ASSERT_EQ(good.IDs(), std::vector<int32_t>{Id(axe)});
+
+  ItemsList::ClearInstance();  // as in a scene that has none
+  inv->Add(wood, 3, 100);
+  engine::LogCapture log;
+  inv->SaveInventoryData();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no item catalogue"));
+  EXPECT_EQ(world.Saves().Load<Container>("InventorySlots", Container{}).IDs(), good.IDs());
+  inv->LoadInventoryData();
+  EXPECT_EQ(log.Count(LogLevel::Error, "no item catalogue"), 2);
+  EXPECT_EQ(inv->GetItemCount(wood), 3);  // the inventory is left as it was
+  EXPECT_EQ(inv->GetItemCount(axe), 1);
 }
 
 TEST_F(InventorySaveTest, TwoEqualAxesOnTheHotbarComeBackOnTheirOwnSlots) {

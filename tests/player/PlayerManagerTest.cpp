@@ -77,13 +77,16 @@ TEST_F(PlayerManagerTest, BuildsTheInventoryAndTheUIAndNamesThem) {
   EXPECT_LT(at("Player"), at("Inventory"));
   ASSERT_NE(hub->UIHolder(), nullptr);
   EXPECT_EQ(ChildNames(*hub->UIHolder()),
-            (std::vector<std::string>{"Inventory Window", "Control UI", "Game UI", "Information UI",
+            (std::vector<std::string>{"Inventory Window", "Hotbar Panel", "Control UI", "Game UI",
+                                      "Information UI",
                                       "Pause UI", "Game Over UI", "Sleep UI", "Shop UI",
                                       "Skipping Time UI"}));
-  // The inventory keeps its model; its window went to the UI.
+  // The inventory keeps its model; its window and hotbar went to the UI.
   ASSERT_NE(hub->Inventory(), nullptr);
   const std::vector<std::string> inventoryChildren = ChildNames(hub->Inventory()->sceneObject());
-  EXPECT_EQ(std::count(inventoryChildren.begin(), inventoryChildren.end(), "Inventory Window"), 0);
+  for (const char* screen : {"Inventory Window", "Hotbar Panel"}) {
+    EXPECT_EQ(std::count(inventoryChildren.begin(), inventoryChildren.end(), screen), 0) << screen;
+  }
   EXPECT_NE(hub->GetInventoryView(), nullptr);
   EXPECT_NE(hub->ControlUI(), nullptr);
   EXPECT_NE(hub->GameUI(), nullptr);

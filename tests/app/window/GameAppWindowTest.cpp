@@ -62,11 +62,12 @@ TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
   const int w = p.width;
   const int h = p.height;
 
-  // Not a blank frame: the ground below the horizon is bright snow, the top of
-  // the picture is not (sky and trees), and the picture has several colours.
+  // Not a blank frame: the ground below the horizon is bright snow (right of
+  // the hotbar), the top of the picture is not (sky and trees), and the
+  // picture has several colours.
   auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
-  const int ground = p.Count(400, h - 60, w, h, bright);
-  EXPECT_GT(ground, (w - 400) * 60 * 9 / 10);
+  const int ground = p.Count(900, h - 60, w, h, bright);
+  EXPECT_GT(ground, (w - 900) * 60 * 9 / 10);
   const int top = p.Count(0, 0, w, 60, bright);
   EXPECT_LT(top, w * 60 / 5);
   std::map<int, int> colours;  // 32 levels a channel
@@ -92,6 +93,16 @@ TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
     return r > 170 && r < 250 && g > 170 && g < 250 && b > 170 && b < 250;
   });
   EXPECT_GT(handle, 80 * 80 * 9 / 10);
+
+  // The hotbar at the bottom centre: five dark cells 80 px wide, 88 px apart
+  // from x 424, rows 624..704; the new game's axe is drawn in the first (its
+  // brown handle), the fifth is empty and darkens the snow behind it.
+  const int handleOfTheAxe = p.Count(432, 632, 496, 696, [](int r, int g, int b) {
+    return r > g + 25 && g > b + 10 && r < 200;
+  });
+  EXPECT_GT(handleOfTheAxe, 100);
+  const int snowInTheEmptyCell = p.Count(780, 628, 852, 700, bright);
+  EXPECT_LT(snowInTheEmptyCell, 72 * 72 / 10);
 }
 
 TEST(GameAppWindowTest, AScriptPlaysInRealTimeAndTheFrameLimitEndsTheRun) {

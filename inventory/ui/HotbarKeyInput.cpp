@@ -1,0 +1,25 @@
+#include "inventory/ui/HotbarKeyInput.h"
+
+#include "engine/data/FieldContext.h"
+#include "engine/input/Input.h"
+#include "inventory/InventoryManager.h"
+
+void HotbarKeyInput::OnFieldsSet(engine::FieldContext& ctx) {
+  keys_.clear();
+  for (const std::string& name : keyNames_) {
+    const engine::Key key = engine::KeyFromName(name);
+    if (key == engine::Key::None) {
+      ctx.Error("_keys: there is no key named '" + name + "'");
+      continue;
+    }
+    keys_.push_back(key);
+  }
+}
+
+void HotbarKeyInput::Update() {
+  InventoryManager* inventory = inventory_.Get();
+  if (inventory == nullptr) return;
+  for (size_t n = 0; n < keys_.size(); ++n) {
+    if (engine::Input::GetKeyDown(keys_[n])) inventory->UseHotbarItem(static_cast<int>(n));
+  }
+}
