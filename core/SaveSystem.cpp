@@ -49,6 +49,15 @@ std::vector<SaveableBehaviour*> SaveableObjects() { return engine::FindAll<Savea
 
 void SaveSystem::AfterInit() {
   engine::DontDestroyOnLoad(&sceneObject());
+  // Whatever starts a scene change (the loading scene, a reload after death,
+  // a start-up that goes straight to a scene), the scene left gives up its
+  // subscriptions and per-scene singletons before the next one wakes, so
+  // the next scene's own controller, hub and catalogue take their places.
+  // After an explicit ClearInstances this finds nothing more to clear.
+  if (engine::SceneLoader* loader = engine::SceneLoader::Find()) {
+    loader->OnBeforeSceneChange.Listen(this, std::function<void(const std::string&)>(
+                                                 [](const std::string&) { ClearInstances(); }));
+  }
   playerLocaltionData_ = PlayerLocationData{};
   playerProgressData_ = PlayerProgressData{};
   tutorialData_ = TutorialData{};

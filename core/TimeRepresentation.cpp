@@ -9,6 +9,9 @@
 void TimeRepresentation::Start() {
   TimeSystem::NewMinute.Add(this, &TimeRepresentation::OnNewMinute);
   subscribed_ = true;
+  // The clock reads right from the scene's first frame, not only after the
+  // first minute has passed (a loaded save sets the time again).
+  OnNewMinute(0);
 }
 
 void TimeRepresentation::OnDestroy() {

@@ -10,8 +10,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
-// The HUD clock text: the time of day, refreshed every game minute; a tap
-// shows how long the game has been played.
+// The HUD clock: writes the clock's time of day into its text from its first
+// frame on and after every game minute (and whenever the time is set, as a
+// loaded save does). A tap asks the tooltip to tell the time played since
+// the new game began, in days and hours.
 class TimeRepresentation : public engine::Component {
  public:
   enum class TimeFormat { Long = 0, Short = 1 };

@@ -97,12 +97,16 @@ void ConfirmationWindow::TutorialButtonClick() {
 }
 
 void ConfirmationWindow::YesButtonClick() {
+  // The buttons stay on screen while the dialog hides: a second click then
+  // answers nothing.
+  if (!isShown_) return;
   HideWindow();
   if (isShowTutorialButton_) OnApproveTutorial.Invoke(isTutorialMarkActive_);
   OnApprove.Invoke();
 }
 
 void ConfirmationWindow::NoButtonClick() {
+  if (!isShown_) return;
   HideWindow();
   OnCancel.Invoke();
 }

@@ -40,7 +40,8 @@ class ConfirmationWindow : public engine::Component {
   void Init(ConfirmationTypes type, const std::string& locationName = "",
             bool isShowTutorialButton = false);
   void TutorialButtonClick();
-  // An answer hides the dialog, then raises its event.
+  // An answer hides the dialog, then raises its event. Only the first answer
+  // to a question counts (clicks during the hide are ignored).
   void YesButtonClick();
   void NoButtonClick();
 

@@ -121,6 +121,7 @@ void SceneLoader::OnEndOfFrame() {
 
 void SceneLoader::Activate(const std::shared_ptr<SceneLoadOperation>& op) {
   Engine& engine = Engine::Current();
+  OnBeforeSceneChange.Invoke(op->SceneName());
   // The old scenes go first, with their callbacks (the last leaves an empty
   // stand-in active, dropped once the new scene is in).
   std::vector<Scene*> old;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/scene/SceneLoadOperation.h"
 
@@ -40,6 +41,11 @@ class SceneLoader : public EngineModule {
   // Starts building the scene over the next frames; null in the cases where
   // LoadScene gives false.
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
+
+  // Raised with the new scene's name when a load takes over, before the old
+  // scenes are unloaded and before anything of the new one wakes: every
+  // path into a scene (LoadScene, LoadSceneAsync) passes here.
+  Event<const std::string&> OnBeforeSceneChange;
 
   bool IsLoading() const { return pending_ != nullptr; }
   std::string ActiveSceneName() const;

@@ -28,7 +28,7 @@ std::string ShortNumber(float value) {
 }  // namespace
 
 void HealthController::Init() {
-  health_ = std::make_unique<::Health>(maxHealth_);
+  if (!health_) health_ = std::make_unique<::Health>(maxHealth_);
   currentSleepRefillValue_ = sleepRefillPerMinute_;
 }
 
@@ -43,8 +43,9 @@ void HealthController::DecreaseHealth(float v) {
 
 void HealthController::OnFallDamage(float v) {
   if (isSleeping_ || !health_) return;
+  const float before = health_->CurrentValue();
   health_->DecreaseHealth(v);
-  OnGettingOutsideDamage.Invoke();
+  if (health_->CurrentValue() < before) OnGettingOutsideDamage.Invoke();
 }
 
 void HealthController::LoadHealth(float h) {
@@ -65,17 +66,19 @@ void HealthController::LoadHealth(float h) {
   health_->SetHealth(value);
 }
 
-IHaveHealth::SubscriptionId HealthController::SubscribeToDeathEvent(std::function<void()> onDeath) {
-  return OnDie.Listen(this, std::move(onDeath));
+IHaveHealth::SubscriptionId HealthController::SubscribeToDeathEvent(engine::Object* subscriber,
+                                                                    std::function<void()> onDeath) {
+  return OnDie.Listen(subscriber, std::move(onDeath));
 }
 
 void HealthController::UnsubscribeToDeathEvent(SubscriptionId id) { OnDie.Remove(id); }
 
 float HealthController::GetNormalizedHealth() const { return health_ ? health_->RelativeHealth() : 0.0f; }
 
-IHaveHealth::SubscriptionId HealthController::SubscribeToHealthChangeEvent(std::function<void(float)> onChange) {
+IHaveHealth::SubscriptionId HealthController::SubscribeToHealthChangeEvent(
+    engine::Object* subscriber, std::function<void(float)> onChange) {
   if (!health_) Init();
-  return health_->OnChange.Listen(this, std::move(onChange));
+  return health_->OnChange.Listen(subscriber, std::move(onChange));
 }
 
 void HealthController::UnsubscribeToHealthChangeEvent(SubscriptionId id) {

@@ -39,11 +39,13 @@ class HealthController : public engine::Component, public IEventable, public IHa
   bool IsSleeping() const { return isSleeping_; }
   float CurrentSleepRefillValue() const { return currentSleepRefillValue_; }
 
-  // Called by the player hub while it sets up the player: full health.
+  // Called by the player hub while it sets up the player: full health. A
+  // second call keeps the health as it is, with its subscribers.
   void Init();
   // Awake: the damage. Asleep: dropped; the sleep healing slows instead.
   void DecreaseHealth(float v);
   // Ignored while asleep. The movement leaves at least 1 point of health.
+  // Only a fall that takes health counts as outside damage.
   void OnFallDamage(float v);
   // A saved value, without events. Kept within (0, maximum]: a value that
   // is not a number gives the maximum, 0 or less gives 1 (or the maximum
@@ -51,10 +53,12 @@ class HealthController : public engine::Component, public IEventable, public IHa
   void LoadHealth(float h);
 
   // IHaveHealth.
-  SubscriptionId SubscribeToDeathEvent(std::function<void()> onDeath) override;
+  SubscriptionId SubscribeToDeathEvent(engine::Object* subscriber,
+                                       std::function<void()> onDeath) override;
   void UnsubscribeToDeathEvent(SubscriptionId id) override;
   float GetNormalizedHealth() const override;
-  SubscriptionId SubscribeToHealthChangeEvent(std::function<void(float)> onChange) override;
+  SubscriptionId SubscribeToHealthChangeEvent(engine::Object* subscriber,
+                                              std::function<void(float)> onChange) override;
   void UnsubscribeToHealthChangeEvent(SubscriptionId id) override;
 
   // IHittable. Both raise their events also while asleep.

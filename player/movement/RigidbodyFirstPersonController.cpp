@@ -343,7 +343,16 @@ void RigidbodyFirstPersonController::GroundCheck() {
     fallingStartTime_ = engine::Time::TimeSinceStart();
     fallingSpeed_ = 0.0f;
   }
-  if (isFalling_) fallingSpeed_ = std::min(fallingSpeed_, rigidbody_->Velocity().y);
+  if (isFalling_) {
+    if (rigidbody_->IsSleeping()) {
+      // Held in the air (the inventory, a pause, aiming): the body is not
+      // falling, so the fall starts again when it is let go.
+      fallingStartTime_ = engine::Time::TimeSinceStart();
+      fallingSpeed_ = 0.0f;
+    } else {
+      fallingSpeed_ = rigidbody_->Velocity().y;
+    }
+  }
   isGrounded_ = false;
   groundContactNormal_ = engine::vec3::up;
 }
@@ -354,7 +363,8 @@ void RigidbodyFirstPersonController::FallDamageCheck() {
   const MovementControlSettings& settings = *movementSettings_.Get();
   const double airTime = engine::Time::TimeSinceStart() - fallingStartTime_;
   // The landing speed: the contact may already have stopped the body in the
-  // step that met the ground, so the speed it had in the air counts.
+  // step that met the ground, so the speed of its last step in the air
+  // counts (or the present one, if it is still faster downwards).
   const float landingSpeed = std::fabs(std::min(fallingSpeed_, rigidbody_->Velocity().y));
   if (airTime < settings.MinTimeToFalling || landingSpeed <= settings.MinForceToFalling) return;
   HealthController* health = GetComponentInChildren<HealthController>(true);

@@ -21,12 +21,14 @@ class CapsuleCollider;
 class Rigidbody;
 }  // namespace engine
 
-// The mover: walks the player's body, a capsule with a dynamic rigid body,
-// across the ground from a two-axis run input (written every frame by the
-// touch controls), with autorun, per-direction speeds, a sprint factor, a
-// carried-weight factor, a slope factor, a stair assist, sticking to the
-// ground off small edges, head bob, footsteps and fall damage. It owns the
-// look controller and turns the body with it every frame.
+// Physics movement of the player's capsule. In each physics step it reads
+// RunAxis (or straight ahead under autorun), picks the target speed of that
+// direction, and pushes the body with impulses until it moves at that speed
+// times the sprint, load and effect factors, less uphill. It also lifts the
+// body up single steps, keeps it on the ground over small edges, bobs the
+// head, raises OnFootstep every sqrt(6) m on the ground and charges a hard
+// landing to the player's health (never below 1 point). Look (the view) is
+// turned from Update.
 //
 // The body's position is the capsule's centre: the ground is looked for from
 // there, straight down, past the bottom of the capsule.
@@ -48,7 +50,7 @@ class RigidbodyFirstPersonController : public engine::Component, public IEventab
   engine::Ref<engine::Transform> ShotTarget;
   engine::Ref<engine::Transform> TutorialTarget;
 
-  // The body moved under input in the last physics step.
+  // True when the last physics step pushed the body (input or autorun).
   bool Walking() const { return isWalking_; }
   bool Running() const { return false; }
   // Whether the body may move at all.
@@ -150,7 +152,8 @@ class RigidbodyFirstPersonController : public engine::Component, public IEventab
   float currentTargetSpeed_ = 0.0f;
   float headFloatingKoef_ = 0.0f;
   double fallingStartTime_ = 0.0;
-  // The strongest downward speed met in the air since the fall began.
+  // The vertical speed (m/s, negative downwards) of the last step in the
+  // air; 0 while the body is held asleep in the air.
   float fallingSpeed_ = 0.0f;
 
   bool isPreviouslyGrounded_ = false;

@@ -26,8 +26,13 @@ void StaminaCalculations::CalculateSprint(bool isSprint, float deltaTime) {
 void StaminaCalculations::ChangeStaminaKoefficient(float value) {
   const float oldMaximum = MaxStamina();
   staminaKoefficient_ += value;
-  if (oldMaximum == 0.0f) return;
-  currentStamina_ = currentStamina_ / oldMaximum * MaxStamina();
+  const float newMaximum = MaxStamina();
+  // A share of no maximum (or of one that effects pushed below zero) means
+  // nothing: the stamina is kept, within what the new maximum allows.
+  if (oldMaximum > 0.0f && newMaximum > 0.0f) {
+    currentStamina_ = currentStamina_ / oldMaximum * newMaximum;
+  }
+  currentStamina_ = std::min(currentStamina_, std::max(newMaximum, 0.0f));
 }
 
 void StaminaCalculations::DisableStamina() {

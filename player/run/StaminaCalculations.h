@@ -20,7 +20,9 @@ class StaminaCalculations {
   // the last sprinting frame.
   void CalculateSprint(bool isSprint, float deltaTime);
   // Adds to the maximum's factor and keeps the current stamina's share of the
-  // maximum (with no maximum before, the stamina stays as it is).
+  // maximum. When either maximum is 0 or below there is no share to keep:
+  // the stamina stays as it was, but never above the new maximum (nor above
+  // 0 when that is below 0).
   void ChangeStaminaKoefficient(float value);
   // Switches stamina off; each call needs its own EnableStamina to undo it.
   void DisableStamina();

@@ -6,6 +6,8 @@
 #include "core/IPausable.h"
 #include "core/SaveSystem.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneLoader.h"
+#include "player/PlayerManager.h"
 #include "progression/ui/GameUI.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
@@ -93,6 +95,19 @@ TEST_F(GameControllerTest, MinimiseIsRaisedOnlyInTheGameSceneOutsideTutorialAndS
   EXPECT_EQ(raised, (std::vector<bool>{true}));
 }
 
+TEST_F(GameControllerTest, AControllerOutsideTheGameSceneRaisesOnlyOnQuit) {
+  // A scene with its own controller and player that is not "SCENE_05".
+  world.LoadScene("PlayerTestFlat");
+  ASSERT_NE(GameController::Instance(), nullptr);
+  world.Engine().SendApplicationFocus(false);
+  world.Engine().SendApplicationFocus(true);
+  world.Engine().SendApplicationPause(true);
+  world.Engine().SendApplicationPause(false);
+  EXPECT_TRUE(raised.empty());
+  world.Engine().Quit();
+  EXPECT_EQ(raised, (std::vector<bool>{true}));
+}
+
 TEST_F(GameControllerTest, TheNewScenesControllerReplacesTheOldOneWhichFallsSilent) {
   world.LoadScene("SCENE_05");
   GameController* first = GameController::Instance();
@@ -107,6 +122,26 @@ TEST_F(GameControllerTest, TheNewScenesControllerReplacesTheOldOneWhichFallsSile
   // reports focus changes.
   world.Engine().SendApplicationFocus(false);
   EXPECT_EQ(raised, (std::vector<bool>{true}));
+}
+
+TEST_F(GameControllerTest, ASceneEnteredWithoutAnExplicitClearStillStartsWithItsOwnController) {
+  int starts = 0;
+  GameController::OnStart.Listen(this, [&starts] { ++starts; });
+  world.LoadScene("SCENE_05");
+  world.Run().StepSeconds(0.3, 0.05f);
+  GameController* first = GameController::Instance();
+  ASSERT_EQ(starts, 1);
+  // Straight into the scene again, as a reload or a start-up path may go.
+  ASSERT_TRUE(engine::SceneLoader::Current().LoadScene("SCENE_05"));
+  world.Run().StepSeconds(0.3, 0.05f);
+  GameController* second = GameController::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(starts, 2);
+  // The new scene's own singletons took their places too.
+  EXPECT_TRUE(PlayerManager::Instance() != nullptr &&
+              PlayerManager::Instance()->sceneObject().GetScene() == &world.Engine().ActiveScene());
+  GameController::OnStart.RemoveAll(this);
 }
 
 TEST_F(GameControllerTest, OnlyTheRegisteredControllerSubscribesThePauseButton) {

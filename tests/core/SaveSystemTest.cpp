@@ -4,6 +4,16 @@
 
 #include "core/SaveableBehaviour.h"
 #include "core/TimeSystem.h"
+#include "engine/data/DataLibrary.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/items/Item.h"
+#include "player/bonfire/BonfireSaveSystem.h"
+#include "player/needs/Need.h"
+#include "player/shelter/ShelterSaveSystem.h"
+#include "progression/quests/QuestSystem.h"
+#include "progression/tasks/TaskSystem.h"
+#include "world/persistence/BreakableObjectsSaveSystem.h"
+#include "world/persistence/CollectableObjectsSaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Time.h"
 #include "player/PlayerManager.h"
@@ -133,6 +143,105 @@ TEST_F(SaveSystemTest, SaveWritesEveryRecordAndContinuingRestoresThem) {
   EXPECT_FLOAT_EQ(player->Health()->CurrentValue(), 0.75f);
   EXPECT_EQ(SaveSystem::Instance()->Location().CurrentScene, "SCENE_05");
   EXPECT_EQ(SaveSystem::Instance()->GetMoney(), 25);
+}
+
+// What the world's savers were asked, in order, and what had already been
+// written or restored at the first of them.
+std::vector<std::string> g_calls;
+
+template <class Base>
+struct Recording : Base {
+  std::string label;
+  std::function<void(const char*)> atFirst;
+  void Save() override { Record("save"); }
+  void Load() override { Record("load"); }
+  void Record(const char* what) {
+    if (g_calls.empty() && atFirst) atFirst(what);
+    g_calls.push_back(label + " " + what);
+  }
+};
+
+TEST_F(SaveSystemTest, SavingAndLoadingGoThroughTheRecordsInTheirOrder) {
+  engine::SceneObject* savers = engine::SceneObject::Create("Savers");
+  const auto add = [&]<class T>(T*, const char* label) {
+    auto* saver = savers->AddComponent<Recording<T>>();
+    saver->label = label;
+    return saver;
+  };
+  // Added out of order on purpose: the order is the save system's own.
+  auto* quests = add(static_cast<QuestSystem*>(nullptr), "quests");
+  auto* saveable = add(static_cast<SaveableBehaviour*>(nullptr), "saveable");
+  auto* bonfires = add(static_cast<BonfireSaveSystem*>(nullptr), "bonfires");
+  auto* breakables = add(static_cast<BreakableObjectsSaveSystem*>(nullptr), "breakables");
+  auto* collectables = add(static_cast<CollectableObjectsSaveSystem*>(nullptr), "collectables");
+  auto* shelters = add(static_cast<ShelterSaveSystem*>(nullptr), "shelters");
+  auto* tasks = add(static_cast<TaskSystem*>(nullptr), "tasks");
+  saveable->SaveName = "Recorder";
+  ASSERT_EQ(BonfireSaveSystem::Instance(), bonfires);
+  ASSERT_EQ(QuestSystem::Instance(), quests);
+  (void)breakables, (void)collectables, (void)shelters, (void)tasks;
+  InventoryManager* inventory = engine::FindFirst<InventoryManager>();
+  Need* hunger = engine::DataLibrary::Current().FindAsset<Need>("Hunger");
+  Item* wood = engine::DataLibrary::Current().FindAsset<Item>("Wood");
+  ASSERT_TRUE(inventory && hunger && wood);
+  save->OnLoadScene(inventory, TimeSystem::Instance());  // the savers take part from now on
+  PlayerManager* player = PlayerManager::Instance();
+
+  // Saving: the inventory, the clock and the needs before every world
+  // saver, the player's own records after them.
+  for (const char* key : {"InventorySlots", "Time", "Need_Hunger", "PlayerLocaltionData"}) {
+    world.Saves().Delete(key);
+  }
+  std::vector<bool> written;
+  bonfires->atFirst = [&](const char*) {
+    for (const char* key : {"InventorySlots", "Time", "Need_Hunger", "PlayerLocaltionData"}) {
+      written.push_back(world.Saves().Exists(key));
+    }
+  };
+  g_calls.clear();
+  player->transform().SetPosition(engine::Vec3(3, 1, 3));
+  inventory->Add(wood, 3, 100);
+  const int woodSaved = inventory->GetItemCount(wood);
+  hunger->Set(0.4f);
+  const int minuteSaved = TimeSystem::Instance()->GetMinutesSinceDayStart();
+  save->Save(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"bonfires save", "shelters save", "breakables save",
+                                               "collectables save", "saveable save", "tasks save",
+                                               "quests save"}));
+  EXPECT_EQ(written, (std::vector<bool>{true, true, true, false}));
+  EXPECT_TRUE(world.Saves().Exists("PlayerLocaltionData"));
+
+  // Loading: the clock, the player's place, the inventory and the needs
+  // are back before the first world saver loads.
+  world.Run().Step(90.0f);  // game time passes
+  player->transform().SetPosition(engine::Vec3(-5, 1, -5));
+  inventory->Add(wood, 4, 100);
+  hunger->Set(0.9f);
+  bool restoredFirst = false;
+  bonfires->atFirst = [&](const char*) {
+    restoredFirst = TimeSystem::Instance()->GetMinutesSinceDayStart() == minuteSaved &&
+                    inventory->GetItemCount(wood) == woodSaved &&
+                    hunger->CurrentValue() == 0.4f &&
+                    player->transform().Position().x == 3.0f;
+  };
+  g_calls.clear();
+  save->OnLoadScene(inventory, TimeSystem::Instance());
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"bonfires load", "shelters load", "breakables load",
+                                               "collectables load", "saveable load", "tasks load",
+                                               "quests load"}));
+  EXPECT_TRUE(restoredFirst);
+
+  // A new game: the world savers write their fresh records, the scene's
+  // saveable objects start from theirs, tasks and quests save then load.
+  world.Saves().Delete("PlayerLocaltionData");
+  hunger->Set(0.2f);
+  bonfires->atFirst = [&](const char*) { restoredFirst = hunger->CurrentValue() == hunger->BaseValue(); };
+  g_calls.clear();
+  save->OnLoadScene(inventory, TimeSystem::Instance());
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"bonfires save", "shelters save", "breakables save",
+                                               "collectables save", "saveable load", "tasks save",
+                                               "tasks load", "quests save", "quests load"}));
+  EXPECT_TRUE(restoredFirst);  // the needs were refilled first
 }
 
 TEST_F(SaveSystemTest, SaveBeforeTheSceneLoadedWritesNothing) {

@@ -167,6 +167,25 @@ TEST_F(ConfirmationWindowTest, AnAnswerHidesTheDialogAfterItsEffect) {
   EXPECT_FLOAT_EQ(panel->transform().LocalScale().x, 0.0f);
 }
 
+TEST_F(ConfirmationWindowTest, ClicksDuringTheHideAnswerNothing) {
+  dialog->Init(ConfirmationTypes::NewGame, "", true);
+  RunUntil(Now(), ConfirmationWindow::AnimationTime + 0.1);
+  engine::InputInjector in{world.Engine()};
+  engine::SceneObject* yes = root->FindChild("Panel/Yes");
+  ASSERT_TRUE(in.Tap(*yes));
+  Step(3);
+  ASSERT_TRUE(panel->ActiveSelf());  // still shrinking: the button is on screen
+  in.Tap(*yes);
+  Step(3);
+  Click("Panel/No");
+  EXPECT_EQ(answers, (std::vector<std::string>{"tutorial:no", "approve"}));
+  EXPECT_EQ(hiddenTypes.size(), 1u);
+  // The next question is answered again.
+  dialog->Init(ConfirmationTypes::ExitToMainMenu, "", false);
+  Click("Panel/No");
+  EXPECT_EQ(answers.back(), "cancel");
+}
+
 TEST_F(ConfirmationWindowTest, AskingAgainWhileHidingKeepsTheNewQuestionOnScreen) {
   dialog->Init(ConfirmationTypes::ClearData, "", false);
   Click("Panel/No");

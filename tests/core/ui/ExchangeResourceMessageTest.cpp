@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/ui/MessagesUI.h"
 #include "engine/data/ObjectPool.h"
+#include <nlohmann/json.hpp>
 #include "tests/core/ui/UiFixture.h"
 
 namespace {
@@ -48,6 +50,39 @@ TEST_F(ExchangeResourceMessageTest, TheCountIsSignedAndColouredByGainOrLoss) {
     EXPECT_EQ(popup->ItemIcon()->GetColor(), engine::Color::White());
     EXPECT_FALSE(popup->IsReadyToShow());
   }
+}
+
+// A colour of the pop-up's template as authored ("#RRGGBB"), read from the
+// file itself rather than from what the game made of it.
+engine::Color AuthoredColour(const char* field) {
+  std::ifstream in(std::string(FROSTBOUND_DATA_DIR) + "/templates/ui/ResourceMessage.json");
+  const nlohmann::json entry = nlohmann::json::parse(in, nullptr, true, true);
+  for (const auto& component : entry["components"]) {
+    if (component["type"] != "ExchangeResourceMessage") continue;
+    const std::string hex = component["fields"][field].get<std::string>();
+    const auto channel = [&](size_t at) {
+      return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f;
+    };
+    return engine::Color{channel(1), channel(3), channel(5), 1.0f};
+  }
+  ADD_FAILURE() << "the template has no " << field;
+  return engine::Color::Clear();
+}
+
+void ExpectColourNear(const engine::Color& seen, const engine::Color& wanted) {
+  EXPECT_NEAR(seen.r, wanted.r, 1e-3f);
+  EXPECT_NEAR(seen.g, wanted.g, 1e-3f);
+  EXPECT_NEAR(seen.b, wanted.b, 1e-3f);
+}
+
+TEST_F(ExchangeResourceMessageTest, GainsAndLossesTakeTheTemplatesColours) {
+  const auto icon = std::make_shared<engine::Sprite>();
+  ExchangeResourceMessage* gain = SpawnPopUp();
+  gain->TryToShowMessage(icon, 4);
+  ExpectColourNear(gain->ItemCount()->GetColor(), AuthoredColour("_positiveColor"));
+  ExchangeResourceMessage* loss = SpawnPopUp();
+  loss->TryToShowMessage(icon, -4);
+  ExpectColourNear(loss->ItemCount()->GetColor(), AuthoredColour("_negativeColor"));
 }
 
 TEST_F(ExchangeResourceMessageTest, AShownPopUpReportsItsCountAndIcon) {

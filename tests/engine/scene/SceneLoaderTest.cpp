@@ -238,6 +238,36 @@ TEST_F(SceneLoaderTest, HeldAsyncLoadRisesTo09OverFramesAndActivatesOnRelease) {
   EXPECT_FALSE(loader->IsLoading());
 }
 
+TEST_F(SceneLoaderTest, EveryLoadAnnouncesItsSceneBeforeTheOldOneGoesAndTheNewOneWakes) {
+  LoadFirst();
+  loader->OnBeforeSceneChange.Listen(this, std::function<void(const std::string&)>(
+                                               [](const std::string& name) {
+                                                 g_events.push_back("Change to " + name);
+                                               }));
+  ASSERT_TRUE(loader->LoadScene("Second"));
+  run.Step(0.02f);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"Change to Second", "OnDestroy Crate",
+                                                "OnDestroy B", "OnDestroy A", "Awake C"}));
+  g_events.clear();
+  auto op = loader->LoadSceneAsync("First");
+  ASSERT_NE(op, nullptr);
+  op->SetAllowSceneActivation(false);
+  run.StepFrames(10, 0.02f);
+  EXPECT_TRUE(g_events.empty());  // held: nothing changes yet
+  op->SetAllowSceneActivation(true);
+  run.Step(0.02f);
+  ASSERT_FALSE(g_events.empty());
+  EXPECT_EQ(g_events.front(), "Change to First");
+  // A load that fails changes nothing and announces nothing.
+  g_events.clear();
+  engine::Log::SetEnabled(false);
+  ASSERT_TRUE(loader->LoadScene("Broken"));
+  run.Step(0.02f);
+  engine::Log::SetEnabled(true);
+  EXPECT_TRUE(g_events.empty());
+  loader->OnBeforeSceneChange.RemoveAll(this);
+}
+
 TEST_F(SceneLoaderTest, ALoadedSceneGetsItsNavigationMeshBeforeItsObjectsWake) {
   auto& nav = e.AddModule<engine::NavigationWorld>();
   engine::LogCapture log;

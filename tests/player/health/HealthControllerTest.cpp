@@ -167,8 +167,9 @@ TEST_F(HealthControllerTest, WatchersSubscribeAndUnsubscribeByTheirId) {
   IHaveHealth& watched = *health;
   int died = 0;
   std::vector<float> seen;
-  const auto deathId = watched.SubscribeToDeathEvent([&died] { ++died; });
-  const auto changeId = watched.SubscribeToHealthChangeEvent([&seen](float v) { seen.push_back(v); });
+  const auto deathId = watched.SubscribeToDeathEvent(nullptr, [&died] { ++died; });
+  const auto changeId =
+      watched.SubscribeToHealthChangeEvent(nullptr, [&seen](float v) { seen.push_back(v); });
   health->DecreaseHealth(75.0f);
   EXPECT_EQ(seen, std::vector<float>{0.25f});
   watched.UnsubscribeToHealthChangeEvent(changeId);
@@ -177,6 +178,47 @@ TEST_F(HealthControllerTest, WatchersSubscribeAndUnsubscribeByTheirId) {
   EXPECT_EQ(seen.size(), 1u);
   EXPECT_EQ(died, 0);
   EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(HealthControllerTest, AWatchersSubscriptionsEndWithTheWatcher) {
+  IHaveHealth& watched = *health;
+  engine::SceneObject* watcher = engine::SceneObject::Create("Watcher");
+  int died = 0;
+  int changed = 0;
+  watched.SubscribeToDeathEvent(watcher, [&died] { ++died; });
+  watched.SubscribeToHealthChangeEvent(watcher, [&changed](float) { ++changed; });
+  health->DecreaseHealth(10.0f);
+  EXPECT_EQ(changed, 1);
+
+  engine::Destroy(watcher);
+  w.world.Run().Step(0.01f);
+  health->DecreaseHealth(10.0f);
+  health->DecreaseHealth(100.0f);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(died, 0);
+  EXPECT_EQ(deaths, 1);  // the player's own death still goes out
+}
+
+TEST_F(HealthControllerTest, ASecondInitKeepsTheHealthAndItsWatchers) {
+  int changed = 0;
+  health->SubscribeToHealthChangeEvent(nullptr, [&changed](float) { ++changed; });
+  health->DecreaseHealth(30.0f);
+  ::Health* owned = health->Health();
+  health->Init();
+  EXPECT_EQ(health->Health(), owned);
+  EXPECT_FLOAT_EQ(health->CurrentValue(), 70.0f);
+  health->DecreaseHealth(20.0f);
+  EXPECT_EQ(changed, 2);
+  EXPECT_EQ(changes, (std::vector<float>{0.7f, 0.5f}));  // the republishing goes on too
+}
+
+TEST_F(HealthControllerTest, OnlyAFallThatTakesHealthIsOutsideDamage) {
+  health->OnFallDamage(0.0f);
+  EXPECT_EQ(outside, 0);
+  EXPECT_TRUE(changes.empty());
+  health->OnFallDamage(12.0f);
+  EXPECT_EQ(outside, 1);
+  EXPECT_FLOAT_EQ(health->CurrentValue(), 88.0f);
 }
 
 TEST_F(HealthControllerTest, ClearEventsRemovesEverySubscription) {

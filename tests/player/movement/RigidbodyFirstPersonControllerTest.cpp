@@ -326,6 +326,21 @@ TEST_F(MoverTerrainTest, AFallHurtsOnceAndNeverKillsOrHeals) {
   }
 }
 
+TEST_F(MoverTerrainTest, AFallHeldInTheAirCountsOnlyFromItsRelease) {
+  Health().LoadHealth(100.0f);
+  PlaceAt(Vec3(30.0f, 6.9f, 30.0f));  // 6 m up
+  Frames(49);                          // about 3.5 m down, past the hurting speed
+  ASSERT_FALSE(mover->IsGrounded());
+  ASSERT_LT(mover->Body()->Velocity().y, -settings->MinForceToFalling);
+  mover->DisableMovement();  // the inventory opens: the body hangs where it is
+  Frames(60);
+  mover->EnableMovement();
+  mover->Body()->WakeUp();
+  Frames(90);  // the last 2.5 m from rest land slower than the hurting speed
+  ASSERT_TRUE(mover->IsGrounded());
+  EXPECT_FLOAT_EQ(Health().CurrentValue(), 100.0f);
+}
+
 TEST_F(MoverTerrainTest, WalkingOffThePlatformHurtsButAShortDropDoesNot) {
   Health().LoadHealth(100.0f);
   // Off the platform's edge, 6 m down.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // 100 points, 10 s of sprint from full to empty, 20 s back.
@@ -54,6 +56,24 @@ TEST(StaminaCalculationsTest, RescalingFromNoMaximumKeepsTheStamina) {
   s.ChangeStaminaKoefficient(1.0f);
   EXPECT_FLOAT_EQ(s.CurrentStamina(), kept);
   EXPECT_FLOAT_EQ(s.MaxStamina(), 100.0f);
+}
+
+TEST(StaminaCalculationsTest, AMaximumBelowZeroKeepsNoShareAndLeavesNoStaminaAboveIt) {
+  StaminaCalculations s = Stamina();
+  Spend(s, true, 5.0f);               // 50 of 100
+  s.ChangeStaminaKoefficient(-1.5f);  // effects push the maximum to -50
+  EXPECT_FLOAT_EQ(s.MaxStamina(), -50.0f);
+  EXPECT_LE(s.CurrentStamina(), 0.0f);
+  EXPECT_FALSE(std::isnan(s.CurrentStamina()));
+  const float low = s.CurrentStamina();
+  s.ChangeStaminaKoefficient(1.5f);  // reverted: no sign flip from the negative maximum
+  EXPECT_FLOAT_EQ(s.MaxStamina(), 100.0f);
+  EXPECT_FLOAT_EQ(s.CurrentStamina(), low);
+  EXPECT_LE(s.CurrentStamina(), s.MaxStamina());
+  // Shrinking a positive maximum never leaves more stamina than it.
+  Spend(s, false, 60.0f);
+  s.ChangeStaminaKoefficient(-0.5f);
+  EXPECT_FLOAT_EQ(s.CurrentStamina(), 50.0f);
 }
 
 TEST(StaminaCalculationsTest, EachDisableNeedsItsOwnEnable) {
