@@ -13,12 +13,17 @@ namespace engine {
 class SceneLoadOperation;
 }
 
-// The per-scene lifecycle component: the scene-wide broadcasts (events at
-// game start and teardown, pause and resume, start notification), the scene's
-// start events, the application being minimised, and scene changes.
+// Placed once in every playable scene. In its first frame it raises OnStart,
+// and 0.2 s later OnStartGame, after which every component found then gets
+// IEventable::SetEvents (so subscriptions are made once the saved game has
+// loaded). The static Pause / Resume / (De)InitializeEvents reach every
+// component of the loaded scenes that implements the interface, in no set
+// order. Focus and pause changes of the application become OnGameMinimized
+// in the game scene only; quitting always raises OnGameMinimized(true).
 //
-// Each scene's controller survives later loads, but only the registered
-// instance reacts to focus, pause and quit and takes part in the broadcasts.
+// The object is kept across loads, but only the registered instance (the
+// current scene's) reacts: a controller left from an earlier scene stays
+// silent.
 class GameController : public SingletonBehaviour<GameController>, public IEventable {
  public:
   static inline engine::Event<> OnStart;
@@ -35,8 +40,9 @@ class GameController : public SingletonBehaviour<GameController>, public IEventa
   // Set by the tutorial while it runs.
   bool IsTutorial = false;
 
-  // Pause / Resume every pausable component of the loaded scenes (those on
-  // active objects); the frame rate drops to 30 while paused, 60 after.
+  // Broadcasts to the IPausable components on active objects. Not counted:
+  // any Resume undoes every Pause. The target frame rate is 30 after Pause,
+  // 60 after Resume.
   static void Pause();
   static void Resume();
   static void InitializeEvents();
@@ -44,9 +50,10 @@ class GameController : public SingletonBehaviour<GameController>, public IEventa
   // Starts a scene change towards `target`: records it, raises OnTransite and
   // clears the scene's subscriptions and singletons.
   static void OnTransiteScene(const std::string& target);
-  // Loads the loading scene with activation held and lets it activate
-  // TransiteTime later. Works also right after OnTransiteScene has cleared
-  // the registered controller: the latest controller hosts it.
+  // Starts building "Transition Scene" in the background and lets it take
+  // over TransiteTime seconds later, once the fade is done. It may be called
+  // right after OnTransiteScene cleared the registration: the most recent
+  // controller still runs it.
   static void LoadSceneDelay();
 
   void OnOpenShop() { isOpenShop_ = true; }

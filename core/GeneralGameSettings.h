@@ -6,7 +6,9 @@
 #include "engine/data/Asset.h"
 #include "engine/data/FieldVisitor.h"
 
-// The scene names the menus and the boot scene route to (an authored asset).
+// Authored scene names the code must not spell itself: where the boot scene
+// and the menus send the player (the default game scene, the main menu, the
+// tutorial's scenes in order).
 class GeneralGameSettings : public engine::Asset {
  public:
   std::vector<std::string> TutorialScenesName;  // the tutorial scenes in order

@@ -32,8 +32,9 @@ void Initializer::CreateSystems() {
   engine::SceneObject* holder = systems_.Get();
   if (holder == nullptr) return;
   holder->transform().SetSiblingIndex(1);
-  // Each system's own creation step runs as it is instantiated, so the save
-  // system has its records before the settings read theirs.
+  // Instantiating runs each system's AfterInit at once, so the order below is
+  // the order of their start-up: the save store is ready before the
+  // settings look for their record.
   const std::pair<engine::Ref<engine::Template>*, const char*> systems[] = {
       {&saveSystem_, "Save System"},       {&settingsSystem_, "Settings System"},
       {&monetizationSystem_, "Ads System"}, {&analyticsSystem_, "Analytics System"},

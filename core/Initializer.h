@@ -6,9 +6,11 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Template.h"
 
-// The start-up component of the boot scene: creates the persistent systems
-// under one holder that survives every scene load, reads the localisation
-// table and chooses the language of the texts.
+// Lives in the boot scene and runs everything that must exist before any
+// other scene: in its AfterInit it turns the engine log off, makes the
+// "Systems" holder (kept across loads) with every system template under it,
+// in the order of its fields, loads the "Localization" table and settles
+// the language (the stored choice, else the device's, stored once).
 class Initializer : public SingletonBehaviour<Initializer> {
  public:
   enum class BuildTypes { Test = 0, Release = 1 };

@@ -2,9 +2,10 @@
 
 #include "engine/scene/Component.h"
 
-// Marks a collider that stands outside the playable area: the player's
-// trigger sensor, entering such a collider, puts the player back at the start
-// point. It has no fields and no behaviour of its own.
+// A tag for trigger colliders placed beyond the level's bounds (SCENE_05 has
+// one far below the ground). It does nothing itself: the player's trigger
+// sensor looks for it on what it enters and then returns the player to the
+// start point.
 class OutOfLevelDefender : public engine::Component {
  public:
   OutOfLevelDefender() : engine::Component(engine::ComponentKind::Passive) {}

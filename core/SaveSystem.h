@@ -17,10 +17,15 @@ class BreakableObjectsSaveSystem;
 class CollectableObjectsSaveSystem;
 class QuestObjectsSaveSystem;
 
-// Decides when the game is stored and restored and in which order; owns the
-// player's location, the coin balance, the tutorial progress and the scene
-// change in progress. Every record goes through the save-file store (the
-// engine's Storage) under a fixed key. A persistent system.
+// The one place that runs a save or a load of the whole game, so that every
+// record is written and read back in a fixed order (Save and OnLoadScene
+// list it). Kept across scenes from start-up on. Its own records are the
+// location ("PlayerLocaltionData", whose presence means "there is a saved
+// game"), the coins ("PlayerProgressData", in three buckets by source) and
+// the tutorial's progress ("TutorialData"). A save is one batch of the
+// engine's store: every file of it is written, or the earlier one kept.
+// Every scene change clears the per-scene singletons and subscriptions
+// (ClearInstances) before the next scene wakes, whichever way it came.
 class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
  public:
   struct PlayerTransfrom {
@@ -38,8 +43,8 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
     }
   };
 
-  // Key "PlayerLocaltionData"; its existence is what "a saved game exists"
-  // means throughout the game.
+  // Key "PlayerLocaltionData": where and in which scene the player was saved.
+  // CheckHavingSave() tests for this record alone.
   struct PlayerLocationData {
     std::string CurrentScene;
     PlayerTransfrom CurrentPositionOnScene;
@@ -113,8 +118,9 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   const PlayerLocationData& Location() const { return playerLocaltionData_; }
   const PlayerProgressData& Progress() const { return playerProgressData_; }
 
-  // Called once by the player hub in the game scene's first frame: loads the
-  // saved game or starts a new one.
+  // The game scene's first frame (from the player hub, after the clock was
+  // started): a saved game is read back, or a new one writes its world
+  // records; then the clock runs and OnFinishLoading is raised.
   void OnLoadScene(InventoryManager* inventory, TimeSystem* time);
   // Stores everything, as one batch of the store. Only after OnLoadScene.
   void Save(bool onTransitionBwScenes);
@@ -123,12 +129,14 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   // Continuing from the main menu: the saved scene becomes the transition's
   // target. Without a usable save the transition is left as it was.
   void ReadyToLoadGame();
-  // Loading the last save after death: loads the saved scene directly, or
-  // reloads the current one with a fresh clock when there is no usable save.
+  // After death: the saved scene is loaded at once (no loading scene); with
+  // no usable save the current scene is loaded again from the start time.
   void TryToLoadScene();
   // Before a scene change: every subscription and the per-scene singletons.
   static void ClearInstances();
-  // A new game, or the settings screen's clearing of all data.
+  // Forgets the saved game (the location record goes, the container and
+  // task coins are zeroed and stored) and resets the clock; the other
+  // records stay on disk until the next game overwrites them.
   void ClearSave();
   void ClearTutorialSave();
 

@@ -5,9 +5,13 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/scene/Component.h"
 
-// Base of scene objects that save themselves under their own save name. A
-// subclass writes nothing until it is initialised, and initialises itself in
-// its Load().
+// Base for a placed object that keeps one record of its own in the save
+// store, under its authored SaveName (the data check keeps these unique and
+// clear of the game's fixed keys). The save system calls Load on every such
+// object when a scene's game is loaded or started, and Save with every save.
+// Contract for subclasses: Save must not write before the object has read or
+// made its record, so Load ends with Initialize(), and Save returns early
+// while IsInitialized() is false.
 class SaveableBehaviour : public engine::Component {
  public:
   std::string SaveName;

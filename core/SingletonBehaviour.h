@@ -4,14 +4,15 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Component.h"
 
-// Base of every component of which one instance at a time is reached through
-// a static Instance() (T is the component type itself).
+// CRTP base for the systems and managers reached as T::Instance() (T is the
+// deriving component). Registration happens in Awake: a component that finds
+// no live instance registers and gets AfterInit(); one that finds a live
+// instance destroys its whole scene object at once and is never initialised.
 //
-// The first component created becomes the instance and receives AfterInit();
-// a later one, while the instance lives, destroys its own scene object. The
-// instance is held by handle, so an instance whose object has been destroyed
-// (its scene unloaded) counts as none: the next scene's component takes its
-// place even if nobody called ClearInstance().
+// The instance is held by handle, so a destroyed instance reads as null and
+// its successor may register. An instance kept across loads (or still
+// alive for any reason) blocks its successor until ClearInstance(); the save
+// system clears the per-scene ones at every scene change.
 template <class T>
 class SingletonBehaviour : public engine::Component {
  public:

@@ -16,13 +16,17 @@ struct TimeData {
   }
 };
 
-// The game's clock: turns real seconds into game minutes, hours and days and
-// raises one event per completed minute, hour and day; fast-forwards a number
-// of minutes in a few real seconds (a skip); stores the time as "Time".
+// Game time for everything that follows the day: kept across scenes, still
+// until OnGameStarted, then advanced each frame by the frame time times the
+// pause scale (0 or 1) times the skip speed. One game minute lasts
+// MinuteLength() real seconds (the authored day length over 1,440).
 //
-// Within one completed minute the order is: the skip's end (if it ends),
-// NewDay, NewHour, NewMinute. At most 99 minutes complete in one frame; the
-// rest waits for later frames.
+// Listeners may rely on this order inside one completed minute: a skip that
+// runs out ends first (OnFinishSkipping), then NewDay(day) if the day turned,
+// NewHour(0..23) if the hour turned, and always NewMinute(0..59). A frame
+// completes 99 minutes at most and carries the rest to the next frames, so a
+// long frame or a fast skip never stalls the game in one step. The saved
+// form is TimeData under "Time".
 class TimeSystem : public SingletonBehaviour<TimeSystem>, public IPausable, public ITutoriable {
  public:
   static constexpr const char* TimeDataFilename = "Time";
@@ -59,7 +63,7 @@ class TimeSystem : public SingletonBehaviour<TimeSystem>, public IPausable, publ
   void MultiplySpeed(float m) { timeScale_ *= m; }
 
   void SetTimeData(const TimeData& data);
-  // A new game: the authored start time, both speeds 1.
+  // Back to day 0 at the authored start minute, running at normal speed.
   void ClearTime();
   void SaveTime();
   void LoadTime();
@@ -68,7 +72,8 @@ class TimeSystem : public SingletonBehaviour<TimeSystem>, public IPausable, publ
   float GetHourAndMinutes() const;
   float GetTimeNormalized() const;
   int GetMinutesSinceDayStart() const;
-  // Game hours since the start of a new game.
+  // Whole game hours counted from the new game's start hour (0 at the
+  // start); what every "comes back after n hours" rule compares.
   int GetHoursSinceStart() const;
 
   void OnStartTutorial() override;

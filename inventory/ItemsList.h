@@ -8,9 +8,11 @@
 
 class Item;
 
-// The item catalogue of a game scene: an item's id is its position in the
-// authored list, and that id is what every saved collection stores, so the
-// order must stay stable between versions (new items go at the end).
+// The scene's numbering of items for saves: the id written for an item is
+// its index in `_itemList` (templates/inventory/ItemsList.json). Saved games
+// depend on that order, so entries are only ever appended; a committed save
+// fixture in the tests fails when the order changes. Without a catalogue in
+// the scene the inventory refuses to save or load.
 class ItemsList : public SingletonBehaviour<ItemsList> {
  public:
   const std::vector<engine::Ref<Item>>& Items() const { return itemList_; }

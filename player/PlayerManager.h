@@ -46,14 +46,15 @@ class SleepUI;
 class TimeSkipUI;
 class Vision;
 
-// The player's hub in the game scene and the root of everything the player
-// owns. When it is created it builds the inventory and the in-game UI from
-// their templates, finds the player's parts and wires them to one another;
-// later it switches the player's input and look ray between the game's modes
-// (free play, inventory or shop open, time skipping, aiming, building,
-// dialogs, pause). In its first frame it starts the clock and then the
-// loading of the saved game. Other parts of the game reach the player through
-// Instance() and show the player's short thoughts through it.
+// Sits on the player's root object in a game scene. At Awake it instantiates
+// the inventory and every in-game canvas from its templates under one "UI"
+// holder (the inventory's screens move there too), then hands each part of
+// the player the others it needs; the accessors below are null when the
+// scene lacks that part. In its first frame it starts the clock and then has
+// the save system load the game, so everything that listens to loading can
+// rely on the clock running. Afterwards it only switches input, look rays and
+// breaking on and off as windows, skips, aiming and building come and go.
+// Thoughts and pop-ups go through it, never straight to the message canvas.
 class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable, public IEventable {
  public:
   // What the hub built or found (null when the scene lacks it).

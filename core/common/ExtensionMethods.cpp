@@ -3,8 +3,9 @@
 namespace Common {
 
 engine::Random& ExtensionMethods::Generator() {
-  // Created on first use; lives as long as the game (its sequence is not
-  // saved). Main thread only.
+  // One sequence per process, seeded when first used and never stored, so
+  // picks differ from run to run unless the engine is seeded. Not for
+  // helper threads.
   static engine::Random rnd;
   return rnd;
 }

@@ -4,8 +4,9 @@
 
 #include "core/ui/MainMessage.h"
 
-// The player character's thought bubble: one thought at a time; a thought
-// that arrives while another is on screen is dropped, not queued.
+// The bubble that shows the player's thoughts. It holds no queue: a text sent
+// while the bubble is still busy (from its pop-up until a little after its
+// fade) is lost, so callers that must be seen space their thoughts out.
 class CharacterThought : public MainMessage {
  public:
   void TryToShowMessage(const std::string& text);

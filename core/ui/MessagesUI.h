@@ -22,11 +22,13 @@ class ExchangeResourceManager;
 class NewDayInformer;
 class PlayerTemperature;
 
-// The message canvas of the game scene: the character's thoughts, the
-// resource and coin pop-ups, the saved-game notice after every save, the
-// black curtain of a scene change, and the HUD panels it hides while the
-// inventory, the shop, the pause window, a mini-game or the tutorial is on
-// screen.
+// Front of the game scene's message canvas (made by the player hub). Other
+// code reaches it through the hub: CallThought goes to the bubble, the two
+// pop-up calls to the queue of signed counts. By itself it answers the save
+// (the slide-in "saved" notice, once per 2.35 s), a scene change (the black
+// curtain over 0.5 s) and the screens that take over (it hides the HUD
+// panels or its whole canvas while they are up). OnShowText reports each
+// text as it appears, for headless runs that print what the player sees.
 class MessagesUI : public engine::Component, public IEventable, public ITutoriable {
  public:
   static constexpr float AnimationTime = 0.5f;

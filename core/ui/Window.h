@@ -6,13 +6,14 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 
-// Base of the modal windows (pause, game over, shop, journal, rewards,
-// lessons, notes, sleep, ...). A window is hidden until Init and stays shown
-// until Hide; showing it pauses the game and hiding it resumes it, so two
-// windows open at once resume the game when the first of them closes.
+// Shared show / hide of the full-screen windows that stop play while they are
+// up. Init pauses the whole game (GameController::Pause) and Hide resumes it;
+// the calls are not counted, so with two windows up the first Hide already
+// resumes play. Subclasses call these and add their own content.
 //
-// The window's own object stays active: its effects run on it. `_background`
-// dims the screen; `_panel` holds the content.
+// Effects run on the window's own object, which therefore stays active while
+// hidden; `_background` is the dimming image (faded to BackAlpha over
+// AnimationTime seconds) and `_panel` the content, popped up from scale 0.
 class Window : public engine::Component {
  public:
   static constexpr float AnimationTime = 0.2f;

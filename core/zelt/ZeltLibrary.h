@@ -30,7 +30,8 @@ class Transform;
 class UiRect;
 }  // namespace engine
 
-// The game's library of timed visual and motion effects.
+// Timed effects as routines: moves, scales, fades, fills, rotations, camera
+// shake, slow motion, counters and delayed actions, for any component.
 //
 // Every operation builds a routine and does nothing else: the caller starts
 // it on one of its own components (component.StartRoutine(...)), which runs
@@ -182,8 +183,8 @@ class ZeltLibrary {
                                                float delay);
 
   // ---- Alpha and colour -----------------------------------------------
-  // Only the alpha channel changes: a colour set meanwhile by other code
-  // survives.
+  // These write the alpha alone and re-read red, green and blue every step,
+  // so they may run on a graphic whose colour other code is changing.
   static engine::Routine ChangeImageAlpha(Ref<engine::Image> s, float target, float time);
   static engine::Routine ChangeImageAlphaDelay(Ref<engine::Image> s, float target, float time,
                                                float delay);
@@ -236,7 +237,7 @@ class ZeltLibrary {
   // Plays, or stops emitting (live particles stay until they die).
   static engine::Routine ChangeParticlesDelay(Ref<engine::SceneObject> g, bool isActive,
                                               float delay);
-  // Makes `newMat` the material of the mesh renderer on `g`.
+  // After `delay` seconds, the mesh renderer on `g` draws with `newMat`.
   static engine::Routine ChangeMaterialDelay(Ref<engine::SceneObject> g,
                                              std::shared_ptr<engine::Material> newMat, float delay);
   static engine::Routine ChangeSpriteDelay(Ref<engine::SceneObject> obj,
@@ -281,8 +282,9 @@ class ZeltLibrary {
   // limit x time scaled seconds, and brings it back to 1 (x1.06 a frame); the
   // physics step follows the scale.
   static engine::Routine SlowMotion(float time, float limit);
-  // Counts the number shown by the text on `t` from `from` to `to`: each
-  // frame the share 1 / del of the remaining distance plus one unit.
+  // Rolls the number written in `t`'s text from `from` to `to`, fast at
+  // first and slower near the end (each frame closes 1 / del of the gap, and
+  // at least one unit); `del` must be at least 1.
   static engine::Routine ChangeNumberSmooth(Ref<engine::SceneObject> t, float from, float to,
                                             int del);
   // Countdown shown as "mm:ss" (whole hours are not shown).

@@ -110,7 +110,9 @@ Routine ZeltLibrary::ReloadingTimer(Ref<engine::Text> s, float time) {
 }
 
 std::string ZeltLibrary::NumberToExponent(float i) {
-  // The unit is chosen before the mantissa is rounded: 999999 is "1000.0K".
+  // The suffix comes from the unrounded value's power of ten, so a value just
+  // under the next unit prints as "1000.0" of the smaller one (999999 ->
+  // "1000.0K").
   static const char* const kSuffixes[] = {"K", "M", "B", "T", "Q"};
   if (!(i > 1000.0f) || std::isinf(i)) return engine::format::Fixed(i, 0);
   const int e = static_cast<int>(std::floor(std::log10(std::fabs(i))));

@@ -35,7 +35,8 @@ struct AppAnalyticsEvent {
   std::vector<AnalyticsParameter> parameters;
 };
 
-// The app analytics SDK: named events with typed parameters.
+// Sink for the app-level analytics log: each event is a name plus typed
+// parameters (the desktop build appends them to a JSON Lines file).
 class AppAnalyticsService : public Service {
  public:
   using Continuation = std::function<void(DependencyStatus)>;

@@ -42,8 +42,8 @@ struct GameAdEvent {
 using GameAnalyticsEvent =
     std::variant<GameDesignEvent, GameProgressionEvent, GameResourceEvent, GameAdEvent>;
 
-// The game analytics SDK: design, progression, resource and ad events, and
-// remote configuration values.
+// Sink for gameplay analytics (one variant per event kind) and source of the
+// remotely tuned values, read by key with a fallback.
 class GameAnalyticsService : public Service {
  public:
   using Service::Service;

@@ -7,8 +7,8 @@ namespace engine {
 enum class HapticPulse { Light, Medium, Heavy, Selection };
 const char* HapticPulseName(HapticPulse pulse);
 
-// The device's haptics: light, medium and heavy impact pulses and a
-// selection tick.
+// Vibration hardware behind one call per pulse kind (HapticPulse); devices
+// without haptics accept the calls and do nothing.
 class HapticsService : public Service {
  public:
   using Service::Service;

@@ -13,8 +13,9 @@ struct ReviewInfo {
   uint64_t token = 0;
 };
 
-// The store's in-app review: request a review flow, then launch it with the
-// returned information. Both complete on the main thread.
+// Two-step in-app rating: ask for a review flow, then start it with what the
+// first step returned. Each step reports back through its callback, always
+// on the main thread.
 class StoreReviewService : public Service {
  public:
   using Service::Service;

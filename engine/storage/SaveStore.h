@@ -85,7 +85,7 @@ class SaveStore {
     return out;
   }
 
-  // True when a record (a file, or a folder, of that name) exists or waits in the batch.
+  // True when the key has a record on disk (file or folder) or queued in the open batch.
   bool Exists(std::string_view key) const;
   // Removes the record's file (and drops it from an open batch). Only a file is removed: a
   // folder of that name is refused with an error. True when no record remains.

@@ -3,8 +3,9 @@
 #include "inventory/items/Item.h"
 #include "player/needs/NeedType.h"
 
-// Something to eat or drink: how much of each need one unit restores, in the
-// needs' own units (a share of full).
+// An item that is eaten or drunk. Hunger, Thirst, Energy and Temperature
+// (exposed through GetRestoreValue) are what one unit adds to each need, as
+// a share of that need's full value (0.25 restores a quarter).
 class Food : public Item {
  public:
   enum class FoodTypes {

@@ -19,11 +19,10 @@ class Repair;
 class Money;
 class QuestItem;
 
-// An item definition: authored, shared and read-only. Slots, containers,
-// receipts, drop tables and quests refer to the same definition objects, and
-// two slots hold the same item exactly when they refer to the same object
-// (identity, not equal fields). Its id in saves is its position in the
-// scene's catalogue (ItemsList).
+// Base of the authored item assets (data/assets/items). Code compares items by
+// pointer: two slots hold the same item only when they point at the same
+// asset, however alike two assets may be. Nothing changes an item at run
+// time. Saves store its index in the scene's ItemsList, not its name.
 //
 // The typed accessors are downcasts: each kind answers GetItem and its own
 // accessor with itself; any other accessor throws std::logic_error. Test the

@@ -7,9 +7,10 @@
 #include "inventory/slots/ClothSlot.h"
 #include "inventory/slots/HotbarSlot.h"
 
-// Writes and reads the player inventory's records in the save-file store:
-// the backpack, the hotbar and the four clothes positions as Container
-// records, and the held item's hotbar number as a bare int.
+// The player's inventory on disk: six Container records (backpack, hotbar,
+// four clothes positions) under fixed keys and the held entry's number as a
+// plain int. Loads give unlinked slots in record order; re-linking mirrors
+// to the backpack is the inventory's job.
 class InventorySaveSystem {
  public:
   static constexpr const char* InventorySaveFilename = "InventorySlots";

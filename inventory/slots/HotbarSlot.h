@@ -8,9 +8,8 @@ class HotbarSlot : public Slot {
   HotbarSlot() = default;
   // Without a link.
   HotbarSlot(Item* item, int quantity, int condition) : Slot(item, quantity, condition) {}
-  // Item, quantity and condition; linked to the copied slot's link, or to the
-  // copied slot itself when it has none (so a copy of a hotbar entry mirrors
-  // the same backpack slot).
+  // A copy that mirrors the same backpack slot as `other` (or `other` itself
+  // when it is a backpack slot, i.e. has no link).
   explicit HotbarSlot(const Slot& other) : Slot(other) { LinkToSource(other); }
   HotbarSlot(const HotbarSlot& other) : HotbarSlot(static_cast<const Slot&>(other)) {}
   HotbarSlot& operator=(const HotbarSlot& other) = default;

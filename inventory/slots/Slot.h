@@ -47,10 +47,11 @@ class Slot : public std::enable_shared_from_this<Slot> {
   // `n` units are held, and then changes nothing; clears the slot at 0.
   void SubQuantity(int n);
   void Clear();
-  // Sets the three values and removes any link.
+  // Holds `quantity` units of `item` at `condition` (kept within 0..100),
+  // mirroring nothing.
   void AddItem(Item* item, int quantity, int condition);
-  // Sets the three values and links to `linked` (to its own link if it has
-  // one; no link when `linked` is null).
+  // As AddItem, then mirrors `linked` (or what `linked` itself mirrors, so
+  // links never chain); a null `linked` leaves the slot unlinked.
   void AddLinkedItem(Item* item, int quantity, int condition, Slot* linked);
   // Links to exactly `linked`.
   void AddLinkedSlot(Slot* linked);

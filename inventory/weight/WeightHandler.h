@@ -5,9 +5,13 @@
 
 class WeightView;
 
-// The carried weight of one slot collection (the player's inventory, each
-// world container): current weight, maximum with its bonuses, and the load
-// (current / maximum) raised after every change.
+// Kilograms in one item collection (the player's backpack, a world
+// container) against a capacity of the nominal maximum plus two bonuses
+// (need effects, the rewarded video). The owner keeps the current weight in
+// step by adding and removing as items move; every change raises
+// OnChangeWeight with the load current / capacity, which may pass 1. One
+// handler lives as long as its collection, since bonuses are applied to it
+// and taken off it later.
 class WeightHandler {
  public:
   // Weights within this many kilograms of a limit count as within it, so

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-// Marks the root of the control canvas: the hub creates it, and the touch
-// controls find the joystick, the touch-look field and the sprint controller
-// inside it.
+// A tag without state: the player hub finds the control canvas it made from
+// its template by this component, and MobileController::Init looks for the
+// joystick, the touch field and the sprint controller below it.
 class ControllerSettingsUI : public engine::Component {};

@@ -37,7 +37,8 @@ class Joystick : public engine::Component,
 
   float Horizontal();
   float Vertical();
-  // The input, an axis snapped to -1, 0 or 1 when its snap flag is set.
+  // Each axis -1..1 (0 inside the dead zone, length at most 1); an axis
+  // with its snap flag reads only -1, 0 or 1.
   engine::Vec2 Direction() { return engine::Vec2(Horizontal(), Vertical()); }
   bool IsAutorun() const { return isAutorun_; }
   bool IsAutorunAvailable() const { return isAutorunAvailable_; }
@@ -94,8 +95,8 @@ class Joystick : public engine::Component,
   bool snapY_ = false;
   engine::Ref<engine::UiRect> background_;
   engine::Ref<engine::UiRect> handle_;
-  // x: half-width of the autorun band, y: the upward drag (in radii) that
-  // arms autorun.
+  // In background radii: a release with |x| below .x and y above .y starts
+  // autorun (the hint shows from 0.7 of .y on).
   engine::Vec2 autorunDistance_{0.35f, 3.0f};
 
   engine::Vec2 lastUnhandledInput_{0.0f, 0.0f};

@@ -21,10 +21,12 @@ class FixedTouchField;
 class RunController;
 class RigidbodyFirstPersonController;
 
-// The touch controls' link to the player: each frame it writes the joystick
-// into the mover and the touch-look field into the look, and it hides and
-// shows the on-screen controls when the inventory, the shop, the pause,
-// aiming, a scene change or the tutorial take over.
+// On the player: the bridge from input to the mover. Every frame while active
+// it copies the joystick (or, with no finger on it, the desktop movement
+// keys) into RunAxis and the touch field's drag (or the locked mouse) into
+// the look. It switches the on-screen controls off while anything else owns
+// the screen, and on again afterwards; switched off, it leaves no input
+// behind in the mover or the look.
 class MobileController : public engine::Component, public IPausable, public IEventable, public ITutoriable {
  public:
   RunController* GetRunController() const;
@@ -33,8 +35,8 @@ class MobileController : public engine::Component, public IPausable, public IEve
   FixedTouchField* TouchField() const;
   bool IsActive() const { return isActive_; }
 
-  // Takes the mover from its own object and the joystick, the touch field and
-  // the sprint controller from the hub's control canvas.
+  // Finds its parts (called by the hub once the control canvas exists);
+  // without that canvas it logs an error and the player cannot move.
   void Init();
   void SetBreakableTarget(engine::Transform* target);
   void SetShotTarget(engine::Transform* target);

@@ -5,9 +5,10 @@
 class MouseLook;
 class RigidbodyFirstPersonController;
 
-// Frees and re-locks the mouse cursor on desktop builds. It reaches the look
-// through the mover each time it is used (the look is made after the hub
-// creates this helper), so a copy is as good as the original.
+// The cursor switch windows use on desktop: Enable shows a free cursor for
+// clicking the UI, Disable lets the look lock it again on its next frame. It
+// holds only the mover and finds the look through it on each call (the look
+// is made later than this helper), so copies handed around stay valid.
 class PCInputHelper {
  public:
   PCInputHelper() = default;

@@ -5,9 +5,10 @@
 #include "engine/data/FieldVisitor.h"
 #include "player/haptics/TapticTypes.h"
 
-// Short haptic pulses for game feedback. Every pulse goes through one gate:
-// the player's vibration setting and a minimum interval between pulses. A
-// persistent system.
+// The game's only way to the device's haptics, kept across scenes. Callers
+// ask for a pulse kind and may be refused: nothing happens while the
+// player's "Vibrate" setting is off, or when the previous pulse was less
+// than the authored interval ago, so bursts of feedback never stack.
 class VibrateSystem : public SingletonBehaviour<VibrateSystem>, public IEventable {
  public:
   // A pulse of the kind, unless vibration is off or the last pulse was too

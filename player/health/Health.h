@@ -3,10 +3,11 @@
 #include "core/IPausable.h"
 #include "engine/core/Event.h"
 
-// A plain health value with change and death events, used by the player and
-// by breakable objects. Created full: the one number given is both the
-// current value and the maximum. While paused, damage and healing are
-// ignored; a refill still works.
+// A number of health points kept within 0..maximum, shared by the player's
+// HealthController and by breakables. It starts full (the constructor's
+// value is both current and maximum). OnChange carries current / maximum;
+// OnDie fires once, on the step from above 0 to 0. Pause() makes damage and
+// healing no-ops until Resume(); Refill and the setters always apply.
 class Health : public IPausable {
  public:
   engine::Event<> OnDie;

@@ -2,7 +2,8 @@
 
 #include "engine/data/EnumNames.h"
 
-// What the action button does for the faced object.
+// The action button's current mode, chosen from the object in front of the
+// player; its label and the release of the button follow it.
 enum class InteractionTypes {
   Empty = 0,
   Take = 1,

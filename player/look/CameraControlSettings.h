@@ -7,7 +7,8 @@
 // the aim assist. An authored asset.
 class CameraControlSettings : public engine::Asset {
  public:
-  // Degrees per pixel of drag at the middle sensitivity level.
+  // Degrees of turn for one pixel of drag when the player's sensitivity
+  // setting is 5 (of 1..10); other levels scale it.
   float Sensivity = 0.2f;
   // Slerp speed per second towards the target rotations.
   float Smoothness = 10.0f;

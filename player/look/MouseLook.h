@@ -7,23 +7,27 @@
 #include "player/look/CameraControlSettings.h"
 #include "progression/tutorial/PlayerActionsTypes.h"
 
-// Turns the player: yaw on the body, pitch on the camera, both smoothed
-// towards target rotations, the pitch kept within +-90 degrees. Its input is
-// the drag of this frame (LookAxis, in pixels) scaled by the player's
-// sensitivity setting. On top of it an aim assist pulls the view towards a
-// target: the tutorial's look point first, then a creature aimed at, then the
-// object being broken. It also keeps the mouse cursor locked on desktop.
+// View control of the mover. Each LookRotation call turns the target yaw
+// (applied to the body) and the target pitch (applied to the camera, held
+// within +-90 degrees) by this frame's LookAxis in pixels times the degrees
+// per pixel of the sensitivity chosen when the scene started, and eases the
+// real rotations towards them. When a target is given the view is pulled
+// towards it as well, one target at a time: the tutorial's point wins over
+// a shot target, which wins over a break target. On desktop it locks the
+// cursor again once nothing has freed it.
 //
 // A plain object owned by the mover, which calls LookRotation every frame. A
 // default-made one is inert until it is made with its settings.
 class MouseLook {
  public:
-  // A drag of more than 6 degrees in one frame (the tutorial waits for it).
+  // Raised with PlayerActionsTypes::Rotate for a frame that turned the view
+  // by more than 6 degrees.
   static inline engine::Event<PlayerActionsTypes> OnRotate;
   // Any turn by the player's own input.
   static inline engine::Event<> OnRotateCamera;
 
-  // The drag of this frame in pixels, written by the touch controls.
+  // Pixels of drag since the last frame (x turns, y tilts); the controls
+  // overwrite it every frame.
   engine::Vec2 LookAxis{0.0f, 0.0f};
 
   MouseLook() = default;

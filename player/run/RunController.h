@@ -21,10 +21,12 @@ class SceneObject;
 
 class RigidbodyFirstPersonController;
 
-// Sprinting and stamina, on the control canvas: shows the sprint button while
-// the player walks, toggles sprinting when it is tapped, drains and refills
-// stamina (drawn as the button's fill) and tells the game whether the player
-// stands, walks or runs.
+// On the control canvas: owns the stamina model and the sprint button (its
+// radial fill is stamina / maximum). Sprinting is a toggle that only starts
+// while the body walks and stops by itself when stamina is spent or the body
+// stops. It is also the game's one source of the movement kind: OnIdle /
+// OnWalk / OnRun and OnMovementTypeChanged fire on changes only, and
+// CurrentMovementType holds the last one for late readers.
 class RunController : public engine::Component, public IPausable, public ITutoriable, public IEventable {
  public:
   static inline engine::Event<> OnRun;

@@ -10,12 +10,14 @@ class Transform;
 }  // namespace engine
 class Weapon;
 
-// Everything a creature's attack, a shot or an arrow can strike.
+// What attacks and projectiles call on the thing they reached (the player,
+// creatures, breakables). Implementations decide what the damage does; both
+// calls may come while the target cannot be hurt.
 class IHittable {
  public:
   virtual ~IHittable() = default;
-  // A shot or arrow of `weapon` reached this target; `shotPosition` is where
-  // the shot started.
+  // A projectile fired with `weapon` arrived; `shotPosition` is the muzzle's
+  // world position when it was fired, `bullet` the projectile (if any).
   virtual void OnInteraction(const Weapon* weapon, engine::Vec3 shotPosition, engine::Transform* hitPoint,
                              engine::Transform* bullet, engine::SceneObject* attacker) = 0;
   // A melee hit of `damage`.
