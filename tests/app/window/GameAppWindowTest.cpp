@@ -94,15 +94,16 @@ TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
   });
   EXPECT_GT(handle, 80 * 80 * 9 / 10);
 
-  // The hotbar at the bottom centre: five dark cells 80 px wide, 88 px apart
-  // from x 424, rows 624..704; the new game's axe is drawn in the first (its
-  // brown handle), the fifth is empty and darkens the snow behind it.
-  const int handleOfTheAxe = p.Count(432, 632, 496, 696, [](int r, int g, int b) {
-    return r > g + 25 && g > b + 10 && r < 200;
-  });
-  EXPECT_GT(handleOfTheAxe, 100);
-  const int snowInTheEmptyCell = p.Count(780, 628, 852, 700, bright);
-  EXPECT_LT(snowInTheEmptyCell, 72 * 72 / 10);
+  // The hotbar at the bottom centre: five dark translucent cells 80 px wide,
+  // 88 px apart from x 424, rows 624..704, over the snow; the snow shows
+  // between them. (What the cells hold is filled in 0.2 s of game time after
+  // the start, which a slow first frame can outlast: the headless hotbar
+  // tests check it.)
+  for (int cell = 0; cell < 5; ++cell) {
+    const int x = 424 + 88 * cell;
+    EXPECT_LT(p.Count(x + 4, 660, x + 76, 700, bright), 72 * 40 / 5) << "cell " << cell + 1;
+    EXPECT_GT(p.Count(x + 81, 640, x + 87, 690, bright), 6 * 50 * 8 / 10) << "gap after cell " << cell + 1;
+  }
 }
 
 TEST(GameAppWindowTest, AScriptPlaysInRealTimeAndTheFrameLimitEndsTheRun) {
