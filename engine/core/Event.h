@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -113,17 +113,14 @@ class Event {
  private:
   struct Entry {
     const void* owner = nullptr;
-    bool engineOwner = false;
-    uint32_t ownerIndex = 0;
-    uint32_t ownerGeneration = 0;
+    // Set when the owner is an engine object: the handler dies with it.
+    Ref<const Object> ownerRef;
     const std::type_info* method = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> methodBytes{};
     Id listenId = 0;
     std::function<void(Args...)> call;
 
-    bool OwnerAlive() const {
-      return !engineOwner || HandleTable::IsLive(ownerIndex, ownerGeneration);
-    }
+    bool OwnerAlive() const { return ownerRef.Generation() == 0 || ownerRef.Get() != nullptr; }
     bool SameKey(const Entry& o) const {
       return listenId == 0 && o.listenId == 0 && owner == o.owner && method != nullptr &&
              o.method != nullptr && *method == *o.method && methodBytes == o.methodBytes;
@@ -134,17 +131,9 @@ class Event {
   static void SetOwner(Entry& e, Owner* owner) {
     e.owner = static_cast<const void*>(owner);
     if constexpr (std::is_base_of_v<Object, std::remove_cv_t<Owner>>) {
-      if (owner != nullptr) {
-        e.engineOwner = true;
-        e.ownerIndex = owner->HandleIndex();
-        e.ownerGeneration = owner->HandleGeneration();
-      }
+      e.ownerRef.Reset(owner);
     } else if constexpr (std::is_polymorphic_v<Owner>) {
-      if (auto* obj = dynamic_cast<const Object*>(owner)) {
-        e.engineOwner = true;
-        e.ownerIndex = obj->HandleIndex();
-        e.ownerGeneration = obj->HandleGeneration();
-      }
+      if (owner != nullptr) e.ownerRef.Reset(dynamic_cast<const Object*>(owner));
     }
   }
 

@@ -9,7 +9,10 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/HeightFieldCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -59,6 +62,11 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Register<SphereCollider>("SphereCollider");
   types.Register<CapsuleCollider>("CapsuleCollider");
   types.Register<HeightFieldCollider>("HeightFieldCollider");
+  types.Register<MeshCollider>("MeshCollider");
+
+  // Navigation
+  types.Register<NavMeshAgent>("NavMeshAgent");
+  types.Register<NavMeshObstacle>("NavMeshObstacle");
 
   // UI
   types.Register<Canvas>("Canvas");

@@ -264,15 +264,7 @@ SceneDrawList BuildSceneDrawList(Engine& engine, const SceneDrawOptions& options
     surfaces.Fill(r, d);
     out.meshes.push_back(std::move(d));
   };
-  for (Renderer* r : engine.FindAll<Renderer>()) {
-    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-      addMesh(*r, skinned->GetMesh());
-    } else if (dynamic_cast<MeshRenderer*>(r) != nullptr) {
-      if (MeshFilter* filter = r->sceneObject().GetComponent<MeshFilter>()) {
-        addMesh(*r, filter->GetMesh());
-      }
-    }
-  }
+  for (Renderer* r : engine.FindAll<Renderer>()) addMesh(*r, r->DrawnMesh());
   for (Terrain* t : engine.FindAll<Terrain>()) {
     if (!t->IsActiveAndEnabled() || t->Field() == nullptr || !t->Field()->Valid()) continue;
     MeshDraw d;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/navigation/INavigation.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +23,11 @@ NavMeshAgent::NavMeshAgent() : Component(ComponentKind::Passive) {}
 
 NavMeshAgent::~NavMeshAgent() {
   if (navigation_ != nullptr) navigation_->RemoveAgent(*this);
+  if (listening_) transform().RemoveListener(*this);
+}
+
+void NavMeshAgent::OnTransformChanged(Transform&, const Transform&) {
+  if (!writing_) movedOutside_ = true;
 }
 
 void NavMeshAgent::SetSpeed(float v) {
@@ -44,6 +50,9 @@ void NavMeshAgent::OnEnable() {
     return;
   }
   navigation_->AddAgent(*this);
+  if (!listening_) transform().AddListener(*this);
+  listening_ = true;
+  movedOutside_ = false;
   position_ = transform().Position() - Offset();
   written_ = transform().Position();
   warnedOffMesh_ = false;
@@ -52,6 +61,8 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
   if (navigation_ != nullptr) navigation_->RemoveAgent(*this);
+  if (listening_) transform().RemoveListener(*this);
+  listening_ = false;
   navigation_ = nullptr;
   onMesh_ = false;
   ResetPath();
@@ -141,11 +152,17 @@ Vec3 NavMeshAgent::SteeringTarget() const {
 }
 
 void NavMeshAgent::Step(INavigation& nav, float dt) {
-  const Vec3 now = transform().Position();
-  const bool movedOutside = math::SqrMagnitude(now - written_) > 1e-8f;
-  if (movedOutside) {
-    position_ = now - Offset();
-    written_ = now;
+  // The transform is read only when someone else moved it (a turn in place
+  // leaves the agent where it is).
+  bool movedOutside = false;
+  if (movedOutside_) {
+    movedOutside_ = false;
+    const Vec3 now = transform().Position();
+    movedOutside = math::SqrMagnitude(now - written_) > 1e-8f;
+    if (movedOutside) {
+      position_ = now - Offset();
+      written_ = now;
+    }
   }
   if (!onMesh_ || movedOutside || nav.MeshVersion() != meshVersion_) {
     const bool wasOnMesh = onMesh_;
@@ -232,15 +249,19 @@ void NavMeshAgent::Move(INavigation& nav, float dt) {
   if (updateRotation_) {
     const Vec3 flat(moved.x, 0.0f, moved.z);
     if (math::SqrMagnitude(flat) > 1e-10f) {
+      writing_ = true;
       transform().SetRotation(math::RotateTowards(transform().Rotation(), math::LookRotation(flat),
                                                   angularSpeed_ * dt));
+      writing_ = false;
     }
   }
   WriteTransform();
 }
 
 void NavMeshAgent::WriteTransform() {
+  writing_ = true;
   transform().SetPosition(position_ + Offset());
+  writing_ = false;
   written_ = transform().Position();
 }
 
@@ -255,6 +276,24 @@ void NavMeshAgent::CopyTo(Component& target) const {
   agent->areaMask_ = areaMask_;
   agent->updateRotation_ = updateRotation_;
   agent->baseOffset_ = baseOffset_;
+}
+
+void NavMeshAgent::Fields(FieldVisitor& v) {
+  v.Field("speed", speed_);
+  v.Field("angularSpeed", angularSpeed_);
+  v.Field("acceleration", acceleration_);
+  v.Field("stoppingDistance", stoppingDistance_);
+  v.Field("autoBraking", autoBraking_);
+  v.Field("areaMask", areaMask_);
+  v.Field("updateRotation", updateRotation_);
+  v.Field("baseOffset", baseOffset_);
+}
+
+void NavMeshAgent::OnFieldsSet(FieldContext&) {
+  SetSpeed(speed_);
+  SetAngularSpeed(angularSpeed_);
+  SetAcceleration(acceleration_);
+  SetStoppingDistance(stoppingDistance_);
 }
 
 }  // namespace engine

@@ -5,9 +5,12 @@
 
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
 class INavigation;
 
 // Moves its object over the navigation mesh towards a destination. A small
@@ -26,7 +29,12 @@ class INavigation;
 // turns at AngularSpeed towards its motion, and with AutoBraking slows down
 // so as to stop at StoppingDistance from the end of its path. Moving its
 // transform from outside puts it back on the mesh at the new place.
-class NavMeshAgent : public Component {
+//
+// Authored fields: "speed", "angularSpeed" (degrees per second),
+// "acceleration", "stoppingDistance", "autoBraking", "areaMask" (-1: every
+// area), "updateRotation" and "baseOffset"; negative speeds and distances
+// count as their size, as the setters take them.
+class NavMeshAgent : public Component, private TransformListener {
  public:
   NavMeshAgent();
   ~NavMeshAgent() override;
@@ -82,6 +90,8 @@ class NavMeshAgent : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void CopyTo(Component& target) const override;
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
 
   // One frame of `dt` seconds, called by the navigation that holds the agent.
   void Step(INavigation& navigation, float dt);
@@ -92,6 +102,9 @@ class NavMeshAgent : public Component {
   void Plan(INavigation& navigation);
   void Move(INavigation& navigation, float dt);
   void WriteTransform();
+  // Its transform tells it of moves; only those it did not make itself
+  // are read back at its next step.
+  void OnTransformChanged(Transform& watched, const Transform& origin) override;
 
   INavigation* navigation_ = nullptr;
   float speed_ = 3.5f;
@@ -116,6 +129,9 @@ class NavMeshAgent : public Component {
   bool hasDestination_ = false;
   bool stopped_ = false;
   bool warnedOffMesh_ = false;
+  bool listening_ = false;
+  bool writing_ = false;        // inside its own transform writes
+  bool movedOutside_ = false;   // moved by someone else since its last step
 };
 
 }  // namespace engine

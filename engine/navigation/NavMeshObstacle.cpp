@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/FieldVisitor.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
@@ -62,6 +63,19 @@ void NavMeshObstacle::CopyTo(Component& target) const {
   obstacle->SetRadius(radius_);
   obstacle->SetHeight(height_);
   obstacle->SetCarvingMoveThreshold(moveThreshold_);
+}
+
+void NavMeshObstacle::Fields(FieldVisitor& v) {
+  v.Field("center", center_);
+  v.Field("radius", radius_);
+  v.Field("height", height_);
+  v.Field("carvingMoveThreshold", moveThreshold_);
+}
+
+void NavMeshObstacle::OnFieldsSet(FieldContext&) {
+  SetRadius(radius_);
+  SetHeight(height_);
+  SetCarvingMoveThreshold(moveThreshold_);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
 class NavigationWorld;
 
 // An upright cylinder that carves a hole in the navigation mesh while it is
@@ -17,6 +19,9 @@ class NavigationWorld;
 // The carving is done by the engine's NavigationWorld (Detour's tile cache);
 // a carve touches at most 8 tiles of the mesh, so keep the diameter below
 // about two tiles.
+//
+// Authored fields: "center", "radius", "height" and "carvingMoveThreshold";
+// negative sizes count as their size, as the setters take them.
 class NavMeshObstacle : public Component {
  public:
   NavMeshObstacle();
@@ -37,6 +42,8 @@ class NavMeshObstacle : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void CopyTo(Component& target) const override;
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
 
  private:
   friend class NavigationWorld;

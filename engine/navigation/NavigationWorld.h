@@ -25,10 +25,15 @@ class NavMeshObstacle;
 // time (BeginBuild / ContinueBuild, for a loading screen); the old mesh
 // answers queries until the new one is complete.
 //
+// Tiles do not depend on each other: a build rasterises them on several
+// worker threads (BuildWorkers) and adds them to the mesh in tile order, so
+// the mesh is the one a build on one thread makes.
+//
 // Once per frame, after the routines (OnAfterRoutines), it carves the
 // obstacles that appeared, moved or changed, clears those that went, and then
-// moves the agents. Queries carve pending obstacle changes first, so they
-// always see the obstacles as they are.
+// moves the agents. Obstacles' transforms tell it what moved, so obstacles
+// that stay put are not looked at. Queries carve pending obstacle changes
+// first, so they always see the obstacles as they are.
 class NavigationWorld : public EngineModule, public INavigation {
  public:
   explicit NavigationWorld(NavigationSettings settings = {});
@@ -69,6 +74,14 @@ class NavigationWorld : public EngineModule, public INavigation {
 
   // Carves obstacle changes now (queries and the frame hook do it anyway).
   void UpdateObstacles();
+
+  // Threads a build rasterises tiles on (at least 1; by default the
+  // machine's processors, at most 8).
+  void SetBuildWorkers(int workers);
+  int BuildWorkers() const;
+  // A digest of the mesh's tiles: two meshes with the same digest are the
+  // same mesh, byte for byte (0 without a mesh).
+  uint64_t MeshDigest() const;
 
   const NavigationSettings& Settings() const;
   int TileCount() const;

@@ -3,8 +3,11 @@
 #include <btBulletCollisionCommon.h>
 
 #include <limits>
+#include <map>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/render/MeshAsset.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -98,7 +101,43 @@ void MeshCollider::CopyTo(Component& target) const {
   if (mesh == nullptr) return;
   CopyColliderFields(*mesh);
   mesh->mesh_ = mesh_;  // shared, never changed in place
+  mesh->source_ = source_;
   mesh->SetConvex(convex_);
+}
+
+void MeshCollider::Fields(FieldVisitor& v) {
+  Collider::Fields(v);
+  v.Field("mesh", source_);
+  v.Field("convex", convex_);
+}
+
+void MeshCollider::OnFieldsSet(FieldContext& ctx) {
+  SetConvex(convex_);
+  if (!source_) return;
+  if (source_->triangles.empty()) {
+    auto scope = ctx.Enter("mesh");
+    ctx.Error("the mesh '" + source_->name + "' has no triangles to collide with");
+    return;
+  }
+  // The collision form of one mesh asset is made once and shared by every
+  // collider built from it.
+  // Main thread only, like the data layer.
+  struct Made {
+    std::weak_ptr<const engine::Mesh> source;
+    std::weak_ptr<const CollisionMesh> triangles;
+  };
+  static std::map<const engine::Mesh*, Made> made;
+  Made& entry = made[source_.get()];
+  std::shared_ptr<const CollisionMesh> shared;
+  if (entry.source.lock() == source_) shared = entry.triangles.lock();
+  if (shared == nullptr) {
+    auto triangles = std::make_shared<CollisionMesh>();
+    triangles->vertices = source_->vertices;
+    triangles->indices.assign(source_->triangles.begin(), source_->triangles.end());
+    shared = triangles;
+    entry = Made{source_, shared};
+  }
+  SetMesh(std::move(shared));
 }
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+struct Mesh;
+
 // Triangles for a mesh collider: vertices in the object's local frame and
 // three indices per triangle, front faces clockwise seen from outside.
 struct CollisionMesh {
@@ -19,6 +23,10 @@ struct CollisionMesh {
 // the triangles themselves and suits static (or kinematic) geometry: on a
 // dynamic body it keeps its own place in the world and moves with the body
 // without adding to its mass.
+//
+// Authored fields: those of every collider, "mesh" (a Mesh asset, whose
+// triangles it collides with; one without triangles is an error) and
+// "convex".
 class MeshCollider : public Collider {
  public:
   const std::shared_ptr<const CollisionMesh>& Mesh() const { return mesh_; }
@@ -29,9 +37,12 @@ class MeshCollider : public Collider {
   void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
   Shape CreateShape(const Vec3& scale) const override;
   void CopyTo(Component& target) const override;
+  void Fields(FieldVisitor& v);
+  void OnFieldsSet(FieldContext& ctx);
 
  private:
   std::shared_ptr<const CollisionMesh> mesh_;
+  std::shared_ptr<const engine::Mesh> source_;  // the authored mesh asset, if any
   bool convex_ = false;
 };
 

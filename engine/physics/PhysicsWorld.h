@@ -28,8 +28,10 @@ class Rigidbody;
 // A collider that is disabled or deactivated gets its exits at the next
 // step; one that is destroyed gets them at once, while it still exists.
 //
-// Queries see registrations and shape changes at once, and transform writes
-// as of the last step (or SyncTransforms).
+// Transforms tell the world what moved (TransformListener), so a step or a
+// query visits only what moved or changed: colliders that stay put cost
+// nothing. Queries see registrations, shape changes and transform writes at
+// once, also those made earlier in the same frame.
 //
 // Collision filtering: a pair collides when the collision matrix lets their
 // layers collide. A rigid body with several colliders collides as one object
@@ -69,11 +71,22 @@ class PhysicsWorld : public EngineModule, public IPhysicsQueries {
 
   // One simulation step of `dt` seconds with everything listed above.
   void Step(float dt);
-  // Pushes transform writes into the simulation now.
+  // Pushes transform writes into the simulation now (steps and queries do).
   void SyncTransforms();
 
   int ColliderCount() const;
   int BodyCount() const;
+
+  // What the last step looked at: colliders and bodies brought up to date
+  // after a change (registration, shape, settings), and those whose
+  // transforms had moved. Colliders that stay put are in none of them.
+  struct StepCounts {
+    int changedColliders = 0;
+    int changedBodies = 0;
+    int movedColliders = 0;
+    int movedBodies = 0;
+  };
+  const StepCounts& LastStepCounts() const;
 
   // Registration, called by the components themselves.
   void AddCollider(Collider& collider);

@@ -10,6 +10,7 @@ namespace engine {
 
 class FieldContext;
 class FieldVisitor;
+struct Mesh;
 
 // Base of everything that draws on its object: enabled (the component's
 // flag), materials, and a property block.
@@ -52,6 +53,9 @@ class Renderer : public Component {
   void SetCastShadows(bool v) { castShadows_ = v; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // The mesh it draws: null for one that draws none (or no mesh).
+  virtual std::shared_ptr<const Mesh> DrawnMesh() const { return nullptr; }
 
   void Fields(FieldVisitor& v);
   // Authored (or copied) materials are shared ones.

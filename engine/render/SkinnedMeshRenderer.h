@@ -17,6 +17,7 @@ namespace engine {
 class SkinnedMeshRenderer : public Renderer {
  public:
   const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
+  std::shared_ptr<const Mesh> DrawnMesh() const override { return mesh_; }
   // A new mesh resets every weight to 0.
   void SetMesh(std::shared_ptr<const Mesh> mesh);
 

@@ -205,9 +205,14 @@ void Engine::MoveToScene(SceneObject& root, Scene& scene) {
 
 SceneObject* Engine::CreateObject(std::string name, SceneObject* parent,
                                   SceneObject::TransformKind kind, bool dormant) {
-  if (parent != nullptr && !parent->IsAlive()) parent = nullptr;
+  if (parent != nullptr && !HandleTable::Exists(parent->HandleIndex(), parent->HandleGeneration())) {
+    parent = nullptr;
+  }
   std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name), kind));
   SceneObject* o = owned.get();
+  // A child of a parent being destroyed dies with it: it reads as dead at
+  // once, its components never wake, and it is freed with its parent.
+  if (parent != nullptr && parent->IsDestroyRequested()) o->MarkDying();
   o->dormant_ = dormant || (parent != nullptr && parent->dormant_);
   if (parent != nullptr) {
     o->parent_ = parent;
@@ -226,7 +231,40 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent,
   return o;
 }
 
+Engine::TypeList& Engine::ListFor(std::type_index type, void* (*cast)(Component*)) const {
+  auto [it, added] = typeLists_.try_emplace(type);
+  if (!added) return *it->second;
+  it->second = std::make_unique<TypeList>();
+  TypeList& list = *it->second;
+  list.cast = cast;
+  for (Component* c : all_) {
+    if (c == nullptr) continue;
+    if (void* typed = cast(c)) list.entries.push_back({c->serial_, c, typed});
+  }
+  listSets_.clear();  // each class works out again which lists it joins
+  return list;
+}
+
+const Engine::ListSet& Engine::ListsOf(Component& c) const {
+  auto [it, added] = listSets_.try_emplace(std::type_index(typeid(c)));
+  if (added) {
+    // The place of a base inside an object depends only on its most derived
+    // class, so the casts are made once per class.
+    for (auto& [type, list] : typeLists_) {
+      if (void* typed = list->cast(&c)) {
+        it->second.push_back(
+            {list.get(), static_cast<char*>(typed) - reinterpret_cast<char*>(&c)});
+      }
+    }
+  }
+  return it->second;
+}
+
 void Engine::Register(Component& c) {
+  c.serial_ = nextSerial_++;
+  for (const ListJoin& join : ListsOf(c)) {
+    join.list->entries.push_back({c.serial_, &c, reinterpret_cast<char*>(&c) + join.offset});
+  }
   c.registryIndex_ = all_.size();
   all_.push_back(&c);
   if (c.kind_ == ComponentKind::Behaviour) {
@@ -236,6 +274,16 @@ void Engine::Register(Component& c) {
 }
 
 void Engine::Unlist(Component& c) {
+  for (const ListJoin& join : ListsOf(c)) {
+    auto& entries = join.list->entries;
+    auto it = std::lower_bound(entries.begin(), entries.end(), c.serial_,
+                               [](const TypeList::Entry& e, uint64_t s) { return e.serial < s; });
+    if (it != entries.end() && it->component == &c) {
+      it->component = nullptr;
+      it->typed = nullptr;
+      join.list->holes = true;
+    }
+  }
   if (c.registryIndex_ < all_.size() && all_[c.registryIndex_] == &c) all_[c.registryIndex_] = nullptr;
   if (c.behaviourIndex_ < behaviours_.size() && behaviours_[c.behaviourIndex_] == &c) {
     behaviours_[c.behaviourIndex_] = nullptr;
@@ -347,7 +395,8 @@ void Engine::SetTreeScene(SceneObject& o, Scene* scene) {
 }
 
 void Engine::Reparent(SceneObject& o, SceneObject* parent, bool worldPositionStays) {
-  if (parent == o.parent_) return;
+  // A dying object goes with the tree it dies in.
+  if (parent == o.parent_ || o.IsDestroyRequested()) return;
   if (parent != nullptr && (parent == &o || parent->IsDescendantOf(o))) {
     Log::Error("Cannot make an object a child of itself or of its own child: " + o.Name());
     return;
@@ -361,6 +410,10 @@ void Engine::Reparent(SceneObject& o, SceneObject* parent, bool worldPositionSta
   auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &o; });
   std::unique_ptr<SceneObject> owned = std::move(*it);
   from.erase(it);
+  // The listeners below move with the object.
+  const int watched = t.watched_;
+  if (o.parent_ != nullptr && watched > 0) o.parent_->transform().AddWatched(-watched);
+  if (parent != nullptr && watched > 0) parent->transform().AddWatched(watched);
   if (parent != nullptr) {
     o.parent_ = parent;
     parent->children_.push_back(std::move(owned));
@@ -380,6 +433,13 @@ void Engine::Reparent(SceneObject& o, SceneObject* parent, bool worldPositionSta
                          div(worldScale.z, parentScale.z)));
   } else {
     t.OnLocalChanged();
+  }
+  t.NotifyChanged();  // a new chain of parents, even where the world pose stayed
+  if (parent != nullptr && parent->IsDestroyRequested()) {
+    // Moved under a parent that is being destroyed: it dies with it, with
+    // its teardown callbacks when the parent's tree is torn down.
+    MarkTreeDying(o);
+    return;
   }
   RefreshHierarchyActive(o);
 }
@@ -431,8 +491,25 @@ SceneObject* Engine::FindObject(std::string_view nameOrPath) {
 // ---------------------------------------------------------------------------
 // Destruction
 
+namespace {
+
+// Only scene objects and components are destroyed through the engine; an
+// asset or a template belongs to the data library that loaded it.
+bool CanBeDestroyed(Object& object) {
+  if (dynamic_cast<SceneObject*>(&object) != nullptr || dynamic_cast<Component*>(&object) != nullptr) {
+    return true;
+  }
+  Log::Error(
+      "Only a scene object or a component can be destroyed; an asset or a template belongs to "
+      "the data library that loaded it");
+  return false;
+}
+
+}  // namespace
+
 void Engine::Destroy(Object* object, float delay) {
   if (object == nullptr || !object->IsAlive()) return;
+  if (!CanBeDestroyed(*object)) return;
   if (auto* t = dynamic_cast<Transform*>(object)) {
     Log::Error("A transform cannot be destroyed; destroy its object instead: " + t->Name());
     return;
@@ -452,6 +529,7 @@ void Engine::DestroyImmediate(Object* object) {
   if (object == nullptr || !HandleTable::Exists(object->HandleIndex(), object->HandleGeneration())) {
     return;
   }
+  if (!CanBeDestroyed(*object)) return;
   if (auto* o = dynamic_cast<SceneObject*>(object)) {
     MarkTreeDying(*o);
     TearDown(*o);
@@ -551,6 +629,11 @@ void Engine::CompactLists() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < all_.size(); ++i) all_[i]->registryIndex_ = i;
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+  for (auto& [type, list] : typeLists_) {
+    if (!list->holes) continue;
+    std::erase_if(list->entries, [](const TypeList::Entry& e) { return e.component == nullptr; });
+    list->holes = false;
+  }
   listsDirty_ = false;
 }
 

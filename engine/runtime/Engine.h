@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/runtime/DelayedCalls.h"
@@ -112,22 +114,24 @@ class Engine {
 
   // Components of a type or interface across the loaded scenes and the kept
   // objects, in creation order (a snapshot). Active only unless asked.
+  //
+  // Each type or interface asked for gets a list of its components, kept as
+  // components come and go, so a query costs what it returns (the first
+  // query of a type walks every component once to make its list).
   template <class T>
   std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : all_) {
-      if (c == nullptr || !c->IsAlive() || c->object_->dormant_) continue;
-      if (!includeInactive && !c->object_->ActiveInHierarchy()) continue;
-      if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    const TypeList& list = ListOf<T>();
+    out.reserve(list.entries.size());
+    for (const TypeList::Entry& e : list.entries) {
+      if (Listed(e, includeInactive)) out.push_back(static_cast<T*>(e.typed));
     }
     return out;
   }
   template <class T>
   T* FindFirst(bool includeInactive = false) const {
-    for (Component* c : all_) {
-      if (c == nullptr || !c->IsAlive() || c->object_->dormant_) continue;
-      if (!includeInactive && !c->object_->ActiveInHierarchy()) continue;
-      if (T* t = dynamic_cast<T*>(c)) return t;
+    for (const TypeList::Entry& e : ListOf<T>().entries) {
+      if (Listed(e, includeInactive)) return static_cast<T*>(e.typed);
     }
     return nullptr;
   }
@@ -171,6 +175,40 @@ class Engine {
   friend class SceneObject;
   friend class Component;
 
+  // The components of one queried type, in creation order; a freed one
+  // leaves an empty entry until the lists are compacted.
+  struct TypeList {
+    struct Entry {
+      uint64_t serial;
+      Component* component;
+      void* typed;  // the component as the queried type
+    };
+    void* (*cast)(Component*) = nullptr;  // null when it is not of the type
+    std::vector<Entry> entries;
+    bool holes = false;
+  };
+  // The lists a class of component belongs to (by its most derived type),
+  // each with where the queried type lies inside such a component.
+  struct ListJoin {
+    TypeList* list;
+    std::ptrdiff_t offset;
+  };
+  using ListSet = std::vector<ListJoin>;
+
+  template <class T>
+  const TypeList& ListOf() const {
+    static_assert(std::is_polymorphic_v<T>, "a query type must be a class with virtual functions");
+    return ListFor(std::type_index(typeid(T)),
+                   [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+  }
+  static bool Listed(const TypeList::Entry& e, bool includeInactive) {
+    const Component* c = e.component;
+    if (c == nullptr || !c->IsAlive() || c->object_->dormant_) return false;
+    return includeInactive || c->object_->ActiveInHierarchy();
+  }
+  TypeList& ListFor(std::type_index type, void* (*cast)(Component*)) const;
+  const ListSet& ListsOf(Component& c) const;
+
   void Register(Component& c);
   void Unlist(Component& c);
   void ActivateComponent(Component& c);
@@ -212,6 +250,11 @@ class Engine {
   std::vector<Component*> all_;         // creation order; null once freed
   std::vector<Component*> behaviours_;  // creation order; null once freed
   bool listsDirty_ = false;
+  uint64_t nextSerial_ = 1;
+  // The queried types' lists, and which of them each class of component
+  // joins (worked out once per class).
+  mutable std::unordered_map<std::type_index, std::unique_ptr<TypeList>> typeLists_;
+  mutable std::unordered_map<std::type_index, ListSet> listSets_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Pending> destroyQueue_;
   std::vector<Pending> delayedDestroys_;

@@ -126,6 +126,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   int routineCount_ = 0;
   int pendingCalls_ = 0;
+  uint64_t serial_ = 0;  // creation order, for the engine's per-type lists
   size_t registryIndex_ = static_cast<size_t>(-1);
   size_t behaviourIndex_ = static_cast<size_t>(-1);
 };

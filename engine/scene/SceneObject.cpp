@@ -20,6 +20,12 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent, TransformK
                                         kind);
 }
 
+void SceneObject::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  transform_->NotifyChanged();
+}
+
 void SceneObject::SetActive(bool active) { Engine::Current().SetActive(*this, active); }
 
 bool SceneObject::IsKeptAcrossLoads() const { return scene_ != nullptr && scene_->IsKeptScene(); }

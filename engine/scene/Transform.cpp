@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/runtime/Engine.h"
@@ -74,20 +76,48 @@ void Transform::MarkDirty() {
   for (const auto& child : sceneObject().Children()) child->transform().MarkDirty();
 }
 
+void Transform::AddListener(TransformListener& listener) {
+  if (std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end()) return;
+  listeners_.push_back(&listener);
+  AddWatched(1);
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+  auto it = std::find(listeners_.begin(), listeners_.end(), &listener);
+  if (it == listeners_.end()) return;
+  listeners_.erase(it);
+  AddWatched(-1);
+}
+
+void Transform::AddWatched(int delta) {
+  for (SceneObject* o = &sceneObject(); o != nullptr; o = o->Parent()) {
+    o->transform().watched_ += delta;
+  }
+}
+
+void Transform::NotifySubtree(const Transform& origin) {
+  for (TransformListener* l : listeners_) l->OnTransformChanged(*this, origin);
+  if (watched_ == static_cast<int>(listeners_.size())) return;  // nobody watches below
+  for (const auto& child : sceneObject().Children()) child->transform().Notify(origin);
+}
+
 void Transform::SetLocalPosition(const Vec3& p) {
   localPosition_ = p;
   MarkDirty();
   OnLocalChanged();
+  Notify(*this);
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
   localRotation_ = glm::normalize(q);
   MarkDirty();
+  Notify(*this);
 }
 
 void Transform::SetLocalScale(const Vec3& s) {
   localScale_ = s;
   MarkDirty();
+  Notify(*this);
 }
 
 Vec3 Transform::LocalEulerAngles() const { return math::EulerAngles(localRotation_); }

@@ -1,11 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 enum class Space { World, Self };
+
+class Transform;
+
+// Told when the world placement of a watched transform may have changed: a
+// local value of it or of one of its parents changed, it was moved to
+// another parent, or its object's layer changed. `origin` is the transform
+// whose change it was (the watched one itself, or a parent). Called at once,
+// inside the change; a listener only takes note (it must not add or remove
+// listeners, nor move transforms, while it is told).
+class TransformListener {
+ public:
+  virtual void OnTransformChanged(Transform& watched, const Transform& origin) = 0;
+
+ protected:
+  ~TransformListener() = default;
+};
 
 // Position, rotation and scale of a scene object, relative to its parent, and
 // the hierarchy (parent, children, sibling index). World values are derived
@@ -74,6 +92,14 @@ class Transform : public Component {
   // Counts every change of a local value (for caches elsewhere).
   uint64_t Version() const { return version_; }
 
+  // Listeners of this transform's placement (see TransformListener). A change
+  // costs nothing for subtrees that nobody watches. A listener is removed
+  // before it or the transform goes; adding one twice adds it once.
+  void AddListener(TransformListener& listener);
+  void RemoveListener(TransformListener& listener);
+  // Tells this transform's listeners, and those below it, that it changed.
+  void NotifyChanged() { Notify(*this); }
+
  protected:
   // Called after a local value changed (UiRect keeps its rect in step).
   virtual void OnLocalChanged() {}
@@ -89,6 +115,16 @@ class Transform : public Component {
   mutable Mat4 world_{1.0f};
   mutable bool dirty_ = true;
   uint64_t version_ = 0;
+  std::vector<TransformListener*> listeners_;
+  // Listeners on this transform and on every transform below it.
+  int watched_ = 0;
+
+  void Notify(const Transform& origin) {
+    if (watched_ > 0) NotifySubtree(origin);
+  }
+  void NotifySubtree(const Transform& origin);
+  // Adds `delta` to the watched counts of this transform and its parents.
+  void AddWatched(int delta);
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/services/AdsListeners.h"
-#include "engine/services/ListenerRef.h"
+#include "engine/core/Ref.h"
 #include "engine/services/Service.h"
 
 namespace engine {
@@ -96,9 +96,9 @@ class AdsService : public Service {
  private:
   void Dispatch(const Callback& callback);
 
-  ListenerRef<AdsInitializationListener> initializationListener_;
-  ListenerRef<InterstitialAdListener> interstitialListener_;
-  ListenerRef<RewardedVideoAdListener> rewardedListener_;
+  Ref<AdsInitializationListener> initializationListener_;
+  Ref<InterstitialAdListener> interstitialListener_;
+  Ref<RewardedVideoAdListener> rewardedListener_;
 };
 
 }  // namespace engine

@@ -25,6 +25,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/modules/PlatformModules.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshAsset.h"
 #include "engine/render/Screen.h"
@@ -539,6 +543,94 @@ TEST_F(EnginePhysicsTypesTest, AZeroMassIsRefused) {
       Build(R"({"name": "Thing", "components": [{"type": "Rigidbody", "fields": {"mass": 0}}]})");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("'mass': must not be zero"), std::string::npos) << errors[0];
+}
+
+// A yard whose ground is a mesh collider, a wolf that walks it and a rock
+// that the navigation carves around, all authored in data.
+const char* kNavigationScene = R"({"objects": [
+  {"name": "Ground", "position": [0, -0.5, 0], "components": [
+    {"type": "MeshCollider", "fields": {"mesh": "Yard Ground", "navigationArea": 0}}]},
+  {"name": "Wolf", "position": [-5, 0, 0], "components": [
+    {"type": "NavMeshAgent", "fields": {"speed": 3, "angularSpeed": 360, "acceleration": -20,
+      "stoppingDistance": 0.5, "autoBraking": false, "areaMask": -1, "updateRotation": false,
+      "baseOffset": 0.25}}]},
+  {"name": "Rock", "components": [
+    {"type": "NavMeshObstacle", "fields": {"center": [0, 1, 0], "radius": 1.5, "height": 2,
+      "carvingMoveThreshold": 0.2}}]}
+]})";
+
+class EngineNavigationTypesTest : public testdata::DataTest {
+ protected:
+  EngineNavigationTypesTest() {
+    e.AddModule<engine::NavigationWorld>();
+    engine::RegisterEngineTypes(types);
+    folder.Write("assets/meshes.json", R"({"assets": [
+          {"type": "Mesh", "name": "Yard Ground", "fields": {"shape": "Box", "size": [30, 1, 30]}},
+          {"type": "Mesh", "name": "Hollow", "fields": {"shape": "Empty"}}]})")
+        .Write("scenes.json", R"({"scenes": ["Yard"]})")
+        .Write("scenes/Yard.json", kNavigationScene);
+  }
+};
+
+TEST_F(EngineNavigationTypesTest, AuthoredAgentsAndObstaclesLoadCloneAndWalk) {
+  Install();
+  ASSERT_TRUE(data->Problems().empty()) << data->Problems().front();
+  ASSERT_TRUE(engine::SceneLoader::Current().LoadScene("Yard"));
+  run.Step(1.0f / 30);
+  auto* ground = e.FindObject("Ground")->GetComponent<engine::MeshCollider>();
+  ASSERT_NE(ground, nullptr);
+  ASSERT_NE(ground->Mesh(), nullptr);
+  EXPECT_EQ(ground->Mesh()->indices.size(), 36u);  // the box's twelve triangles
+  EXPECT_FALSE(ground->Convex());
+  EXPECT_TRUE(e.GetModule<engine::NavigationWorld>()->HasNavMesh());
+
+  engine::SceneObject* wolf = e.FindObject("Wolf");
+  auto* agent = wolf->GetComponent<engine::NavMeshAgent>();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_FLOAT_EQ(agent->Speed(), 3.0f);
+  EXPECT_FLOAT_EQ(agent->AngularSpeed(), 360.0f);
+  EXPECT_FLOAT_EQ(agent->Acceleration(), 20.0f);  // a size, as the setter takes it
+  EXPECT_FLOAT_EQ(agent->StoppingDistance(), 0.5f);
+  EXPECT_FALSE(agent->AutoBraking());
+  EXPECT_FALSE(agent->UpdateRotation());
+  EXPECT_FLOAT_EQ(agent->BaseOffset(), 0.25f);
+  EXPECT_TRUE(agent->IsOnNavMesh());
+  auto* rock = e.FindObject("Rock")->GetComponent<engine::NavMeshObstacle>();
+  ASSERT_NE(rock, nullptr);
+  EXPECT_EQ(rock->Center(), engine::Vec3(0, 1, 0));
+  EXPECT_FLOAT_EQ(rock->Radius(), 1.5f);
+  EXPECT_FLOAT_EQ(rock->CarvingMoveThreshold(), 0.2f);
+
+  // A live wolf clones with its agent, and both walk round the rock.
+  engine::SceneObject* copy = engine::Instantiate(*wolf);
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<engine::NavMeshAgent>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FLOAT_EQ(copied->Speed(), 3.0f);
+  EXPECT_FLOAT_EQ(copied->StoppingDistance(), 0.5f);
+  EXPECT_FLOAT_EQ(copied->BaseOffset(), 0.25f);
+  ASSERT_TRUE(agent->SetDestination(engine::Vec3(5, 0, 0)));
+  ASSERT_TRUE(copied->SetDestination(engine::Vec3(5, 0, 0.5f)));
+  run.Step(1.0f / 30);
+  EXPECT_EQ(agent->PathStatus(), engine::NavMeshPathStatus::PathComplete);
+  EXPECT_GT(agent->Path().Length(), 10.2f);  // round the rock, not through it
+  run.StepFrames(150, 1.0f / 30);
+  for (engine::NavMeshAgent* walker : {agent, copied}) {
+    EXPECT_LT(walker->RemainingDistance(), 0.51f);
+    EXPECT_NEAR(walker->transform().Position().x, 4.5f, 0.1f);
+    EXPECT_NEAR(walker->transform().Position().y, 0.25f, 0.11f);
+  }
+}
+
+TEST_F(EngineNavigationTypesTest, AMeshColliderNeedsAMeshWithTriangles) {
+  Install();
+  const std::vector<std::string> errors = Build(R"({"name": "Ghost", "components": [
+      {"type": "MeshCollider", "fields": {"mesh": "Hollow"}}]})");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("'mesh'"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("no triangles"), std::string::npos) << errors[0];
+  EXPECT_TRUE(Build(R"({"name": "Hull", "components": [
+      {"type": "MeshCollider", "fields": {"mesh": "Yard Ground", "convex": true}}]})").empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -111,6 +112,36 @@ TEST_F(NavigationWorldTest, PathsGoAroundWallsAndArePartialWhenCutOff) {
   EXPECT_EQ(path.status, NavMeshPathStatus::PathInvalid);
   EXPECT_TRUE(path.corners.empty());
   EXPECT_FALSE(NavMesh::CalculatePath(Vec3(-5, 0, 0), Vec3(5, 20, 0), NavMesh::kAllAreas, path));
+}
+
+// A path with more corners than the settings keep ends at the last corner
+// kept and is partial; one that fits the limit exactly is complete.
+TEST(NavigationCornerLimit, APathCutByTheLimitIsPartial) {
+  Engine engine;
+  NavigationSettings settings;
+  settings.maxPathCorners = 2;
+  NavigationWorld& nav = engine.AddModule<NavigationWorld>(settings);
+  auto box = [](const Vec3& center, const Vec3& size, int area) {
+    SceneObject* o = SceneObject::Create("Box");
+    o->transform().SetPosition(center);
+    auto* b = o->AddComponent<BoxCollider>();
+    b->SetSize(size);
+    b->SetNavigationArea(area);
+  };
+  box(Vec3(0, -0.5f, 0), Vec3(30, 1, 30), Collider::kNavigationWalkable);
+  box(Vec3(0, 1, 0), Vec3(1, 2, 16), Collider::kNavigationNotWalkable);
+  ASSERT_TRUE(nav.BuildNavMesh(engine.ActiveScene(), {}));
+
+  NavMeshPath path;
+  // Round the end of the wall takes more than two corners.
+  ASSERT_TRUE(nav.CalculatePath(Vec3(-5, 0, 0), Vec3(5, 0, 0), NavMesh::kAllAreas, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+  ASSERT_EQ(path.corners.size(), 2u);
+  EXPECT_GT(math::Distance(path.corners.back(), Vec3(5, 0, 0)), 1.0f);
+  // Past the wall in one straight leg: two corners, the start and the end.
+  ASSERT_TRUE(nav.CalculatePath(Vec3(-5, 0, -12), Vec3(5, 0, -12), NavMesh::kAllAreas, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  EXPECT_NEAR(path.corners.back().x, 5, 0.05f);
 }
 
 TEST_F(NavigationWorldTest, AreaMasksSelectTheAreasWalked) {
@@ -228,6 +259,38 @@ TEST_F(NavigationWorldTest, TerrainWithRocksBuildsAndMovesAlongTheSurface) {
   // A move into the rock slides along its edge and stops short of it.
   const Vec3 blocked = nav.MoveAlongSurface(Vec3(-6, 0.7f, 0), Vec3(0, 1, 0), -1);
   EXPECT_LT(blocked.x, -2.0f);
+}
+
+// Tiles rasterised on several threads make the mesh one thread makes, byte
+// for byte, built at once or a few tiles at a time.
+TEST_F(NavigationWorldTest, AParallelBuildIsTheSerialBuild) {
+  SceneObject* terrain = SceneObject::Create("Terrain");
+  terrain->transform().SetPosition(Vec3(-20, 0, -20));
+  auto* field = terrain->AddComponent<HeightFieldCollider>();
+  std::vector<float> heights;
+  for (int r = 0; r < 41; ++r) {
+    for (int c = 0; c < 41; ++c) heights.push_back(0.4f * std::sin(0.3f * c) * std::cos(0.2f * r));
+  }
+  field->SetHeights(41, 41, heights);
+  field->SetSize(40, 40);
+  field->SetNavigationArea(Collider::kNavigationWalkable);
+  for (int i = 0; i < 12; ++i) Wall(Vec3(-15.0f + 2.6f * i, 0, 3.0f * (i % 3) - 3.0f), Vec3(1, 2, 4));
+  nav.SetBuildWorkers(1);
+  Build();
+  const uint64_t serial = nav.MeshDigest();
+  const int tiles = nav.TileCount();
+  ASSERT_NE(serial, 0u);
+  ASSERT_GT(tiles, 4);
+  for (int workers : {2, 5, 16}) {
+    nav.ClearNavMesh();
+    nav.SetBuildWorkers(workers);
+    Build();
+    EXPECT_EQ(nav.MeshDigest(), serial) << workers << " workers";
+    EXPECT_EQ(nav.TileCount(), tiles);
+  }
+  ASSERT_TRUE(nav.BeginBuild(engine.ActiveScene()));
+  while (!nav.ContinueBuild(3)) ASSERT_TRUE(nav.IsBuilding());
+  EXPECT_EQ(nav.MeshDigest(), serial);
 }
 
 TEST_F(NavigationWorldTest, IncrementalBuildKeepsTheOldMeshUntilDone) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <btBulletDynamicsCommon.h>
+
 #include <string>
 #include <vector>
 
@@ -363,6 +365,93 @@ TEST_F(PhysicsWorldTest, SphereCastFromInsideTheBodyFindsTheGround) {
   // Lifted 0.3 m, the cast no longer reaches.
   EXPECT_FALSE(world.SphereCast(Ray{Vec3(0, 1.3f, 0), Vec3(0, -1, 0)}, radius, length, -1,
                                 QueryTriggers::Ignore));
+}
+
+// A forest of static colliders costs a step nothing: only what moved or
+// changed is looked at, and a body's Sleep or drag marks that body alone.
+TEST_F(PhysicsWorldTest, StaticCollidersCostAStepNothing) {
+  Ground();
+  std::vector<SceneObject*> trees;
+  for (int i = 0; i < 600; ++i) {
+    SceneObject* tree = SceneObject::Create("Tree");
+    tree->transform().SetPosition(Vec3(-40.0f + (i % 30) * 2.5f, 1, 10.0f + (i / 30) * 2.5f));
+    tree->AddComponent<CapsuleCollider>()->SetRadius(0.3f);
+    trees.push_back(tree);
+  }
+  SceneObject* ball = Ball("Ball", Vec3(0, 3, 0));
+  auto* body = ball->GetComponent<Rigidbody>();
+  Steps(1);
+  EXPECT_EQ(world.LastStepCounts().changedColliders, 602);  // all of them, once
+  Steps(5);
+  const PhysicsWorld::StepCounts& counts = world.LastStepCounts();
+  EXPECT_EQ(counts.changedColliders, 0);
+  EXPECT_EQ(counts.changedBodies, 0);
+  EXPECT_EQ(counts.movedColliders, 0);  // the ball's sphere moves as part of its body
+  EXPECT_EQ(counts.movedBodies, 0);     // its own write-back is no move
+  body->SetDrag(0.5f);
+  body->Sleep();
+  Steps(1);
+  EXPECT_EQ(world.LastStepCounts().changedBodies, 1);
+  EXPECT_EQ(world.LastStepCounts().changedColliders, 0);
+  // One tree moved by hand: that tree alone, and rays see it at once.
+  trees[0]->transform().SetPosition(Vec3(0, 1, -5));
+  auto hit = world.Raycast(Ray{Vec3(-3, 1, -5), Vec3(1, 0, 0)}, 10, -1, QueryTriggers::Ignore);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->sceneObject().Name(), "Tree");
+  EXPECT_NEAR(hit->point.x, -0.3f, 0.02f);
+  trees[1]->transform().SetPosition(Vec3(0, 1, -10));
+  Steps(1);
+  EXPECT_EQ(world.LastStepCounts().movedColliders, 1);  // the ray brought the first one in
+}
+
+// A kinematic body moved in code is where rays look for it before the next
+// step, and still carries its speed into that step.
+TEST_F(PhysicsWorldTest, RaysSeeMovesMadeEarlierInTheFrame) {
+  SceneObject* door = SceneObject::Create("Door");
+  door->AddComponent<BoxCollider>()->SetSize(Vec3(1, 2, 0.2f));
+  door->AddComponent<Rigidbody>()->SetKinematic(true);
+  Steps(1);
+  const Ray ray{Vec3(5, 1, -3), Vec3(-1, 0, 0)};
+  EXPECT_FALSE(world.Raycast(ray, 10, -1, QueryTriggers::Ignore));
+  door->transform().SetPosition(Vec3(0, 1, -3));
+  auto hit = world.Raycast(ray, 10, -1, QueryTriggers::Ignore);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->Name(), "Door");
+  EXPECT_NEAR(hit->point.x, 0.5f, 0.02f);
+}
+
+// Each world keeps its own sleep time and surface rules; Bullet's process-wide
+// settings are left as they are.
+TEST(PhysicsWorlds, KeepTheirRulesToThemselves) {
+  const btScalar deactivation = gDeactivationTime;
+  auto* const friction = gCalculateCombinedFrictionCallback;
+  auto* const restitution = gCalculateCombinedRestitutionCallback;
+  std::vector<float> slept;
+  for (float sleepTime : {0.2f, 1.0f}) {
+    Engine engine;
+    PhysicsSettings settings;
+    settings.sleepTime = sleepTime;
+    PhysicsWorld& world = engine.AddModule<PhysicsWorld>(settings);
+    SceneObject* ground = SceneObject::Create("Ground");
+    ground->transform().SetPosition(Vec3(0, -0.5f, 0));
+    ground->AddComponent<BoxCollider>()->SetSize(Vec3(20, 1, 20));
+    SceneObject* box = SceneObject::Create("Box");
+    box->transform().SetPosition(Vec3(0, 0.5f, 0));
+    box->AddComponent<BoxCollider>();
+    auto* body = box->AddComponent<Rigidbody>();
+    float t = 0.0f;
+    while (!body->IsSleeping() && t < 5.0f) {
+      world.Step(kStep);
+      t += kStep;
+    }
+    slept.push_back(t);
+  }
+  EXPECT_LT(slept[0], 0.6f);
+  EXPECT_GT(slept[1], 0.9f);
+  EXPECT_LT(slept[1], 1.6f);
+  EXPECT_EQ(gDeactivationTime, deactivation);
+  EXPECT_EQ(gCalculateCombinedFrictionCallback, friction);
+  EXPECT_EQ(gCalculateCombinedRestitutionCallback, restitution);
 }
 
 TEST_F(PhysicsWorldTest, OverlapsFindTheCollidersOfABody) {

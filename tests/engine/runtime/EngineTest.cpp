@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/Asset.h"
 #include "engine/runtime/Runner.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
@@ -175,6 +176,46 @@ TEST_F(EngineTest, TeardownCallbacksMayDestroyAndCreateSafely) {
   std::vector<std::string> names;
   for (SceneObject* r : engine.ActiveScene().RootObjects()) names.push_back(r->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"made during teardown", "made during teardown"}));
+}
+
+// A child made under, or moved under, a parent that is being destroyed dies
+// with it: it reads as dead at once, never wakes, is no root, and goes with
+// the parent's tree at the end of the frame.
+TEST_F(EngineTest, ChildrenOfADyingParentDieWithIt) {
+  Recorder* parent = Make("parent");
+  Recorder* mover = Make("mover");
+  run.Step(0.01f);
+  g_log.clear();
+  Destroy(&parent->sceneObject());
+  Recorder* late = Make("late", &parent->sceneObject());
+  mover->transform().SetParent(&parent->transform());
+  const Ref<SceneObject> lateRef(&late->sceneObject());
+  const Ref<SceneObject> moverRef(&mover->sceneObject());
+  EXPECT_FALSE(lateRef);
+  EXPECT_FALSE(moverRef);
+  EXPECT_EQ(late->sceneObject().Parent(), &parent->sceneObject());
+  EXPECT_TRUE(engine.FindAll<Recorder>(true).empty());
+  EXPECT_TRUE(engine.ActiveScene().RootObjects().empty());
+  run.Step(0.01f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"mover.OnDisable", "mover.OnDestroy",
+                                             "parent.OnDisable", "parent.OnDestroy"}));
+  EXPECT_EQ(engine.ActiveScene().RootCount(), 0);
+  EXPECT_FALSE(HandleTable::Exists(lateRef.Index(), lateRef.Generation()));
+  EXPECT_FALSE(HandleTable::Exists(moverRef.Index(), moverRef.Generation()));
+}
+
+// Assets and templates belong to the data that loaded them: destroying one
+// is refused with an error and leaves it whole.
+TEST_F(EngineTest, DestroyRefusesWhatIsNeitherAnObjectNorAComponent) {
+  struct Sound : Asset {};
+  Sound sound;
+  LogCapture log;
+  Destroy(&sound);
+  Destroy(&sound, 1.0f);
+  engine.DestroyImmediate(&sound);
+  run.StepFrames(3, 0.5f);
+  EXPECT_TRUE(sound.IsAlive());
+  EXPECT_EQ(log.Count(LogLevel::Error, "Only a scene object or a component can be destroyed"), 3);
 }
 
 TEST_F(EngineTest, QueriesSnapshotInCreationOrderAndRespectActivity) {

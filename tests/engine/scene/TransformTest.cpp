@@ -58,6 +58,44 @@ TEST_F(TransformTest, RotateAroundAndLookAt) {
   ExpectVecNear(t.Forward(), vec3::forward);
 }
 
+// Listeners hear of changes to their transform and to its parents (with the
+// transform that changed), of moves to another parent and of layer changes;
+// a subtree that moved away takes its listeners with it.
+TEST_F(TransformTest, ListenersHearWhatMovedThem) {
+  struct Heard : TransformListener {
+    std::vector<std::string> log;
+    void OnTransformChanged(Transform& watched, const Transform& origin) override {
+      log.push_back(watched.sceneObject().Name() + "<" + origin.sceneObject().Name());
+    }
+  } heard;
+  SceneObject* cart = SceneObject::Create("cart");
+  SceneObject* crate = SceneObject::Create("crate", &cart->transform());
+  SceneObject* lid = SceneObject::Create("lid", &crate->transform());
+  SceneObject* shed = SceneObject::Create("shed");
+  lid->transform().AddListener(heard);
+  lid->transform().AddListener(heard);  // once is enough
+  crate->transform().AddListener(heard);
+  cart->transform().SetPosition(Vec3(1, 0, 0));
+  lid->transform().SetLocalRotation(math::Euler(Vec3(0, 90, 0)));
+  lid->SetLayer(3);
+  shed->transform().SetLocalScale(Vec3(2.0f));  // nobody listens there
+  EXPECT_EQ(heard.log, (std::vector<std::string>{"crate<cart", "lid<cart", "lid<lid", "lid<lid"}));
+  heard.log.clear();
+  crate->transform().SetParent(&shed->transform());
+  ASSERT_FALSE(heard.log.empty());
+  EXPECT_EQ(heard.log.front(), "crate<crate");
+  heard.log.clear();
+  cart->transform().SetPosition(Vec3(5, 0, 0));  // no longer above them
+  shed->transform().SetPosition(Vec3(0, 0, 9));
+  crate->transform().RemoveListener(heard);
+  shed->transform().SetPosition(Vec3(0, 0, 8));
+  EXPECT_EQ(heard.log, (std::vector<std::string>{"crate<shed", "lid<shed", "lid<shed"}));
+  lid->transform().RemoveListener(heard);
+  heard.log.clear();
+  shed->transform().SetPosition(Vec3(0, 0, 7));
+  EXPECT_TRUE(heard.log.empty());
+}
+
 TEST(UiRectTest, AnchoredPositionAndSizeFollowTheParentRect) {
   Engine engine;
   auto* canvas = SceneObject::Create("canvas", nullptr, SceneObject::TransformKind::Ui);
