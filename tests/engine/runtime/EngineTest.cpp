@@ -244,6 +244,70 @@ TEST_F(EngineTest, QueriesSnapshotInCreationOrderAndRespectActivity) {
   EXPECT_EQ(engine.FindObject("b/c"), c);
 }
 
+// The old way of answering a query: every component ever made, in creation
+// order, with a cast.
+template <class T>
+std::vector<T*> WalkEveryComponent(const std::vector<Ref<Component>>& made, bool includeInactive) {
+  std::vector<T*> out;
+  for (const Ref<Component>& ref : made) {
+    Component* c = ref.Get();
+    if (c == nullptr || c->sceneObject().IsDormant()) continue;
+    if (!includeInactive && !c->sceneObject().ActiveInHierarchy()) continue;
+    if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
+  return out;
+}
+
+// On a large scene with objects made, destroyed, deactivated and built
+// dormant as the game does, each query returns what a walk over every
+// component gives, whether its type was first asked for before or after
+// the components existed.
+TEST_F(EngineTest, QueriesByTypeMatchAWalkOverEveryComponent) {
+  struct Noisy {
+    virtual ~Noisy() = default;
+  };
+  struct Heavy {
+    virtual ~Heavy() = default;
+  };
+  struct Wolf : Component, Noisy {};
+  struct Bear : Component, Noisy, Heavy {};
+  struct Stone : Component, Heavy {};
+  std::vector<Ref<Component>> made;
+  std::vector<Ref<SceneObject>> objects;
+  EXPECT_TRUE(engine.FindAll<Noisy>().empty());  // asked for before anything exists
+  auto add = [&](SceneObject* o, int kind) {
+    Component* c = kind == 0   ? static_cast<Component*>(o->AddComponent<Wolf>())
+                   : kind == 1 ? static_cast<Component*>(o->AddComponent<Bear>())
+                               : static_cast<Component*>(o->AddComponent<Stone>());
+    made.emplace_back(c);
+  };
+  for (int i = 0; i < 3000; ++i) {
+    SceneObject* parent = i % 7 == 3 ? objects[objects.size() / 2].Get() : nullptr;
+    SceneObject* o = engine.CreateObject("o" + std::to_string(i), parent,
+                                         SceneObject::TransformKind::Spatial, i % 97 == 5);
+    made.emplace_back(&o->transform());
+    objects.emplace_back(o);
+    add(o, i % 3);
+    if (i % 5 == 0) add(o, (i / 5) % 3);
+  }
+  for (size_t i = 0; i < objects.size(); i += 11) Destroy(objects[i]);
+  for (size_t i = 4; i < objects.size(); i += 13) {
+    if (SceneObject* o = objects[i].Get()) o->SetActive(false);
+  }
+  run.Step(0.01f);  // the destroyed go
+  for (size_t i = 2; i < objects.size(); i += 17) {
+    if (SceneObject* o = objects[i].Get()) add(o, 1);
+  }
+  for (bool inactive : {false, true}) {
+    EXPECT_EQ(engine.FindAll<Noisy>(inactive), WalkEveryComponent<Noisy>(made, inactive));
+    EXPECT_EQ(engine.FindAll<Heavy>(inactive), WalkEveryComponent<Heavy>(made, inactive));
+    EXPECT_EQ(engine.FindAll<Bear>(inactive), WalkEveryComponent<Bear>(made, inactive));
+    EXPECT_EQ(engine.FindAll<Transform>(inactive), WalkEveryComponent<Transform>(made, inactive));
+    EXPECT_EQ(engine.FindFirst<Stone>(inactive), WalkEveryComponent<Stone>(made, inactive).front());
+  }
+  EXPECT_GT(engine.FindAll<Noisy>().size(), 1500u);
+}
+
 TEST_F(EngineTest, KeptObjectsLiveInTheirOwnSceneAndSurviveUnload) {
   Recorder* kept = Make("kept");
   Recorder* child = Make("kept child", &kept->sceneObject());
