@@ -269,8 +269,8 @@ class ZeltLibrary {
   static engine::Routine SmoothCameraFOWDelay(Ref<engine::Camera> camera, float targetFow,
                                               float time, float delayTime);
   static engine::Routine SmoothCameraOrthoSize(Ref<engine::Camera> camera, float to, float time);
-  // 100 steps, one per frame, each scaling the body's velocity and angular
-  // velocity by 0.95.
+  // Brakes the body over 100 frames (each keeps 95 % of its linear and
+  // angular speed), leaving it at well under 1 % of what it had.
   static engine::Routine SmoothDisableRigidbody(Ref<engine::Rigidbody> t);
 
   // ---- Camera shake, slow motion, counters -----------------------------

@@ -63,8 +63,9 @@ Routine ZeltLibrary::SmoothCameraShake(Ref<engine::CameraNoise> camera, float in
 }
 
 Routine ZeltLibrary::SlowMotion(float time, float limit) {
-  // Both ramps change the scale once a frame, so they last a number of
-  // frames; the last recovering frame may overshoot 1 before it is set back.
+  // The time scale is stepped per frame, not per second, so the effect's
+  // length depends on the frame rate; the last step up may run one frame
+  // above 1 before the scale is set to exactly 1.
   while (Time::TimeScale() > limit) {
     SetTimeScale(Time::TimeScale() * kSlowing);
     co_await engine::NextFrame();

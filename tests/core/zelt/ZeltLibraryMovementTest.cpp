@@ -20,8 +20,9 @@ using engine::Vec3;
 class ZeltMovementTest : public ZeltTest {};
 
 TEST_F(ZeltMovementTest, SmoothMoveStepsThroughTheEasedCurveAndEndsOneStepAfterTheEnd) {
-  // About 0.066, 0.5, 0.934 and 1 of the way in the first four steps (the
-  // first inside the starting call); the fifth ends without writing.
+  // One-second move at 0.25 s frames: eased shares of about 0.066, 0.5,
+  // 0.934 and 1 (the first written by the starting call), then a last step
+  // that only ends the routine.
   Transform& t = NewTransform("Panel");
   auto h = Start(ZeltLibrary::LocalSmoothMovement(&t, Vec3(0, 100, 0), 1.0f));
   EXPECT_NEAR(t.LocalPosition().y, 6.56f, 0.01f);
