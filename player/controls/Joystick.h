@@ -25,8 +25,9 @@ ENGINE_ENUM_NAMES(AxisOptions, Both, Horizontal, Vertical)
 // The on-screen joystick: a pointer held on it gives a direction (each axis
 // -1..1) from where the pointer is relative to the background's centre, in
 // background radii. Dragging the thumb straight up past the autorun distance
-// and letting go starts autorun: the player runs forward on his own until the
-// joystick is touched again or movement is disabled.
+// and letting go switches autorun on (IsAutorun): the mover keeps running
+// forward with no input until the next touch on the joystick or until the
+// controls disable movement.
 class Joystick : public engine::Component,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
