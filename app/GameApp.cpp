@@ -31,6 +31,7 @@
 #include "engine/window/WindowFrontEnd.h"
 #include "engine/window/WindowRunner.h"
 #include "player/PlayerManager.h"
+#include "progression/ads/AdsSystem.h"
 
 namespace app {
 
@@ -161,6 +162,7 @@ bool GameApp::Start() {
   engine::DesktopServicesConfig services;
   services.dataFolder = options_.dataDir;
   services.persistentDataFolder = saveDir;
+  services.internetProbeUrl = options_.internetProbe;
   std::vector<std::string> errors;
   if (!engine::DesktopServices::Install(*engine_, services, &errors)) {
     std::string why;
@@ -282,6 +284,10 @@ void GameApp::AfterBootFrame() {
     save->Tutorial().IsContextTutorialPassed = true;
     save->Tutorial().IsBaseTutorialPassed = true;
   }
+  // The boot scene's consent panel and routing are not built yet: the run
+  // starts the ads SDK as the boot scene does once the player has answered,
+  // with the stored answer (and without one, non-personalised).
+  if (AdsSystem* ads = AdsSystem::Instance()) ads->TryToInitializeADS();
   target_ = options_.scene;
   if (target_.empty()) {
     if (const Settings* settings = Settings::Instance()) target_ = settings->DefaultGameSceneName();

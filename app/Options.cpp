@@ -27,6 +27,9 @@ constexpr std::string_view kUsage =
     "  --new-game          clear the saved game and skip the tutorial before booting\n"
     "  --save-on-exit      save the game before quitting\n"
     "  --state-out FILE    write the end state as one JSON object on exit\n"
+    "  --internet-probe URL\n"
+    "                      the http or https address the internet check fetches, in place of\n"
+    "                      the build setting's (a local server for tests)\n"
     "  --screenshot-at SECONDS FILE.png\n"
     "                      in the window: write the frame to FILE.png once SECONDS have run\n"
     "                      since the game scene's first frame, then quit\n"
@@ -104,6 +107,14 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
       const std::string* v = value();
       if (v == nullptr || v->empty()) return missing("a scene name");
       o.scene = *v;
+    } else if (arg == "--internet-probe") {
+      const std::string* v = value();
+      const bool web = v != nullptr && (v->rfind("http://", 0) == 0 || v->rfind("https://", 0) == 0);
+      if (!web) {
+        return Fail("--internet-probe needs an http or https address" +
+                    (v ? ", not \"" + *v + "\"" : std::string()));
+      }
+      o.internetProbe = *v;
     } else if (arg == "--seed") {
       const std::string* v = value();
       uint64_t seed = 0;

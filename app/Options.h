@@ -33,6 +33,9 @@ struct Options {
   bool newGame = false;
   bool saveOnExit = false;
   std::filesystem::path stateOut;
+  // The address the internet check probes in place of the build setting's
+  // (a local test server); empty: the build setting.
+  std::string internetProbe;
   // In the window: write the frame once this many seconds have run since the
   // game scene's first frame (a PNG file), then end the run.
   std::optional<double> screenshotAt;

@@ -10,6 +10,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
+#include "progression/ads/AdsSystem.h"
+#include "progression/internet/InternetConnectionSystem.h"
 
 namespace app {
 
@@ -23,6 +25,14 @@ GameState CaptureState() {
     s.minute = clock->ActiveMinute();
   }
   if (const SaveSystem* save = SaveSystem::Instance()) s.coins = save->GetMoney();
+  if (const AdsSystem* ads = AdsSystem::Instance()) {
+    s.shownRewarded = ads->ShownRewardedCount();
+    s.shownInterstitial = ads->ShownInterstitialCount();
+  }
+  if (const InternetConnectionSystem* internet = InternetConnectionSystem::Instance()) {
+    s.internetConnected = internet->ConnectionStatus();
+    s.internetBlocking = internet->IsBlocking();
+  }
   if (PlayerManager* player = PlayerManager::Instance()) {
     s.position = player->transform().Position();
     s.needs = ReadNeeds(*player);
@@ -87,6 +97,11 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["hotbar"] = std::move(hotbar);
   j["held"] = s.held ? nlohmann::ordered_json(*s.held) : nlohmann::ordered_json(nullptr);
   j["alive"] = s.alive;
+  auto optional = [](const auto& v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr); };
+  j["ads"] = {{"shown_rewarded", optional(s.shownRewarded)},
+              {"shown_interstitial", optional(s.shownInterstitial)}};
+  j["internet"] = {{"connected", optional(s.internetConnected)},
+                   {"blocking", optional(s.internetBlocking)}};
   return j;
 }
 

@@ -29,6 +29,13 @@ struct GameState {
   std::vector<std::optional<SlotReading>> hotbar;
   std::optional<std::string> held;
   bool alive = false;
+  // Ads started since the run began (null without the ads system).
+  std::optional<int> shownRewarded;
+  std::optional<int> shownInterstitial;
+  // The internet check: the last result, and whether the game waits behind
+  // its notice (null without the check).
+  std::optional<bool> internetConnected;
+  std::optional<bool> internetBlocking;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -40,8 +47,9 @@ double RoundSignificant(double value, int digits = 6);
 
 // The state file's object: "scene", "day", "hour", "minute", "needs"
 // ({"Temperature", "Energy", "Thirst", "Hunger"}), "health", "position",
-// "coins", "inventory", "hotbar", "held", "alive", in this order. Unknown
-// values are null.
+// "coins", "inventory", "hotbar", "held", "alive", "ads" ({"shown_rewarded",
+// "shown_interstitial"}), "internet" ({"connected", "blocking"}), in this
+// order. Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.
 bool WriteStateFile(const GameState& state, const std::filesystem::path& file, std::string* error);

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "tests/support/DataSettings.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
@@ -50,6 +51,7 @@ app::Options BenchOptions(const std::filesystem::path& saveDir) {
   o.saveDir = saveDir;
   o.seed = 1;
   o.newGame = true;
+  o.internetProbe = testsupport::kUnansweredProbeUrl;
   o.frames = LLONG_MAX;  // the benchmark decides when to stop
   return o;
 }

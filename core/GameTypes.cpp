@@ -90,7 +90,9 @@
 #include "player/needs/NeedsView.h"
 #include "player/needs/TemperatureController.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
+#include "progression/ads/AdsSettings.h"
 #include "progression/ads/AdsSystem.h"
+#include "progression/ads/WarningToAd.h"
 #include "progression/analytics/AnalyticsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
 #include "world/combat/CombatActor.h"
@@ -199,6 +201,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
 
   // Progression and services.
   types.Register<AdsSystem>("AdsSystem");
+  types.Register<AdsSettings>("AdsSettings");
+  types.Register<WarningToAd>("WarningToAd");
   types.Register<AnalyticsSystem>("AnalyticsSystem");
   types.Register<InternetConnectionSystem>("InternetConnectionSystem");
   types.Register<GameUI>("GameUI");

@@ -33,6 +33,7 @@
 #include "engine/render/Terrain.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAsset.h"
+#include "engine/services/StandInAdView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -116,6 +117,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Register<Animator>("Animator");
   types.Register<AnimationClipAsset>("AnimationClip");
   types.Register<AnimatorControllerAsset>("AnimatorController");
+
+  // Services: the desktop stand-in ad's panel
+  types.Register<StandInAdView>("StandInAdView");
 }
 
 }  // namespace engine

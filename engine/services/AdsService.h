@@ -58,6 +58,12 @@ class AdsService : public Service {
   void SetRewardedVideoListener(RewardedVideoAdListener* listener) {
     rewardedListener_.Reset(listener);
   }
+  // Forgets every listener (an owner whose listeners are about to go).
+  void ClearListeners() {
+    initializationListener_.Reset(nullptr);
+    interstitialListener_.Reset(nullptr);
+    rewardedListener_.Reset(nullptr);
+  }
 
   // One callback of the SDK, as delivered to the listeners.
   struct Callback {

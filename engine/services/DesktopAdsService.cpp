@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/data/Instantiate.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 
 namespace engine {
 
@@ -82,14 +86,48 @@ bool DesktopAdsService::Show(AdType type, std::string_view placement) {
   ad.secondsLeft = ad.duration;
   showing_ = std::move(ad);
   Trace(std::string("showing ") + AdTypeName(type) + " for " + showing_->placement);
+  if (Engine::HasCurrent()) {
+    timeScaleBeforeAd_ = Time::TimeScale();
+    Time::SetTimeScale(0.0f);
+  }
+  OpenPanel();
   Report(Callback::Kind::Shown, type);
   return true;
+}
+
+void DesktopAdsService::OpenPanel() {
+  if (tuning_.panelTemplate.empty() || !Engine::HasCurrent()) return;
+  DataLibrary* data = DataLibrary::Find();
+  const Template* original = data != nullptr ? data->FindTemplate(tuning_.panelTemplate) : nullptr;
+  if (original == nullptr) {
+    Log::Error("Ads (desktop stand-in): no template \"" + tuning_.panelTemplate +
+               "\" for the ad's panel; the ad runs without one");
+    return;
+  }
+  SceneObject* panel = Instantiate(*original);
+  if (panel == nullptr) return;
+  // Named as authored, so input scripts find it by the template's name.
+  const std::string clone = "(Clone)";
+  std::string name = panel->Name();
+  if (name.size() > clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0) {
+    panel->SetName(name.substr(0, name.size() - clone.size()));
+  }
+  DontDestroyOnLoad(panel);
+  panel_ = panel;
+}
+
+void DesktopAdsService::ClosePanel() {
+  if (SceneObject* panel = panel_.Get()) Destroy(panel);
+  panel_.Reset();
 }
 
 void DesktopAdsService::CloseAd() {
   if (!showing_) return;
   const StandInAd ad = *showing_;
   showing_.reset();
+  ClosePanel();
+  if (timeScaleBeforeAd_ && Engine::HasCurrent()) Time::SetTimeScale(*timeScaleBeforeAd_);
+  timeScaleBeforeAd_.reset();
   Report(Callback::Kind::Closed, ad.type, ad.finished);
   if (Kind(ad.type).autoCache) StartLoading(ad.type);
 }

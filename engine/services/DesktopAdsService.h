@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/services/AdsService.h"
 
 namespace engine {
+
+class SceneObject;
 
 // Timings of the desktop stand-in ads (authored in data/services.json).
 struct StandInAdTuning {
@@ -15,6 +18,9 @@ struct StandInAdTuning {
   float closeAfterFinishSeconds = 1.0f;  // a finished ad closes itself after this
   double rewardAmount = 1.0;
   std::string rewardCurrency = "reward";
+  // The template of the ad's full-screen panel (a StandInAdView at its root);
+  // empty: no panel, the ad runs on its clock alone.
+  std::string panelTemplate;
 };
 
 // The advertising SDK on desktop: no network, no real ads. An ad is a
@@ -24,6 +30,12 @@ struct StandInAdTuning {
 // close it at any time (a rewarded video closed early earns nothing). The
 // panel's state is exposed for the UI to draw (ShowingAd) and its buttons act
 // through CloseAd / ClickAd. Clock: real seconds, from the frame hook.
+//
+// With a panel template and the data library at hand, showing an ad makes
+// the panel (kept across scene loads, destroyed when the ad closes), so the
+// window draws it and its close button answers mouse and touch. As a phone
+// suspends the game behind an ad, the engine's time scale is 0 while an ad
+// shows and returns to its earlier value when it closes.
 class DesktopAdsService : public AdsService {
  public:
   struct StandInAd {
@@ -56,6 +68,8 @@ class DesktopAdsService : public AdsService {
 
   // The panel on screen, or null.
   const StandInAd* ShowingAd() const { return showing_ ? &*showing_ : nullptr; }
+  // The panel of the ad on screen, or null (no template, or no ad).
+  SceneObject* Panel() const { return panel_.Get(); }
   // The panel's close button: closes the ad now.
   void CloseAd();
   // A click on the panel (reported to the listener; nothing is opened).
@@ -76,6 +90,8 @@ class DesktopAdsService : public AdsService {
   void StartLoading(AdType type);
   void Report(Callback::Kind kind, AdType type, bool flag = false);
   void Trace(const std::string& message) const;
+  void OpenPanel();
+  void ClosePanel();
 
   StandInAdTuning tuning_;
   AdsLogLevel logLevel_ = AdsLogLevel::None;
@@ -87,6 +103,8 @@ class DesktopAdsService : public AdsService {
   KindState interstitial_;
   KindState rewarded_;
   std::optional<StandInAd> showing_;
+  Ref<SceneObject> panel_;
+  std::optional<float> timeScaleBeforeAd_;
 };
 
 }  // namespace engine

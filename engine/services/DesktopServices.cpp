@@ -77,6 +77,14 @@ std::optional<DesktopServices::Tuning> DesktopServices::Tuning::Parse(
       } else {
         t.ads.rewardCurrency = currency->get<std::string>();
       }
+      // Optional: without it the stand-in ads have no panel.
+      if (const auto panel = ads->find("panelTemplate"); panel != ads->end()) {
+        if (!panel->is_string()) {
+          problems.push_back("standInAds.panelTemplate must be a string");
+        } else {
+          t.ads.panelTemplate = panel->get<std::string>();
+        }
+      }
     }
     const auto probe = doc.find("internetProbe");
     if (probe == doc.end() || !probe->is_object()) {
@@ -130,8 +138,9 @@ bool DesktopServices::Install(Engine& engine, const DesktopServicesConfig& confi
   services.Install(std::make_unique<DesktopAppUpdateService>(poster));
   services.Install(std::make_unique<DesktopHapticsService>(poster));
   services.Install(std::make_unique<DesktopLinkOpenerService>(poster, config.handLinksToSystem));
-  services.Install(std::make_unique<DesktopHttpProbeService>(poster, build->internetProbeUrl,
-                                                             tuning->probeTimeout));
+  const std::string& probeUrl =
+      config.internetProbeUrl.empty() ? build->internetProbeUrl : config.internetProbeUrl;
+  services.Install(std::make_unique<DesktopHttpProbeService>(poster, probeUrl, tuning->probeTimeout));
   services.SetBuildSettings(std::move(*build));
   return true;
 }

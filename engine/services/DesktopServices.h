@@ -22,6 +22,9 @@ struct DesktopServicesConfig {
   std::filesystem::path persistentDataFolder;
   // Hand links to the desktop's opener (interactive runs only).
   bool handLinksToSystem = false;
+  // The address the internet probe fetches in place of the build setting's
+  // (tests point it at a local server); empty: the build setting.
+  std::string internetProbeUrl;
 };
 
 // The desktop implementations of every device service, installed together.

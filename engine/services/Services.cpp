@@ -28,6 +28,11 @@ Services& Services::Current() {
   return *services;
 }
 
+Services* Services::Find() {
+  if (!Engine::HasCurrent()) return nullptr;
+  return Engine::Current().GetModule<Services>();
+}
+
 Services& Services::Ensure(Engine& engine) {
   MainThreadQueue::Ensure(engine);
   if (Services* services = engine.GetModule<Services>()) return *services;

@@ -33,6 +33,9 @@ class Services : public EngineModule {
 
   // The current engine's services (std::logic_error when it has none).
   static Services& Current();
+  // The current engine's services, or null when no engine runs or it has
+  // none (game code that can do without them asks this way).
+  static Services* Find();
   // The engine's services, added to it (after its main-thread queue) when
   // missing.
   static Services& Ensure(Engine& engine);
@@ -47,9 +50,15 @@ class Services : public EngineModule {
   LinkOpenerService& LinkOpener() const { return Need(linkOpener_, "link opener"); }
   HttpProbeService& HttpProbe() const { return Need(httpProbe_, "HTTP probe"); }
 
+  // The installed service, or null when none is.
+  AdsService* FindAds() const { return ads_.get(); }
+  HttpProbeService* FindHttpProbe() const { return httpProbe_.get(); }
+
   // The build's settings (application keys, links, the save password), set
   // at start-up. Never log them.
   const BuildSettings& Build() const;
+  // The same, or null before they are set.
+  const BuildSettings* FindBuild() const { return build_ ? &*build_ : nullptr; }
   void SetBuildSettings(BuildSettings settings) { build_ = std::move(settings); }
 
   // Installs `service` in the slot of the interface it implements, replacing

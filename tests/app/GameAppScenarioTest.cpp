@@ -23,6 +23,7 @@
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
 #include "player/needs/NeedController.h"
+#include "tests/support/DataSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -67,6 +68,7 @@ class GameAppScenarioTest : public testing::Test {
     o.saveDir = folder.Path() / run;
     o.seed = 11;
     o.dt = kFrameTime;
+    o.internetProbe = testsupport::kUnansweredProbeUrl;
     return o;
   }
 

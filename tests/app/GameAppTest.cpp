@@ -19,6 +19,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/Storage.h"
 #include "engine/util/Random.h"
+#include "tests/support/DataSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -32,6 +33,7 @@ app::Options RunOptions(const std::filesystem::path& folder) {
   o.dataDir = FROSTBOUND_DATA_DIR;
   o.saveDir = folder / "save";
   o.seed = 7;
+  o.internetProbe = testsupport::kUnansweredProbeUrl;
   return o;
 }
 

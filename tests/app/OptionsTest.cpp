@@ -31,7 +31,8 @@ TEST(OptionsTest, EveryOptionTakesItsValue) {
   const app::ParsedOptions r =
       Parse({"--headless", "--data", "d", "--save-dir", "s", "--seed", "18446744073709551615", "--dt",
              "0.02", "--frames", "10", "--minutes", "90", "--script", "in.jsonl", "--scene", "Main Menu",
-             "--new-game", "--save-on-exit", "--state-out", "out.json"});
+             "--new-game", "--save-on-exit", "--state-out", "out.json", "--internet-probe",
+             "http://127.0.0.1:8080/probe"});
   ASSERT_TRUE(r.options) << r.error;
   const app::Options& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -46,6 +47,7 @@ TEST(OptionsTest, EveryOptionTakesItsValue) {
   EXPECT_TRUE(o.newGame);
   EXPECT_TRUE(o.saveOnExit);
   EXPECT_EQ(o.stateOut, "out.json");
+  EXPECT_EQ(o.internetProbe, "http://127.0.0.1:8080/probe");
 }
 
 TEST(OptionsTest, BadCommandLinesAreErrorsNamingTheOption) {
@@ -78,6 +80,9 @@ TEST(OptionsTest, BadCommandLinesAreErrorsNamingTheOption) {
       {{"--script"}, "--script"},
       {{"--scene"}, "--scene"},
       {{"--state-out"}, "--state-out"},
+      {{"--internet-probe"}, "--internet-probe needs an http or https address"},
+      {{"--internet-probe", "file:///etc/hostname"}, "not \"file:///etc/hostname\""},
+      {{"--internet-probe", "127.0.0.1:9"}, "--internet-probe"},
       {{"--headless", "--frames", "5", "--bogus"}, "unknown option \"--bogus\""},
       {{"--screenshot-at"}, "--screenshot-at needs a number of seconds"},
       {{"--screenshot-at", "2"}, "--screenshot-at needs a PNG file"},

@@ -46,6 +46,10 @@ GameState Sample() {
   s.hotbar = {app::SlotReading{"Axe", 1, 87.5f}, std::nullopt, std::nullopt};
   s.held = "Axe";
   s.alive = true;
+  s.shownRewarded = 2;
+  s.shownInterstitial = 1;
+  s.internetConnected = false;
+  s.internetBlocking = true;
   return s;
 }
 
@@ -61,7 +65,9 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
                   {"item": "Apple", "count": 1, "condition": 66.6667}],
     "hotbar": [{"item": "Axe", "count": 1, "condition": 87.5}, null, null],
     "held": "Axe",
-    "alive": true
+    "alive": true,
+    "ads": {"shown_rewarded": 2, "shown_interstitial": 1},
+    "internet": {"connected": false, "blocking": true}
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -81,6 +87,8 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["inventory"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["hotbar"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["alive"], false);
+  EXPECT_TRUE(j["ads"]["shown_rewarded"].is_null());
+  EXPECT_TRUE(j["internet"]["blocking"].is_null());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

@@ -23,6 +23,11 @@ inline const engine::BuildSettings& DataBuildSettings() {
   return settings;
 }
 
+// An address on this machine where nothing answers (the discard port): runs
+// of the game in tests and benchmarks point the internet check's probe at it
+// (--internet-probe), so they never fetch the build's public page.
+inline constexpr const char* kUnansweredProbeUrl = "http://127.0.0.1:9/";
+
 // The password the game's save records are written with.
 inline const std::string& GameSavePassword() { return DataBuildSettings().savePassword; }
 

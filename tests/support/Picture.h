@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/window/Screenshot.h"
 
 namespace testsupport {
@@ -45,10 +47,14 @@ inline bool HaveTool(const char* tool) {
 // virtual X display of 1280 x 720 with Mesa's software OpenGL, its output
 // into `log`; leak checks are off in the child (the X and GL libraries keep
 // memory to the end).
+// The display number search starts at a number of this process's own, so
+// that runs started side by side (parallel tests) do not race for one.
 inline std::string UnderXvfb(const std::string& program, const std::string& log) {
-  return "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 timeout 180 xvfb-run -a -s "
-         "'-screen 0 1280x720x24' " +
-         program + " > '" + log + "' 2>&1";
+  static int runs = 0;
+  const int display = 100 + (static_cast<int>(::getpid()) * 7 + 50 * runs++) % 30000;
+  return "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 timeout 180 xvfb-run -a -n " +
+         std::to_string(display) + " -s '-screen 0 1280x720x24' " + program + " > '" + log +
+         "' 2>&1";
 }
 
 }  // namespace testsupport

@@ -10,11 +10,15 @@
 #include <map>
 #include <fstream>
 #include <sstream>
+#include <functional>
 #include <sys/wait.h>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/SaveStore.h"
+#include "tests/support/DataSettings.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,13 +32,25 @@ std::string ReadText(const std::filesystem::path& file) {
 }
 
 // Runs the game under Xvfb with `options` after the data and save folders;
-// its exit status (0 when it ended normally).
-int RunGame(const testsupport::TempFolder& folder, const std::string& options) {
+// its exit status (0 when it ended normally). On a busy machine the virtual
+// display now and then takes no clients yet when the game starts; such a
+// run is tried again, twice at most.
+int RunGame(const testsupport::TempFolder& folder, const std::string& options,
+            const std::filesystem::path& data = FROSTBOUND_DATA_DIR) {
   const std::string command = testsupport::UnderXvfb(
-      "'" + std::string(FROSTBOUND_GAME) + "' --data '" + FROSTBOUND_DATA_DIR + "' --save-dir '" +
-          (folder / "save").string() + "' " + options,
+      "'" + std::string(FROSTBOUND_GAME) + "' --data '" + data.string() + "' --save-dir '" +
+          (folder / "save").string() + "' --internet-probe " + testsupport::kUnansweredProbeUrl +
+          " " + options,
       (folder / "log.txt").string());
-  return std::system(command.c_str());
+  int status = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    status = std::system(command.c_str());
+    if (ReadText(folder / "log.txt").find("only SDL's offscreen video driver started") ==
+        std::string::npos) {
+      break;
+    }
+  }
+  return status;
 }
 
 TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
@@ -134,6 +150,86 @@ TEST(GameAppWindowTest, ARunThatEndsBeforeItsScreenshotFails) {
             std::string::npos)
       << ReadText(folder / "log.txt");
   EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// A copy of the game's data with `edit` applied to the JSON file `file`.
+void EditDataFile(const std::filesystem::path& data, const std::string& file,
+                  const std::function<void(nlohmann::json&)>& edit) {
+  nlohmann::json doc = nlohmann::json::parse(ReadText(data / file), nullptr, true, true);
+  edit(doc);
+  std::ofstream(data / file, std::ios::trunc) << doc.dump(2);
+}
+
+// The ads record of a player who finished the tutorial (the members left out
+// keep their defaults when the game reads it).
+struct AdsRecordAfterTutorial {
+  bool IsAdsDisabledOnTutorial = false;
+  bool IsCheckInternetEnabled = true;
+  template <class V>
+  static void Fields(V& v) {
+    v("IsAdsDisabledOnTutorial", &AdsRecordAfterTutorial::IsAdsDisabledOnTutorial);
+    v("IsCheckInternetEnabled", &AdsRecordAfterTutorial::IsCheckInternetEnabled);
+  }
+};
+
+TEST(GameAppWindowTest, TheStandInInterstitialCoversTheWindowWithItsCountdownAndCloseButton) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  // The game's data with quick pacing: an idle second brings the warning at
+  // the idle check 5 s in, a one-second warning, and an interstitial that
+  // stays a minute. The picture is taken well after (a loaded machine runs
+  // the game's clock behind the real one).
+  const std::filesystem::path data = folder / "data";
+  std::filesystem::copy(FROSTBOUND_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  EditDataFile(data, "assets/settings/AdsSettings.json", [](nlohmann::json& d) {
+    d["fields"]["AFKInterTime"] = 1.0;
+    d["fields"]["StartDelayBeforeShowingInter"] = 0.0;
+    d["fields"]["MinDelayBetweenShowAdsInter"] = 0.0;
+    d["fields"]["InterPauseAfterAnyRewarded"] = 0.0;
+  });
+  EditDataFile(data, "templates/systems/AdsSystem.json", [](nlohmann::json& d) {
+    d["components"][0]["fields"]["_interstitialWarningSeconds"] = 1;
+  });
+  EditDataFile(data, "services.json",
+               [](nlohmann::json& d) { d["standInAds"]["interstitialSeconds"] = 60.0; });
+  {
+    engine::SaveStoreOptions options;
+    options.password = testsupport::GameSavePassword();
+    options.folder = folder / "save";
+    engine::SaveStore store(options);
+    ASSERT_TRUE(store.Save("AdsSettings", AdsRecordAfterTutorial{}));
+  }
+  testsupport::LocalHttpServer server(204);  // online
+  const std::filesystem::path shot = folder / "shot.png";
+  const std::filesystem::path state = folder / "state.json";
+  ASSERT_EQ(RunGame(folder,
+                    "--new-game --seed 5 --internet-probe " + server.Url() + " --screenshot-at 12 '" +
+                        shot.string() + "' --state-out '" + state.string() + "'",
+                    data),
+            0)
+      << ReadText(folder / "log.txt");
+  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+  EXPECT_EQ(end["ads"]["shown_interstitial"], 1) << end.dump();
+
+  testsupport::Picture p;
+  std::string error;
+  ASSERT_TRUE(p.Load(shot.string(), error)) << error;
+  ASSERT_EQ(p.width, 1280);
+  ASSERT_EQ(p.height, 720);
+  // Laid out for 1920 x 1080 and drawn at two thirds: the dark panel over the
+  // whole window (no snow shows at its corners), the yellow frame of 800 x 427
+  // around the middle, and the red close button at the top right (x 947..1253,
+  // y 27..100) with its white label.
+  auto dark = [](int r, int g, int b) { return r < 40 && g < 50 && b < 60; };
+  EXPECT_GT(p.Count(0, 620, 200, 720, dark), 200 * 100 * 9 / 10);
+  EXPECT_GT(p.Count(1080, 620, 1280, 720, dark), 200 * 100 * 9 / 10);
+  auto yellow = [](int r, int g, int b) { return r > 200 && g > 150 && g < 200 && b < 90; };
+  EXPECT_GT(p.Count(240, 146, 1040, 154, yellow), 800 * 6 * 8 / 10) << "the frame's top edge";
+  auto red = [](int r, int g, int b) { return r > 150 && g < 80 && b < 80; };
+  EXPECT_GT(p.Count(950, 30, 1250, 97, red), 300 * 67 * 6 / 10);
+  auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  EXPECT_GT(p.Count(950, 30, 1250, 97, white), 100) << "the close button's label";
+  EXPECT_GT(p.Count(260, 160, 1020, 300, white), 300) << "the title";
 }
 
 }  // namespace
