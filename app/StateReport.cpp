@@ -7,6 +7,8 @@
 
 #include "core/SaveSystem.h"
 #include "core/TimeSystem.h"
+#include "core/sleep/SleepHandler.h"
+#include "core/temperature/ExternalTemperatureManager.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
@@ -33,6 +35,9 @@ GameState CaptureState() {
     s.internetConnected = internet->ConnectionStatus();
     s.internetBlocking = internet->IsBlocking();
   }
+  if (const auto* outside = engine::FindFirst<Systems::Temperature::ExternalTemperatureManager>()) {
+    s.outsideTemperature = outside->CurrentTemperature();
+  }
   if (PlayerManager* player = PlayerManager::Instance()) {
     s.position = player->transform().Position();
     s.needs = ReadNeeds(*player);
@@ -42,6 +47,7 @@ GameState CaptureState() {
     s.inventory = ReadInventory(*player);
     s.hotbar = ReadHotbar(*player);
     s.held = ReadHeld(*player);
+    if (const SleepHandler* sleep = player->Sleep()) s.asleep = sleep->IsSleeping();
   }
   return s;
 }
@@ -102,6 +108,8 @@ nlohmann::ordered_json ToJson(const GameState& s) {
               {"shown_interstitial", optional(s.shownInterstitial)}};
   j["internet"] = {{"connected", optional(s.internetConnected)},
                    {"blocking", optional(s.internetBlocking)}};
+  j["outside_temperature"] = Float(s.outsideTemperature);
+  j["asleep"] = s.asleep;
   return j;
 }
 

@@ -36,6 +36,9 @@ struct GameState {
   // its notice (null without the check).
   std::optional<bool> internetConnected;
   std::optional<bool> internetBlocking;
+  // Degrees outside; none in a scene without an outside temperature.
+  std::optional<float> outsideTemperature;
+  bool asleep = false;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -48,8 +51,9 @@ double RoundSignificant(double value, int digits = 6);
 // The state file's object: "scene", "day", "hour", "minute", "needs"
 // ({"Temperature", "Energy", "Thirst", "Hunger"}), "health", "position",
 // "coins", "inventory", "hotbar", "held", "alive", "ads" ({"shown_rewarded",
-// "shown_interstitial"}), "internet" ({"connected", "blocking"}), in this
-// order. Unknown values are null.
+// "shown_interstitial"}), "internet" ({"connected", "blocking"}),
+// "outside_temperature" (degrees), "asleep", in this order. Unknown values
+// are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.
 bool WriteStateFile(const GameState& state, const std::filesystem::path& file, std::string* error);

@@ -6,11 +6,17 @@
 //  - the time from start (engine, data, services, storage) to the end of the
 //    game scene's first frame (goal: under 1 s);
 //  - the peak memory of a one-game-day run, and its growth across 10,000
-//    frames of it (goals: under 200 MB, no growth).
+//    frames of it (goals: under 200 MB, no growth);
+//  - the day-and-night lighting of one game minute (the blend of two
+//    settings written to the fog, light, ambient, sky and sun);
+//  - the frames of the longest sleep (a whole day's skip, the most a
+//    recovery time gives): all of them within the skip's 3 s at 60 frames a
+//    second, none above 4 ms ("max_frame_ms").
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -20,9 +26,17 @@
 
 #include "app/GameApp.h"
 #include "tests/support/DataSettings.h"
+#include "core/TimeSystem.h"
+#include "core/daynight/DayNightSystem.h"
+#include "core/sleep/SleepHandler.h"
+#include "core/ui/TimeSkipUI.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
+#include "player/PlayerManager.h"
+#include "player/needs/EnergyController.h"
+#include "player/needs/Need.h"
+#include "player/shelter/Shelter.h"
 
 namespace {
 
@@ -154,6 +168,73 @@ void BM_OneGameDayMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OneGameDayMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DayNightMinute(benchmark::State& state) {
+  BenchFolder folder("daynight");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  DayNightSystem* lighting = engine::FindFirst<DayNightSystem>();
+  if (lighting == nullptr) {
+    state.SkipWithError("the game scene has no day-and-night lighting");
+    return;
+  }
+  int minute = 0;
+  for (auto _ : state) {
+    lighting->SetLighting(minute);
+    minute = (minute + 7) % (24 * 60);  // every blend of the day in turn
+  }
+  game.Finish();
+}
+BENCHMARK(BM_DayNightMinute);
+
+// A tired player lies down in the camp's shelter and sleeps for a whole day
+// (1,440 game minutes); the frames of the skip are stepped at 60 a second
+// until the clock and the bar are done.
+void BM_LongestSleepFrames(benchmark::State& state) {
+  constexpr int kMinutes = 24 * 60;
+  BenchFolder folder("sleep");
+  for (auto _ : state) {
+    app::Options o = BenchOptions(folder.Path());
+    o.dt = 1.0 / 60.0;
+    app::GameApp game(o, Quiet(), Quiet());
+    if (!ReachGameScene(game)) {
+      state.SkipWithError("the game scene did not start");
+      break;
+    }
+    for (int i = 0; i < 60; ++i) game.Step();  // the game has started (its events are set)
+    PlayerManager* player = PlayerManager::Instance();
+    Shelter* shelter = engine::FindFirst<Shelter>();
+    TimeSystem* clock = TimeSystem::Instance();
+    if (player == nullptr || player->Sleep() == nullptr || shelter == nullptr || clock == nullptr) {
+      state.SkipWithError("the game scene has no sleep");
+      break;
+    }
+    player->Sleep()->EnterSleepMode(shelter, kMinutes);
+    player->Sleep()->OnStartSleep();
+    double longest = 0.0, total = 0.0;
+    int frames = 0;
+    const int before = clock->ActiveDay() * 1440 + clock->GetMinutesSinceDayStart();
+    while (clock->IsSkipMode() || (TimeSkipUI::Instance() && TimeSkipUI::Instance()->IsActiveSkipping())) {
+      const auto begin = std::chrono::steady_clock::now();
+      if (!game.Step()) break;
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      longest = std::max(longest, seconds);
+      total += seconds;
+      ++frames;
+    }
+    state.SetIterationTime(total);
+    state.counters["frames"] = frames;
+    state.counters["max_frame_ms"] = longest * 1000.0;
+    state.counters["game_minutes"] =
+        clock->ActiveDay() * 1440 + clock->GetMinutesSinceDayStart() - before;
+    game.Finish();
+  }
+}
+BENCHMARK(BM_LongestSleepFrames)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

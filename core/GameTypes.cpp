@@ -10,12 +10,15 @@
 #include "core/Settings.h"
 #include "core/TimeRepresentation.h"
 #include "core/TimeSystem.h"
+#include "core/daynight/DayNightSystem.h"
+#include "core/daynight/SnowFXHandler.h"
 #include "core/sleep/SleepHandler.h"
 #include "core/sound/SoundSystem.h"
 #include "core/temperature/ExternalTemperatureManager.h"
 #include "core/ui/BlackoutUI.h"
 #include "core/ui/CharacterThought.h"
 #include "core/ui/ConfirmationWindow.h"
+#include "core/ui/DaysGoneWindow.h"
 #include "core/ui/DescriptionPanelUI.h"
 #include "core/ui/ExchangeResourceManager.h"
 #include "core/ui/ExchangeResourceMessage.h"
@@ -89,6 +92,7 @@
 #include "player/needs/NeedThought.h"
 #include "player/needs/NeedsView.h"
 #include "player/needs/TemperatureController.h"
+#include "player/shelter/Shelter.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/ads/AdsSettings.h"
 #include "progression/ads/AdsSystem.h"
@@ -123,6 +127,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<ExchangeResourceManager>("ExchangeResourceManager");
   types.Register<SleepHandler>("SleepHandler");
   types.Register<Systems::Temperature::ExternalTemperatureManager>("ExternalTemperatureManager");
+  types.Register<DayNightSystem>("DayNightSystem");
+  types.Register<SnowFXHandler>("SnowFXHandler");
+  types.Register<DaysGoneWindow>("DaysGoneWindow");
 
   // Player and survival.
   types.Register<PlayerManager>("PlayerManager");
@@ -142,6 +149,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<TemperatureController>("TemperatureController");
   types.Register<EnergyController>("EnergyController");
   types.Register<HungerController>("HungerController");
+  types.Register<Shelter>("Shelter");
   types.Register<NeedThought>("NeedThought");
   types.Register<NeedsView>("NeedsView");
   types.Register<VibrateSystem>("VibrateSystem");

@@ -64,15 +64,16 @@ void TimeSystem::Advance(float frameTime) {
   } while (secondsSinceStart_ > minuteLengthTotal_);
 }
 
-void TimeSystem::SkipTime(int minutes) {
-  if (isSkipModeActive_) return;
+bool TimeSystem::SkipTime(int minutes) {
+  if (isSkipModeActive_) return false;
   if (minutes < 1) {
     engine::Log::Warning("A time skip needs at least one minute; asked for " +
                          std::to_string(minutes));
-    return;
+    return false;
   }
   skippingMinutes_ = minutes;
   StartSkip();
+  return true;
 }
 
 void TimeSystem::StartSkip() {

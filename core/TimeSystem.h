@@ -53,9 +53,10 @@ class TimeSystem : public SingletonBehaviour<TimeSystem>, public IPausable, publ
   // The game scene has started: the clock runs from now on.
   void OnGameStarted() { timeStarted_ = true; }
   // Fast-forwards `minutes` game minutes in about SkippingProccessTime real
-  // seconds. Ignored while a skip runs; fewer than 1 minute is refused with a
-  // warning. A skip asked for while the clock is paused waits for it.
-  void SkipTime(int minutes);
+  // seconds; true when the skip started. Refused while a skip runs (skips do
+  // not stack); fewer than 1 minute is refused with a warning. A skip asked
+  // for while the clock is paused waits for it.
+  bool SkipTime(int minutes);
 
   void Pause() override { timeScale_ = 0.0f; }
   void Resume() override { timeScale_ = 1.0f; }

@@ -50,6 +50,8 @@ GameState Sample() {
   s.shownInterstitial = 1;
   s.internetConnected = false;
   s.internetBlocking = true;
+  s.outsideTemperature = -7.6543219f;
+  s.asleep = true;
   return s;
 }
 
@@ -67,7 +69,9 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "held": "Axe",
     "alive": true,
     "ads": {"shown_rewarded": 2, "shown_interstitial": 1},
-    "internet": {"connected": false, "blocking": true}
+    "internet": {"connected": false, "blocking": true},
+    "outside_temperature": -7.65432,
+    "asleep": true
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -89,6 +93,8 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["alive"], false);
   EXPECT_TRUE(j["ads"]["shown_rewarded"].is_null());
   EXPECT_TRUE(j["internet"]["blocking"].is_null());
+  EXPECT_TRUE(j["outside_temperature"].is_null());
+  EXPECT_EQ(j["asleep"], false);
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }
@@ -134,6 +140,11 @@ TEST(StateReportTest, CapturesTheGameScene) {
   EXPECT_EQ(s.health, 1.0f);
   EXPECT_TRUE(s.alive);
   EXPECT_EQ(s.coins, 0);
+  // The scene's outside temperature at 08:00 of day 0 (its curves), awake.
+  ASSERT_TRUE(s.outsideTemperature);
+  EXPECT_LT(*s.outsideTemperature, 0.0f);
+  EXPECT_GT(*s.outsideTemperature, -15.0f);
+  EXPECT_FALSE(s.asleep);
 }
 
 }  // namespace

@@ -128,8 +128,9 @@ class SurvivalWorld {
   static std::string Entry(float outside) {
     return R"({"name": "Survival", "children": [
       {"name": "Weather", "components": [
-        {"type": "ExternalTemperatureManager", "fields": {"_currentTemperature": )" +
-           std::to_string(outside) + R"(}}]},
+        {"type": "ExternalTemperatureManager", "fields": {"_hoursCurve": [[0, 1], [1, 1]],
+          "_minTemperature": -100, "_maxTemperature": 100, "_daysCurve": [[0, )" +
+           std::to_string(outside) + R"(], [1, )" + std::to_string(outside) + R"(]]}}]},
       {"name": "Ground", "layer": 13, "position": [0, -0.5, 0],
        "components": [{"type": "BoxCollider", "fields": {"size": [50, 1, 50]}}]},
       {"template": "Player", "position": [0, 0.9, 0], "overrides": [

@@ -1,0 +1,159 @@
+// A night in the camp, through the executable's loop in process on the
+// project's data: a new game idles to the evening and is saved; the next run
+// continues it, walks the player into the camp's shelter by the input
+// script, taps the sleep dialog's Sleep button, sleeps while the clock skips
+// to the night and wakes saved; a third run continues from the waking.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/StateReport.h"
+#include "core/TimeSystem.h"
+#include "core/sleep/SleepHandler.h"
+#include "engine/runtime/Engine.h"
+#include "player/needs/NeedController.h"
+#include "player/needs/NeedType.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using app::GameApp;
+using app::GameState;
+
+// From the spawn point (facing north) to the shelter at (-9, 0, -4): a
+// strafe to the west, then backwards to the south into its trigger, which
+// opens the sleep dialog (and stops him); then the dialog's Sleep button.
+// The tired player walks 15% slower, which the timings allow for.
+constexpr const char* kToBed =
+    "{\"t\": 0.5, \"type\": \"key_down\", \"key\": \"A\"}\n"
+    "{\"t\": 3.6, \"type\": \"key_up\", \"key\": \"A\"}\n"
+    "{\"t\": 3.8, \"type\": \"key_down\", \"key\": \"S\"}\n"
+    "{\"t\": 6.5, \"type\": \"key_up\", \"key\": \"S\"}\n"
+    "{\"t\": 7.5, \"type\": \"tap\", \"widget\": \"UI/Sleep UI/Panel/Sleep Button\"}\n"
+    "{\"t\": 13.5, \"type\": \"key_up\", \"key\": \"W\"}\n";
+
+constexpr long long kEveningMinutes = 12 * 60;  // 08:00 to 20:00
+
+struct Output {
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+int Minutes(const GameState& s) { return (s.day * 24 + s.hour) * 60 + s.minute; }
+
+class GameAppSleepScenarioTest : public testing::Test {
+ protected:
+  app::Options Options() const {
+    app::Options o;
+    o.headless = true;
+    o.dataDir = FROSTBOUND_DATA_DIR;
+    o.saveDir = folder.Path() / "save";
+    o.seed = 7;
+    o.dt = 0.1;
+    return o;
+  }
+
+  testsupport::TempFolder folder;
+};
+
+TEST_F(GameAppSleepScenarioTest, ThePlayerSleepsInTheCampShelterAndWakesSaved) {
+  // A new game idles to 20:00, a game minute a frame. He grows tired; every
+  // four hours the other needs are refilled, as the rewarded refill would,
+  // so that the cold does not take him first.
+  {
+    app::Options o = Options();
+    o.newGame = true;
+    o.dt = 1.0;
+    o.minutes = kEveningMinutes;
+    o.saveOnExit = true;
+    Output io;
+    GameApp game(o, io.out, io.err);
+    ASSERT_TRUE(game.Start()) << io.err.str();
+    long long tended = 0;
+    while (game.Step()) {
+      if (game.MinutesPassed() - tended >= 4 * 60) {
+        tended = game.MinutesPassed();
+        for (NeedController* need : engine::FindAll<NeedController>()) {
+          if (need->GetNeed()->Type() != NeedType::Energy) need->Refill();
+        }
+      }
+    }
+    game.Finish();
+    ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
+    EXPECT_EQ(game.FinalState().hour, 20);
+    ASSERT_TRUE(game.FinalState().needs.normalised[1]);
+    EXPECT_LT(*game.FinalState().needs.normalised[1], 0.6f) << "tired";
+  }
+
+  // The evening continues: to bed by the script.
+  std::ofstream(folder.Path() / "bed.jsonl", std::ios::binary) << kToBed;
+  int fellAsleepAt = -1, wokeAt = -1;
+  const auto clockNow = [] {
+    const TimeSystem* c = TimeSystem::Instance();
+    return (c->ActiveDay() * 24 + c->ActiveHour()) * 60 + c->ActiveMinute();
+  };
+  SleepHandler::OnSleep.Listen(this, [&](bool asleep) { (asleep ? fellAsleepAt : wokeAt) = clockNow(); });
+  GameState evening, woken;
+  {
+    app::Options o = Options();
+    o.script = folder.Path() / "bed.jsonl";
+    o.stateOut = folder.Path() / "state.json";
+    Output io;
+    GameApp game(o, io.out, io.err);
+    ASSERT_TRUE(game.Start()) << io.err.str();
+    while (game.GameSceneFrames() == 0) ASSERT_TRUE(game.Step()) << io.err.str();
+    evening = app::CaptureState();
+    bool sawAsleep = false;
+    while (game.Step()) {
+      sawAsleep = sawAsleep || app::CaptureState().asleep;
+    }
+    game.Finish();
+    ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
+    woken = game.FinalState();
+    EXPECT_TRUE(sawAsleep) << io.out.str();
+  }
+  SleepHandler::OnSleep.RemoveAll(this);
+  EXPECT_EQ(evening.hour, 20);
+  ASSERT_GE(fellAsleepAt, 0) << "the player never lay down";
+  ASSERT_GT(wokeAt, fellAsleepAt);
+  // He slept until rested: hours of sleep, energy full again, awake at the end.
+  EXPECT_GT(wokeAt - fellAsleepAt, 2 * 60);
+  EXPECT_GE(Minutes(woken), wokeAt);
+  EXPECT_LT(Minutes(woken), wokeAt + 10) << "a few seconds of play after waking";
+  ASSERT_TRUE(woken.needs.normalised[1]);
+  EXPECT_GT(*woken.needs.normalised[1], 0.98f);
+  EXPECT_FALSE(woken.asleep);
+  EXPECT_TRUE(woken.alive);
+  ASSERT_TRUE(woken.position);
+  EXPECT_NEAR(woken.position->x, -8.5f, 1.5f);
+  EXPECT_NEAR(woken.position->z, -2.5f, 1.0f);
+  // The state file says so too.
+  {
+    std::ifstream in(folder.Path() / "state.json");
+    const nlohmann::json state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["asleep"], false);
+    ASSERT_TRUE(state["outside_temperature"].is_number());
+    EXPECT_LT(state["outside_temperature"].get<double>(), 0.0);
+  }
+
+  // The game was saved on waking: the next run continues from then, by the bed.
+  {
+    app::Options o = Options();
+    o.frames = 200;
+    Output io;
+    GameApp game(o, io.out, io.err);
+    ASSERT_TRUE(game.Start()) << io.err.str();
+    while (game.GameSceneFrames() == 0) ASSERT_TRUE(game.Step()) << io.err.str();
+    const GameState continued = app::CaptureState();
+    game.Finish();
+    EXPECT_EQ(Minutes(continued), wokeAt);
+    ASSERT_TRUE(continued.position);
+    EXPECT_NEAR(continued.position->x, woken.position->x, 0.5f);
+    EXPECT_NEAR(continued.position->z, woken.position->z, 0.5f);
+  }
+}
+
+}  // namespace
