@@ -97,7 +97,7 @@ void DayNightSystem::SetLighting(int minutesSinceDayStart) {
     return engine::Color::Lerp(x, y, t);
   };
 
-  if (engine::SceneLighting* lighting = engine::SceneLighting::Current()) {
+  if (engine::SceneLighting* lighting = Lighting()) {
     lighting->SetFogColor(lerpColor(from._fogColor, to._fogColor));
     lighting->SetAmbientColor(lerpColor(from._ambientColor, to._ambientColor));
     if (engine::Material* sky = lighting->SkyMaterial().get()) {
@@ -115,6 +115,12 @@ void DayNightSystem::SetLighting(int minutesSinceDayStart) {
     euler.z = zelt::ArcLerp(from._rotationSunMoonZ, to._rotationSunMoonZ, t);
     rotation->SetLocalEulerAngles(euler);
   }
+}
+
+engine::SceneLighting* DayNightSystem::Lighting() {
+  if (!lighting_) lighting_ = GetComponent<engine::SceneLighting>();
+  if (!lighting_) lighting_ = engine::SceneLighting::Current();
+  return lighting_.Get();
 }
 
 void DayNightSystem::UpdateDeviceTime() {

@@ -12,6 +12,7 @@
 namespace engine {
 class Light;
 class Material;
+class SceneLighting;
 class Transform;
 }  // namespace engine
 
@@ -71,6 +72,10 @@ class DayNightSystem : public engine::Component {
 
  private:
   void OnNewMinute(int minute);
+  // The scene lighting that is changed (the one on this object, else the
+  // scene's), found once: a search of the scene costs far more than the
+  // blend itself.
+  engine::SceneLighting* Lighting();
 
   std::vector<DayNightSetting> settings_;
   engine::Ref<engine::Light> directionalLight_;
@@ -78,6 +83,7 @@ class DayNightSystem : public engine::Component {
   // lighting's own.
   std::shared_ptr<engine::Material> skyboxMaterial_;
   engine::Ref<engine::Transform> rotationObject_;
+  engine::Ref<engine::SceneLighting> lighting_;
   int hoursBetweenSettings_ = 3;
   bool subscribed_ = false;
 };

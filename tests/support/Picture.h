@@ -46,14 +46,16 @@ inline bool HaveTool(const char* tool) {
 // The command that runs `program` (with its arguments, already quoted) on a
 // virtual X display of 1280 x 720 with Mesa's software OpenGL, its output
 // into `log`; leak checks are off in the child (the X and GL libraries keep
-// memory to the end).
+// memory to the end). The server does not reset when its last client leaves:
+// the game's probe for a display is such a client, and on a busy machine the
+// window's own connection right after it would meet a server still resetting.
 // The display number search starts at a number of this process's own, so
 // that runs started side by side (parallel tests) do not race for one.
 inline std::string UnderXvfb(const std::string& program, const std::string& log) {
   static int runs = 0;
   const int display = 100 + (static_cast<int>(::getpid()) * 7 + 50 * runs++) % 30000;
   return "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 timeout 180 xvfb-run -a -n " +
-         std::to_string(display) + " -s '-screen 0 1280x720x24' " + program + " > '" + log +
+         std::to_string(display) + " -s '-screen 0 1280x720x24 -noreset' " + program + " > '" + log +
          "' 2>&1";
 }
 
