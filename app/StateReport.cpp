@@ -7,8 +7,12 @@
 
 #include "core/SaveSystem.h"
 #include "core/TimeSystem.h"
+#include "core/daynight/DayNightSystem.h"
+#include "core/daynight/SnowFXHandler.h"
 #include "core/sleep/SleepHandler.h"
 #include "core/temperature/ExternalTemperatureManager.h"
+#include "engine/data/EnumNames.h"
+#include "engine/render/Light.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
@@ -37,6 +41,12 @@ GameState CaptureState() {
   }
   if (const auto* outside = engine::FindFirst<Systems::Temperature::ExternalTemperatureManager>()) {
     s.outsideTemperature = outside->CurrentTemperature();
+  }
+  if (const DayNightSystem* dayNight = engine::FindFirst<DayNightSystem>()) {
+    if (const engine::Light* light = dayNight->DirectionalLight()) s.light = light->Intensity();
+  }
+  if (const SnowFXHandler* snow = engine::FindFirst<SnowFXHandler>()) {
+    if (const auto type = snow->CurrentSnowType()) s.snow = engine::NameOf(*type);
   }
   if (PlayerManager* player = PlayerManager::Instance()) {
     s.position = player->transform().Position();
@@ -110,6 +120,8 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                    {"blocking", optional(s.internetBlocking)}};
   j["outside_temperature"] = Float(s.outsideTemperature);
   j["asleep"] = s.asleep;
+  j["light"] = Float(s.light);
+  j["snow"] = s.snow ? nlohmann::ordered_json(*s.snow) : nlohmann::ordered_json(nullptr);
   return j;
 }
 

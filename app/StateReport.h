@@ -39,6 +39,10 @@ struct GameState {
   // Degrees outside; none in a scene without an outside temperature.
   std::optional<float> outsideTemperature;
   bool asleep = false;
+  // The day-and-night sun and moon light's intensity and the snowfall's
+  // strength ("Low", "Middle", "High"); none in a scene without them.
+  std::optional<float> light;
+  std::optional<std::string> snow;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -52,8 +56,8 @@ double RoundSignificant(double value, int digits = 6);
 // ({"Temperature", "Energy", "Thirst", "Hunger"}), "health", "position",
 // "coins", "inventory", "hotbar", "held", "alive", "ads" ({"shown_rewarded",
 // "shown_interstitial"}), "internet" ({"connected", "blocking"}),
-// "outside_temperature" (degrees), "asleep", in this order. Unknown values
-// are null.
+// "outside_temperature" (degrees), "asleep", "light", "snow", in this order.
+// Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.
 bool WriteStateFile(const GameState& state, const std::filesystem::path& file, std::string* error);

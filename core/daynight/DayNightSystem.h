@@ -62,6 +62,8 @@ class DayNightSystem : public engine::Component {
   void UpdateDeviceTime();
 
   const std::vector<DayNightSetting>& Settings() const { return settings_; }
+  // The sun-and-moon light it drives; null when none is set.
+  const engine::Light* DirectionalLight() const { return directionalLight_.Get(); }
 
   void Awake() override;
   void Start() override;

@@ -68,6 +68,7 @@ void SnowFXHandler::Initialize(int hour) {
   for (const SnowSetting& setting : snowSettings_) {
     if (setting.Hour >= hour) {
       currentSnowFx_ = Effect(setting.Type);
+      currentSnowType_ = setting.Type;
       ChangeAfter(*this, currentSnowFx_.Get(), true, timeToUpdate_);
       return;
     }
@@ -77,6 +78,7 @@ void SnowFXHandler::Initialize(int hour) {
 void SnowFXHandler::Switch(const SnowSetting& setting) {
   ChangeAfter(*this, currentSnowFx_.Get(), false, timeToUpdate_);
   currentSnowFx_ = Effect(setting.Type);
+  currentSnowType_ = setting.Type;
   ChangeAfter(*this, currentSnowFx_.Get(), true, timeToUpdate_);
 }
 

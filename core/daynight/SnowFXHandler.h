@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/IEventable.h"
@@ -36,6 +37,8 @@ class SnowFXHandler : public engine::Component, public IEventable {
 
   // The effect now playing (or about to), null before the first.
   engine::ParticleSystem* CurrentSnowFx() const { return currentSnowFx_.Get(); }
+  // The strength of that snowfall; none before the first.
+  std::optional<SnowTypes> CurrentSnowType() const { return currentSnowType_; }
   const std::vector<SnowSetting>& Settings() const { return snowSettings_; }
   bool IsInitialized() const { return isInitialized_; }
 
@@ -56,6 +59,7 @@ class SnowFXHandler : public engine::Component, public IEventable {
   std::array<engine::Ref<engine::ParticleSystem>, 3> snowFx_;
   float timeToUpdate_ = 0.0f;
   engine::Ref<engine::ParticleSystem> currentSnowFx_;
+  std::optional<SnowTypes> currentSnowType_;
   bool isInitialized_ = false;
   bool eventsSet_ = false;
 };

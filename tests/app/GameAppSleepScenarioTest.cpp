@@ -2,10 +2,12 @@
 // project's data: a new game idles to the evening and is saved; the next run
 // continues it, walks the player into the camp's shelter by the input
 // script, taps the sleep dialog's Sleep button, sleeps while the clock skips
-// to the night and wakes saved; a third run continues from the waking.
+// to the night and wakes saved; a third run continues from the waking to the
+// next noon, when the day is light again and the day counter speaks.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -139,20 +141,49 @@ TEST_F(GameAppSleepScenarioTest, ThePlayerSleepsInTheCampShelterAndWakesSaved) {
     EXPECT_LT(state["outside_temperature"].get<double>(), 0.0);
   }
 
-  // The game was saved on waking: the next run continues from then, by the bed.
+  // The game was saved on waking: the next run continues from then, by the
+  // bed, and plays on to the next noon: the day comes up (the light of the
+  // state file) and the day counter tells the player how many of the fifty
+  // days he has lived.
+  ASSERT_TRUE(woken.light);
   {
+    constexpr int kNextNoonEnd = (24 + 13) * 60;  // day 1, 13:00
     app::Options o = Options();
-    o.frames = 200;
+    o.dt = 1.0;
+    o.minutes = kNextNoonEnd - wokeAt;
+    o.stateOut = folder.Path() / "noon.json";
     Output io;
     GameApp game(o, io.out, io.err);
     ASSERT_TRUE(game.Start()) << io.err.str();
     while (game.GameSceneFrames() == 0) ASSERT_TRUE(game.Step()) << io.err.str();
     const GameState continued = app::CaptureState();
+    long long tended = 0;
+    while (game.Step()) {
+      if (game.MinutesPassed() - tended >= 4 * 60) {
+        tended = game.MinutesPassed();
+        for (NeedController* need : engine::FindAll<NeedController>()) need->Refill();
+      }
+    }
     game.Finish();
+    ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
     EXPECT_EQ(Minutes(continued), wokeAt);
     ASSERT_TRUE(continued.position);
     EXPECT_NEAR(continued.position->x, woken.position->x, 0.5f);
     EXPECT_NEAR(continued.position->z, woken.position->z, 0.5f);
+
+    std::ifstream in(folder.Path() / "noon.json");
+    const nlohmann::json noon = nlohmann::json::parse(in);
+    EXPECT_EQ(noon["day"], 1);
+    EXPECT_EQ(noon["hour"], 13);
+    ASSERT_TRUE(noon["light"].is_number());
+    EXPECT_GT(noon["light"].get<double>(), *woken.light + 0.4) << "the day is brighter than the night";
+    EXPECT_TRUE(noon["snow"].is_string());
+    const std::string said = io.out.str();
+    EXPECT_NE(said.find("Day 1 12:00"), std::string::npos) << said;
+    // "Days survived: 1", a dash, "I must hold out another 49 d".
+    const size_t counted = said.find("Days survived: 1 ");
+    ASSERT_NE(counted, std::string::npos) << said;
+    EXPECT_EQ(said.find("I must hold out another 49 d", counted), counted + 21) << said;
   }
 }
 

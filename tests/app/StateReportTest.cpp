@@ -52,6 +52,8 @@ GameState Sample() {
   s.internetBlocking = true;
   s.outsideTemperature = -7.6543219f;
   s.asleep = true;
+  s.light = 0.35f;
+  s.snow = "Middle";
   return s;
 }
 
@@ -71,7 +73,9 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "ads": {"shown_rewarded": 2, "shown_interstitial": 1},
     "internet": {"connected": false, "blocking": true},
     "outside_temperature": -7.65432,
-    "asleep": true
+    "asleep": true,
+    "light": 0.35,
+    "snow": "Middle"
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -95,6 +99,8 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["internet"]["blocking"].is_null());
   EXPECT_TRUE(j["outside_temperature"].is_null());
   EXPECT_EQ(j["asleep"], false);
+  EXPECT_TRUE(j["light"].is_null());
+  EXPECT_TRUE(j["snow"].is_null());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }
@@ -145,6 +151,9 @@ TEST(StateReportTest, CapturesTheGameScene) {
   EXPECT_LT(*s.outsideTemperature, 0.0f);
   EXPECT_GT(*s.outsideTemperature, -15.0f);
   EXPECT_FALSE(s.asleep);
+  // The morning light of the day-and-night lighting.
+  ASSERT_TRUE(s.light);
+  EXPECT_GT(*s.light, 0.0f);
 }
 
 }  // namespace
