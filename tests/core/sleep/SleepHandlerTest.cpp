@@ -20,11 +20,13 @@
 #include "core/ui/TimeSkipUI.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Time.h"
+#include "engine/services/FakeServices.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/shelter/Shelter.h"
+#include "progression/ads/AdsSystem.h"
 #include "tests/support/SurvivalWorld.h"
 
 namespace {
@@ -272,6 +274,42 @@ TEST(SleepHandlerTest, WithoutARewardedVideoTheRewardedButtonSleepsNormally) {
   s.SleepThrough();
   EXPECT_EQ(s.sleeps, (std::vector<bool>{true, false}));
   EXPECT_GE(s.minutes, recovery);
+  EXPECT_EQ(s.saves, 1);
+}
+
+// The rewarded button through the ads system, with a scripted SDK: a video
+// watched to its end rests the player at once (no game time passes, the game
+// is saved); one closed early gives nothing and leaves the dialog open.
+TEST(SleepHandlerTest, AWatchedRewardedVideoRestsAtOnceAndOneClosedEarlyLeavesTheDialog) {
+  SleepWorld s(0.2f, 30.0f);
+  engine::FakeServices fakes = engine::FakeServices::Install(s.w.world.Engine());
+  AdsSystem* ads = AdsSystem::Instance();
+  ASSERT_NE(ads, nullptr);
+  ads->InitializeSDK(1);
+  fakes.ads->SetLoaded(engine::AdType::RewardedVideo, true);
+  s.Step();
+
+  s.sleep->EnterSleepMode(s.shelter, s.w.energy->TimeToRecovery());
+  const int clock = SleepWorld::ClockMinutes();
+  fakes.ads->PushOutcome(engine::AdType::RewardedVideo, engine::AdOutcome::CloseEarly);
+  ASSERT_TRUE(s.Click("Rewarded Button"));
+  s.Step(5);
+  EXPECT_EQ(ads->ShownRewardedCount(), 1);
+  EXPECT_TRUE(s.dialog->IsShown()) << "no reward: the player may choose again";
+  EXPECT_FALSE(s.sleep->IsSleeping());
+  EXPECT_LT(s.w.NeedOf(s.w.energy).CurrentValue(), 0.25f);
+  EXPECT_EQ(s.saves, 0);
+
+  fakes.ads->PushOutcome(engine::AdType::RewardedVideo, engine::AdOutcome::Finish);
+  ASSERT_TRUE(s.Click("Rewarded Button"));
+  s.Step(5);
+  EXPECT_EQ(ads->ShownRewardedCount(), 2);
+  EXPECT_FLOAT_EQ(s.w.NeedOf(s.w.energy).CurrentValue(), 1.0f);
+  EXPECT_FLOAT_EQ(s.w.health->CurrentValue(), 100.0f);
+  EXPECT_FALSE(s.dialog->IsShown());
+  EXPECT_FALSE(s.sleep->IsSleeping());
+  EXPECT_EQ(SleepWorld::ClockMinutes(), clock);
+  EXPECT_TRUE(s.sleeps.empty()) << "a rest, not a sleep";
   EXPECT_EQ(s.saves, 1);
 }
 
