@@ -1,11 +1,14 @@
 // The game in a real window under Xvfb at noon and at midnight: the same
 // saved game, its clock moved, drawn a moment after it continues. The light,
 // the fog, the sky and the snow follow the hour, so the two pictures differ
-// plainly. Without xvfb-run the test is skipped.
+// plainly. And the sleep in the window: the camp's shelter opens the sleep
+// dialog, a mouse click on its Sleep button brings up the time-skip bar while
+// the clock runs fast. Without xvfb-run the tests are skipped.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,6 +116,49 @@ TEST(DayNightWindowTest, NoonAndMidnightLookPlainlyDifferent) {
   EXPECT_GT(noonSky.Light(), 90.0);
   EXPECT_LT(nightSky.Light(), 45.0);
   EXPECT_GT(noonSky.Light(), nightSky.Light() + 60.0);
+}
+
+TEST(DayNightWindowTest, TheShelterOpensTheSleepDialogAndAClickOnSleepShowsTheSkipBar) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  // A new game played headless to noon: the player is tired enough to sleep.
+  const std::filesystem::path save = folder / "save";
+  ASSERT_EQ(RunGame(save, "--new-game --seed 3 --dt 1 --minutes 240 --save-on-exit", folder / "play.txt", false), 0)
+      << ReadText(folder / "play.txt");
+  // In the window: into the shelter (the dialog opens, the cursor is free),
+  // then a click on the dialog's Sleep button (window pixels, y up).
+  const std::filesystem::path script = folder / "bed.jsonl";
+  std::ofstream(script) << "{\"t\": 0.5, \"type\": \"place\", \"position\": [-8.5, 0.9, -4], \"yaw\": 90}\n"
+                           "{\"t\": 2, \"type\": \"mouse_move\", \"x\": 486, \"y\": 333}\n"
+                           "{\"t\": 2.1, \"type\": \"mouse_down\", \"x\": 486, \"y\": 333}\n"
+                           "{\"t\": 2.2, \"type\": \"mouse_up\", \"x\": 486, \"y\": 333}\n";
+  const std::filesystem::path shot = folder / "bar.png";
+  const std::filesystem::path state = folder / "state.json";
+  const std::filesystem::path log = folder / "window.txt";
+  ASSERT_EQ(RunGame(save,
+                    "--seed 3 --script '" + script.string() + "' --state-out '" + state.string() +
+                        "' --screenshot-at 3.5 '" + shot.string() + "'",
+                    log, true),
+            0)
+      << ReadText(log);
+  testsupport::Picture p;
+  std::string error;
+  ASSERT_TRUE(p.Load(shot.string(), error)) << error;
+  // The bar (rows from the top 368 to 392) fills with yellow from its left
+  // end: part of it is filled, its right end not yet.
+  auto yellow = [](int r, int g, int b) { return r > 200 && g > 160 && b < 130; };
+  EXPECT_GT(p.Count(345, 372, 400, 388, yellow), 55 * 16 * 8 / 10);
+  EXPECT_EQ(p.Count(900, 372, 935, 388, yellow), 0);
+  // The dialog is gone: no Sleep button left of the bar's Wake up button.
+  auto sleepBlue = [](int r, int g, int b) {
+    return std::abs(r - 60) < 12 && std::abs(g - 110) < 12 && std::abs(b - 141) < 12;
+  };
+  EXPECT_LT(p.Count(360, 400, 500, 425, sleepBlue), 50);
+  // The clock skipped: past noon when the picture was taken, the player asleep.
+  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+  EXPECT_EQ(end["hour"], 12);
+  EXPECT_GT(end["minute"].get<int>(), 5) << end.dump();
+  EXPECT_EQ(end["asleep"], true) << end.dump();
 }
 
 }  // namespace
