@@ -15,7 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/data/JsonFile.h"
 #include "engine/input/InputInjector.h"
+#include "engine/localization/LocalizationTable.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/modules/PlatformModules.h"
@@ -28,6 +30,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/util/Random.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowSettings.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "engine/window/WindowRunner.h"
 #include "player/PlayerManager.h"
@@ -49,6 +52,61 @@ constexpr double kScriptTimeSlack = 1e-9;
 constexpr const char* kLogFile = "frostbound.log";
 
 GameApp* current = nullptr;
+
+// What the run reads on demand, later than the start (a scene when the game goes to it, the
+// remote values, the window's settings, the texts): checked at the start, so that a damaged
+// file stops the run before it begins instead of in the middle.
+std::vector<std::string> CheckOnDemandData(const engine::DataLibrary& data) {
+  std::vector<std::string> problems;
+  const std::filesystem::path& root = data.Root();
+  for (const std::string& scene : data.SceneNames()) {
+    nlohmann::json json;
+    std::string error;
+    if (!engine::ReadJsonFile(data.ScenePath(scene), json, error)) {
+      problems.push_back(data.SceneFile(scene) + " " + error);
+    }
+  }
+  const std::filesystem::path window = root / "window" / "settings.json";
+  if (std::filesystem::exists(window)) {
+    try {
+      engine::WindowSettings::LoadFile(window.string());
+    } catch (const std::exception& e) {
+      problems.push_back(std::string("window/settings.json: ") + e.what());
+    }
+  }
+  const std::filesystem::path remote = root / engine::DesktopServices::kRemoteConfigFile;
+  if (std::filesystem::exists(remote)) {
+    nlohmann::json json;
+    std::string error;
+    if (!engine::ReadJsonFile(remote, json, error)) {
+      problems.push_back(std::string(engine::DesktopServices::kRemoteConfigFile) + " " + error);
+    } else if (!json.is_object()) {
+      problems.push_back(std::string(engine::DesktopServices::kRemoteConfigFile) +
+                         " must hold one object of remote values");
+    } else {
+      for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) {
+          problems.push_back(std::string(engine::DesktopServices::kRemoteConfigFile) +
+                             ": the value of \"" + key + "\" is not a text");
+        }
+      }
+    }
+  }
+  const std::string table = "localization/Localization.csv";
+  if (const auto texts = engine::LocalizationTable::Load(root, "Localization")) {
+    for (const auto& p : texts->Problems()) {
+      problems.push_back(table + " line " + std::to_string(p.line) + ": " + p.message);
+    }
+    for (const char* language : {"Russian", "Portuguese", "English", "Turkish"}) {
+      if (!texts->HasLanguage(language)) {
+        problems.push_back(table + ": no column for the language " + language);
+      }
+    }
+  } else {
+    problems.push_back(table + " cannot be read");
+  }
+  return problems;
+}
 
 }  // namespace
 
@@ -121,10 +179,12 @@ bool GameApp::Start() {
   current = this;
   engine::InstallPlatformModules(*engine_);
   engine::DataLibrary& data = engine::InstallData(*engine_, *types_, options_.dataDir);
-  if (data.SceneNames().empty()) {
+  if (data.SceneNames().empty() || !data.Problems().empty()) {
+    // A file with a problem is left out whole: the run would go on without it.
     std::string why;
     for (const std::string& p : data.Problems()) why += "\n  " + p;
-    return Fail(2, "--data: " + options_.dataDir.string() + " has no scenes to run" + why);
+    return Fail(2, "--data: " + options_.dataDir.string() +
+                       (data.SceneNames().empty() ? " has no scenes to run" : " has damaged files:") + why);
   }
   // The physics of the data (physics/settings.json and layers.json); data
   // without them runs without physics.
@@ -149,6 +209,11 @@ bool GameApp::Start() {
     } catch (const std::exception& e) {
       return Fail(2, "--data: " + navigation.string() + ": " + e.what());
     }
+  }
+  if (const std::vector<std::string> problems = CheckOnDemandData(data); !problems.empty()) {
+    std::string why;
+    for (const std::string& p : problems) why += "\n  " + p;
+    return Fail(2, "--data: " + options_.dataDir.string() + " has damaged files:" + why);
   }
   if (!options_.scene.empty()) {
     const auto& names = data.SceneNames();
@@ -270,8 +335,17 @@ void GameApp::EndWindowFrame() {
   if (shotDue) screenshotTaken_ = true;
 }
 
+bool GameApp::DataBuilt() {
+  const engine::DataLibrary* data = engine::DataLibrary::Find();
+  if (data == nullptr || data->BuildFailures().empty()) return true;
+  std::string why;
+  for (const std::string& f : data->BuildFailures()) why += "\n  " + f;
+  return Fail(1, "the data cannot be built, so the game would run without what it makes:" + why);
+}
+
 void GameApp::AfterBootFrame() {
   ++bootFrames_;
+  if (!DataBuilt()) return;
   SaveSystem* save = SaveSystem::Instance();
   if (save == nullptr) {
     if (bootFrames_ >= kMaxBootFrames) Fail(1, "the first scene made no save system");
@@ -307,6 +381,7 @@ void GameApp::AfterBootFrame() {
 
 void GameApp::AfterLoadingFrame() {
   ++bootFrames_;
+  if (!DataBuilt()) return;
   if (engine_->ActiveScene().Name() == target_ && !engine::SceneLoader::Current().IsLoading()) {
     phase_ = Phase::Playing;  // the next frame is the scene's first
     loadLog_.reset();
@@ -329,6 +404,14 @@ std::string GameApp::LoadErrors() const {
 
 void GameApp::AfterPlayingFrame() {
   ++sceneFrames_;
+  if (!DataBuilt()) return;
+  if (!passwordTold_ && engine::Storage::Current().Saves().PasswordMismatch()) {
+    passwordTold_ = true;
+    err_ << "frostbound: the saved game cannot be read with this build's save password (was "
+            "\"savePassword\" in build-settings.json changed?); the unreadable records are kept "
+            "aside as .damaged files in "
+         << options_.saveDir.string() << '\n';
+  }
   if (!baselineSet_) {
     // The scene's first frame has run its start-up (the clock starts and the
     // saved game loads in it): minutes count from here.
@@ -340,6 +423,8 @@ void GameApp::AfterPlayingFrame() {
     if (PlayerManager::Instance() == nullptr && !options_.frames && MinutesRule()) {
       Fail(1, "the clock does not run in the scene \"" + target_ +
                   "\" (it has no player), so no game minutes pass; give --frames");
+    } else if (TimeSystem::Instance() == nullptr && !options_.frames && MinutesRule()) {
+      Fail(1, "the game has no clock (the time system was not made), so no game minutes pass");
     }
   }
   if (player_ && player_->Finished()) ++framesAfterScript_;
@@ -388,7 +473,10 @@ void GameApp::Finish() {
   }
   if (options_.saveOnExit) {
     // As the test build's save button does.
-    if (SaveSystem* save = SaveSystem::Instance()) save->Save(false);
+    SaveSystem* save = SaveSystem::Instance();
+    if (save == nullptr || !save->Save(false)) {
+      Fail(1, "--save-on-exit: the game was not saved (see frostbound.log); the previous save is kept");
+    }
   }
   if (!engine_->QuitRequested()) engine_->Quit();
   finalState_ = CaptureState();

@@ -94,6 +94,8 @@ class GameApp {
   // false when the run cannot go on (a screenshot asked for without one).
   bool OpenWindow();
   bool BeginBoot();
+  // False (the run failed, naming them) once a template failed to build.
+  bool DataBuilt();
   // Draws and shows the frame in the window, taking the screenshot when due.
   void EndWindowFrame();
   void AfterBootFrame();
@@ -137,6 +139,7 @@ class GameApp {
   bool screenshotTaken_ = false;
   bool failed_ = false;
   bool logFileSet_ = false;
+  bool passwordTold_ = false;
   GameState finalState_;
   GameApp* previous_ = nullptr;
 };

@@ -5,12 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/input/InputInjector.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/util/TextFile.h"
-#include "player/PlayerManager.h"
-#include "player/movement/RigidbodyFirstPersonController.h"
+#include "engine/util/JsonText.h"
 
 namespace app {
 
@@ -46,13 +42,23 @@ double Number(const nlohmann::json& line, const char* name) {
   return v;
 }
 
+double Coordinate(const nlohmann::json& line, const char* name) {
+  const double v = Number(line, name);
+  if (std::fabs(v) > InputScript::kMaxCoordinate) {
+    throw LineError{std::string("\"") + name + "\" must lie within -" +
+                    std::to_string(static_cast<int>(InputScript::kMaxCoordinate)) + " to " +
+                    std::to_string(static_cast<int>(InputScript::kMaxCoordinate)) + " pixels"};
+  }
+  return v;
+}
+
 std::optional<engine::Vec2> Position(const nlohmann::json& line, bool required) {
   const bool hasX = line.contains("x");
   const bool hasY = line.contains("y");
   if (!required && !hasX && !hasY) return std::nullopt;
   if (hasX != hasY) throw LineError{"needs both \"x\" and \"y\""};
-  const double x = Number(line, "x");
-  const double y = Number(line, "y");
+  const double x = Coordinate(line, "x");
+  const double y = Coordinate(line, "y");
   return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
@@ -75,8 +81,8 @@ engine::Vec3 Point(const nlohmann::json& line, const char* name) {
   engine::Vec3 p(0.0f);
   for (int i = 0; i < 3; ++i) {
     const nlohmann::json& v = (*it)[static_cast<size_t>(i)];
-    if (!v.is_number() || !std::isfinite(v.get<double>())) {
-      throw LineError{std::string("\"") + name + "\" must be [x, y, z] of finite numbers"};
+    if (!v.is_number() || !(std::fabs(v.get<double>()) <= InputScript::kMaxPlaceCoordinate)) {
+      throw LineError{std::string("\"") + name + "\" must be [x, y, z] of finite numbers (at most 1000000 m from the origin)"};
     }
     p[i] = static_cast<float>(v.get<double>());
   }
@@ -109,15 +115,18 @@ void OnlyMembers(const nlohmann::json& line, std::initializer_list<std::string_v
 
 ScriptEvent ParseLine(std::string_view text, double previousT) {
   nlohmann::json line;
-  try {
-    line = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw LineError{std::string("not valid JSON (") + e.what() + ")"};
+  std::string error;
+  if (!engine::ParseJsonText(text, line, error, /*allowComments=*/false)) {
+    throw LineError{"the line " + error};
   }
   if (!line.is_object()) throw LineError{"must be one JSON object"};
   ScriptEvent e;
   e.t = Number(line, "t");
   if (e.t < 0.0) throw LineError{"\"t\" must not be negative"};
+  if (e.t > InputScript::kMaxEventTime) {
+    throw LineError{"\"t\" lies beyond " + std::to_string(static_cast<long long>(InputScript::kMaxEventTime)) +
+                    " seconds, longer than any run"};
+  }
   if (e.t < previousT) throw LineError{"\"t\" goes back in time (events must be in time order)"};
   const auto type = line.find("type");
   if (type == line.end() || !type->is_string()) throw LineError{"needs \"type\" (a string)"};
@@ -213,6 +222,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
     ++number;
+    if (line.size() > kMaxLineLength) {
+      if (error) {
+        *error = "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxLineLength) +
+                 " characters";
+      }
+      return std::nullopt;
+    }
     if (!Blank(line)) {
       try {
         const double previous = script.events_.empty() ? 0.0 : script.events_.back().t;
@@ -232,7 +248,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string* error) {
   std::string text;
   try {
-    text = engine::ReadTextFile(file.string(), "input script");
+    text = engine::ReadTextFile(file.string(), "input script", kMaxFileBytes);
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return std::nullopt;
@@ -241,64 +257,6 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
   std::optional<InputScript> script = Parse(text, &lineError);
   if (!script && error) *error = file.string() + ": " + lineError;
   return script;
-}
-
-bool ScriptPlayer::Feed(double now, engine::Engine& engine, engine::InputInjector& input,
-                        std::string* error) {
-  const std::vector<ScriptEvent>& events = script_.Events();
-  while (next_ < events.size() && events[next_].t <= now) {
-    const ScriptEvent& e = events[next_++];
-    switch (e.type) {
-      case Type::KeyDown: input.KeyDown(e.key); break;
-      case Type::KeyUp: input.KeyUp(e.key); break;
-      case Type::MouseMove: input.MouseMove(*e.position); break;
-      case Type::MouseDown:
-        if (e.position) input.MouseMove(*e.position);
-        input.MouseDown(e.button);
-        break;
-      case Type::MouseUp:
-        if (e.position) input.MouseMove(*e.position);
-        input.MouseUp(e.button);
-        break;
-      case Type::TouchDown: input.TouchDown(e.id, *e.position); break;
-      case Type::TouchMove: input.TouchMove(e.id, *e.position); break;
-      case Type::TouchUp:
-        if (e.position) input.TouchUp(e.id, *e.position);
-        else input.TouchUp(e.id);
-        break;
-      case Type::Tap: {
-        if (e.widget.empty()) {
-          input.Tap(*e.position, e.id);
-          break;
-        }
-        engine::SceneObject* widget = engine.FindObject(e.widget);
-        engine::Vec2 centre;
-        if (widget == nullptr || !engine::InputInjector::CenterOf(*widget, centre)) {
-          if (error) {
-            *error = "line " + std::to_string(e.line) + ": no active widget \"" + e.widget +
-                     "\" to tap at t " + std::to_string(e.t);
-          }
-          return false;
-        }
-        input.Tap(centre, e.id);
-        break;
-      }
-      case Type::Place: {
-        PlayerManager* player = PlayerManager::Instance();
-        RigidbodyFirstPersonController* mover = player != nullptr ? player->Controller() : nullptr;
-        if (mover == nullptr) {
-          if (error) {
-            *error = "line " + std::to_string(e.line) + ": no player to place at t " +
-                     std::to_string(e.t);
-          }
-          return false;
-        }
-        mover->PlaceAt(e.place, e.yaw, e.pitch);
-        break;
-      }
-    }
-  }
-  return true;
 }
 
 }  // namespace app

@@ -52,9 +52,19 @@ struct ScriptEvent {
 // puts the player's body centre at `position` at rest, facing `yaw` (degrees
 // clockwise from +z, seen from above; 0 when absent) with the view tilted by
 // `pitch` (degrees, positive looks down, -90 to 90; 0 when absent). Blank
-// lines are skipped; any other member is an error.
+// lines are skipped; any other member is an error, and so is a file that is
+// not a regular file (a folder, a FIFO).
+// Limits that keep a script from hanging or exhausting a run: a line, the
+// file, an event's time (one real day), a position's coordinates (beyond any
+// screen) and a place's (beyond any level).
 class InputScript {
  public:
+  static constexpr size_t kMaxLineLength = 4096;
+  static constexpr size_t kMaxFileBytes = 16u << 20;
+  static constexpr double kMaxEventTime = 86400.0;
+  static constexpr double kMaxCoordinate = 16384.0;
+  static constexpr double kMaxPlaceCoordinate = 1.0e6;  // metres
+
   // Nothing on a bad line; `error` then names the line ("line 3: ...").
   static std::optional<InputScript> Parse(std::string_view text, std::string* error);
   static std::optional<InputScript> Load(const std::filesystem::path& file, std::string* error);

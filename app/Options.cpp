@@ -17,7 +17,7 @@ constexpr std::string_view kUsage =
     "  --save-dir DIR      the persistent data folder: save records, settings, logs\n"
     "                      (default: $XDG_DATA_HOME/frostbound or ~/.local/share/frostbound)\n"
     "  --seed N            seed of every random generator (default: drawn at start)\n"
-    "  --dt SECONDS        frame time of a headless run (default: 1/60, at most 1)\n"
+    "  --dt SECONDS        frame time of a headless run (default: 1/60; 0.0001 to 1)\n"
     "  --frames N          quit after N frames\n"
     "  --minutes N         quit after N game minutes since the game scene's first frame\n"
     "                      (headless with neither: until the script ends, or one game hour;\n"
@@ -134,8 +134,9 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     } else if (arg == "--dt") {
       const std::string* v = value();
       double dt = 0.0;
-      if (v == nullptr || !ParseSeconds(*v, dt) || !(dt > 0.0) || dt > Options::kMaxFrameTime) {
-        return Fail("--dt needs a number of seconds above 0 and at most 1" +
+      if (v == nullptr || !ParseSeconds(*v, dt) || !(dt >= Options::kMinFrameTime) ||
+          dt > Options::kMaxFrameTime) {
+        return Fail("--dt needs a number of seconds from 0.0001 to 1" +
                     (v ? ", not \"" + *v + "\"" : std::string()));
       }
       o.dt = dt;

@@ -12,6 +12,8 @@ namespace app {
 // The game executable's command line.
 struct Options {
   static constexpr double kDefaultFrameTime = 1.0 / 60.0;
+  // The shortest frame a run may step: shorter frames would take a run for ever.
+  static constexpr double kMinFrameTime = 1e-4;
   // The longest frame a run may step.
   static constexpr double kMaxFrameTime = 1.0;
   // Without --frames, --minutes or a script a headless run lasts one game hour.

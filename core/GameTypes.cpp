@@ -5,6 +5,7 @@
 #include "core/GeneralGameSettings.h"
 #include "core/Initializer.h"
 #include "core/NavMeshAgentTest.h"
+#include "core/LevelBounds.h"
 #include "core/OutOfLevelDefender.h"
 #include "core/SaveSystem.h"
 #include "core/Settings.h"
@@ -115,6 +116,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<SoundSystem>("SoundSystem");
   types.Register<CreativesHandler>("CreativesHandler");
   types.Register<OutOfLevelDefender>("OutOfLevelDefender");
+  types.Register<LevelBounds>("LevelBounds");
   types.Register<NavMeshAgentTest>("NavMeshAgentTest");
   types.Register<Window>("Window");
   types.Register<ConfirmationWindow>("ConfirmationWindow");

@@ -222,6 +222,7 @@
   X(Menu_Main_About_Feedback) \
   X(Pause_Header) \
   X(Pause_SaveDone) \
+  X(Pause_SaveFailed) \
   X(Pause_Save) \
   X(Pause_Continue) \
   X(Pause_ExitToMain) \

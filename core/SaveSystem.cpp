@@ -1,6 +1,10 @@
 #include "core/SaveSystem.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/GameController.h"
+#include "core/LevelBounds.h"
 #include "core/SaveableBehaviour.h"
 #include "core/TimeSystem.h"
 #include "core/ui/BlackoutUI.h"
@@ -72,18 +76,75 @@ void SaveSystem::AfterInit() {
 void SaveSystem::LoadProgress() {
   // The timing members are not stored; they carry over.
   const float lastAddition = playerProgressData_._lastTimeAddingMoney;
-  playerProgressData_ =
+  PlayerProgressData loaded =
       Store().Load<PlayerProgressData>(PlayerProgressDataFilename, PlayerProgressData{});
+  // The additions stop above the ceiling, so no bucket, nor their sum, ever holds more than
+  // the ceiling and one more addition; coins are never negative.
+  const long long most = static_cast<long long>(moneyCeiling_) + maxMoneyPerChange_;
+  std::string damage;
+  for (auto [bucket, name] : {std::pair{&loaded.MoneyFromRV, "MoneyFromRV"},
+                              std::pair{&loaded.MoneyFromContainers, "MoneyFromContainers"},
+                              std::pair{&loaded.MoneyFromTasks, "MoneyFromTasks"}}) {
+    if (*bucket < 0 || *bucket > most) {
+      damage += std::string(damage.empty() ? "" : "; ") + name + " is " + std::to_string(*bucket) +
+                ", outside 0 to " + std::to_string(most) + " (read as 0)";
+      *bucket = 0;
+    }
+  }
+  const long long total = static_cast<long long>(loaded.MoneyFromRV) + loaded.MoneyFromContainers +
+                          loaded.MoneyFromTasks;
+  if (total > most) {
+    damage += std::string(damage.empty() ? "" : "; ") + "the coins add up to " +
+              std::to_string(total) + ", more than " + std::to_string(most) + " (read as 0)";
+    loaded = PlayerProgressData{};
+  }
+  if (!damage.empty()) Store().ReportDamaged(PlayerProgressDataFilename, damage);
+  playerProgressData_ = loaded;
   playerProgressData_._minPauseBetweenAddingMoney = minPauseBetweenAddingMoney_;
   playerProgressData_._lastTimeAddingMoney = lastAddition;
 }
 
 void SaveSystem::LoadOwnRecords() {
   engine::SaveStore& store = Store();
-  playerLocaltionData_ =
-      store.Load<PlayerLocationData>(PlayerLocaltionDataFilename, PlayerLocationData{});
+  // A record without a health reads as full health (see RestorePlayer).
+  PlayerLocationData defaults;
+  defaults.CurrentPositionOnScene.Health = std::numeric_limits<float>::quiet_NaN();
+  playerLocaltionData_ = store.Load<PlayerLocationData>(PlayerLocaltionDataFilename, defaults);
+  float& health = playerLocaltionData_.CurrentPositionOnScene.Health;
+  healthSaved_ = std::isfinite(health);
+  if (!healthSaved_) health = PlayerTransfrom{}.Health;
   LoadProgress();
   tutorialData_ = store.Load<TutorialData>(TutorialDataFilename, TutorialData{});
+}
+
+void SaveSystem::RestorePlayer() {
+  PlayerManager* player = PlayerManager::Instance();
+  PlayerTransfrom& saved = playerLocaltionData_.CurrentPositionOnScene;
+  if (player == nullptr) return;
+  std::string damage;
+  const LevelBounds* bounds = engine::FindFirst<LevelBounds>(true);
+  const bool finite = std::isfinite(saved.Position.x) && std::isfinite(saved.Position.y) &&
+                      std::isfinite(saved.Position.z);
+  if (finite && (bounds == nullptr || bounds->Contains(saved.Position))) {
+    player->transform().SetPosition(saved.Position);
+  } else {
+    damage = "the position (" + std::to_string(saved.Position.x) + ", " +
+             std::to_string(saved.Position.y) + ", " + std::to_string(saved.Position.z) +
+             ") is outside the level; the player starts at the spawn point";
+  }
+  if (auto* mover = player->Controller()) {
+    mover->LoadRotation(saved.CharacterRotation, saved.CameraRotation);
+  }
+  if (auto* health = player->Health()) {
+    if (healthSaved_ && (saved.Health <= 0.0f || saved.Health > health->MaxValue())) {
+      damage += std::string(damage.empty() ? "" : "; ") + "the health " +
+                std::to_string(saved.Health) + " is outside 0 to " + std::to_string(health->MaxValue());
+    }
+    // A missing health is full health.
+    health->LoadHealth(healthSaved_ ? saved.Health : std::numeric_limits<float>::quiet_NaN());
+    saved.Health = health->CurrentValue();
+  }
+  if (!damage.empty()) Store().ReportDamaged(PlayerLocaltionDataFilename, damage);
 }
 
 bool SaveSystem::CheckHavingSave() const { return Store().Exists(PlayerLocaltionDataFilename); }
@@ -147,16 +208,7 @@ void SaveSystem::OnLoadScene(InventoryManager* inventory, TimeSystem* time) {
 void SaveSystem::LoadGame() {
   if (TimeSystem* clock = timeSystem_.Get()) clock->LoadTime();
   LoadOwnRecords();
-  if (playerLocaltionData_.CurrentScene == ActiveSceneName()) {
-    if (PlayerManager* player = PlayerManager::Instance()) {
-      const PlayerTransfrom& saved = playerLocaltionData_.CurrentPositionOnScene;
-      player->transform().SetPosition(saved.Position);
-      if (auto* mover = player->Controller()) {
-        mover->LoadRotation(saved.CharacterRotation, saved.CameraRotation);
-      }
-      if (auto* health = player->Health()) health->LoadHealth(saved.Health);
-    }
-  }
+  if (playerLocaltionData_.CurrentScene == ActiveSceneName()) RestorePlayer();
   if (InventoryManager* inventory = inventory_.Get()) inventory->LoadInventoryData();
   ForEachSaver([](auto& saver) { saver.Load(); });
 }
@@ -188,10 +240,10 @@ void SaveSystem::StartNewGame() {
 // ---------------------------------------------------------------------------
 // Saving
 
-void SaveSystem::Save(bool onTransitionBwScenes) {
+bool SaveSystem::Save(bool onTransitionBwScenes) {
   if (!sceneLoaded_) {
     engine::Log::Warning("The game cannot be saved before its scene has loaded the saved game");
-    return;
+    return false;
   }
   engine::SaveStore& store = Store();
   store.BeginBatch();
@@ -213,8 +265,10 @@ void SaveSystem::Save(bool onTransitionBwScenes) {
   store.Save(PlayerLocaltionDataFilename, playerLocaltionData_);
   store.Save(PlayerProgressDataFilename, playerProgressData_);
   store.Save(TutorialDataFilename, tutorialData_);
-  store.CommitBatch();
+  lastSaveWritten_ = store.CommitBatch();
+  if (!lastSaveWritten_) engine::Log::Error("The game was not saved; the previous save is kept");
   OnSave.Invoke();
+  return lastSaveWritten_;
 }
 
 void SaveSystem::PlayerProgressSave() {

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Math.h"
+#include "engine/storage/RecordRange.h"
 
 class InventoryManager;
 class TimeSystem;
@@ -60,6 +61,9 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
 
   // Key "TutorialData".
   struct TutorialData {
+    // An index into the tutorial scene list: far more than it will ever hold.
+    static constexpr int kMaxTutorialNumber = 1000;
+
     bool IsBaseTutorialPassed = false;
     int CurrentTutorialNumber = 0;
     std::array<bool, 4> NeedsTutorial{};
@@ -70,7 +74,8 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
     template <class V>
     static void Fields(V& v) {
       v("IsBaseTutorialPassed", &TutorialData::IsBaseTutorialPassed);
-      v("CurrentTutorialNumber", &TutorialData::CurrentTutorialNumber);
+      v("CurrentTutorialNumber", &TutorialData::CurrentTutorialNumber,
+        engine::record::Range{0, kMaxTutorialNumber});
       v("NeedsTutorial", &TutorialData::NeedsTutorial);
       v("HealthTutorial", &TutorialData::HealthTutorial);
       v("RandomContainerTutorial", &TutorialData::RandomContainerTutorial);
@@ -122,8 +127,11 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   // started): a saved game is read back, or a new one writes its world
   // records; then the clock runs and OnFinishLoading is raised.
   void OnLoadScene(InventoryManager* inventory, TimeSystem* time);
-  // Stores everything, as one batch of the store. Only after OnLoadScene.
-  void Save(bool onTransitionBwScenes);
+  // Stores everything, as one save of the store (all or nothing), then raises OnSave. True
+  // when every record was written; LastSaveWritten() tells the subscribers which it was.
+  // Only after OnLoadScene.
+  bool Save(bool onTransitionBwScenes);
+  bool LastSaveWritten() const { return lastSaveWritten_; }
   void PlayerProgressSave();
   bool CheckHavingSave() const;
   // Continuing from the main menu: the saved scene becomes the transition's
@@ -173,6 +181,9 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   void OnShopRemoveMoney(int price, bool& taken) { taken = TryToDecreaseMoney(price); }
   void LoadProgress();
   void LoadOwnRecords();
+  // Puts the player where the location record says, when the record holds a place and a
+  // health the scene can take.
+  void RestorePlayer();
   // The saved scene, if the location record names one the game can load.
   bool HasLoadableSave();
   // Calls `each` on every world saver, assets first, in the saved order.
@@ -189,6 +200,8 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   engine::Ref<InventoryManager> inventory_;
   engine::Ref<TimeSystem> timeSystem_;
   bool sceneLoaded_ = false;
+  bool lastSaveWritten_ = true;
+  bool healthSaved_ = false;  // the location record held a health
   PlayerLocationData playerLocaltionData_;
   PlayerProgressData playerProgressData_;
   TutorialData tutorialData_;

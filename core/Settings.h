@@ -6,12 +6,17 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/storage/RecordRange.h"
 
 // The player's preferences, kept as the save record "Settings", and the
 // authored scene names. A persistent system.
 class Settings : public SingletonBehaviour<Settings> {
  public:
   enum class QualityTypes { Low = 0, Middle = 1, High = 2 };
+
+  // The look sensitivity's levels (the middle one, 5, is the authored sensitivity).
+  static constexpr int kMinSensivityLevel = 0;
+  static constexpr int kMaxSensivityLevel = 10;
 
   // The record "Settings".
   struct SettingsData {
@@ -25,9 +30,10 @@ class Settings : public SingletonBehaviour<Settings> {
     static void Fields(V& v) {
       v("Sound", &SettingsData::Sound);
       v("Vibrate", &SettingsData::Vibrate);
-      v("Quality", &SettingsData::Quality);
+      v("Quality", &SettingsData::Quality, engine::record::Range{0, 2});
       v("RateDone", &SettingsData::RateDone);
-      v("SensivityLevel", &SettingsData::SensivityLevel);
+      v("SensivityLevel", &SettingsData::SensivityLevel,
+        engine::record::Range{kMinSensivityLevel, kMaxSensivityLevel});
     }
   };
 

@@ -113,17 +113,17 @@ void TimeSystem::ClearTime() {
 
 void TimeSystem::SaveTime() {
   TimeData data;
-  data.Minutes = static_cast<float>(activeDay_ * 1440 + activeHour_ * 60 + activeMinute_);
+  // In doubles: a day count near the end of the int range must not overflow.
+  data.Minutes = static_cast<float>(std::min(
+      static_cast<double>(activeDay_) * 1440.0 + activeHour_ * 60.0 + activeMinute_, TimeData::kMaxMinutes));
   engine::Storage::Current().Saves().Save(TimeDataFilename, data);
 }
 
 void TimeSystem::LoadTime() {
   const TimeData data = engine::Storage::Current().Saves().Load<TimeData>(TimeDataFilename, TimeData{});
+  // The store refuses a count outside 0 to TimeData::kMaxMinutes as damage (0 is kept).
   float minutes = data.Minutes;
-  if (!std::isfinite(minutes) || minutes < 0.0f) {
-    engine::Log::Error("The saved time is not a valid number of minutes; the clock starts from 0");
-    minutes = 0.0f;
-  }
+  if (!std::isfinite(minutes) || minutes < 0.0f) minutes = 0.0f;
   SetTimeData(TimeData{minutes});
   isTimeLoaded_ = true;
   timeScale_ = 1.0f;

@@ -5,14 +5,19 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/storage/RecordRange.h"
 
 // The saved game time, key "Time": game minutes since day 0, 00:00.
 struct TimeData {
+  // The clock counts minutes, hours and days in ints: a count beyond the int range would
+  // give a negative day, so it is refused as damage. This is the largest float below 2^31.
+  static constexpr double kMaxMinutes = 2147483520.0;
+
   float Minutes = 0.0f;
 
   template <class V>
   static void Fields(V& v) {
-    v("Minutes", &TimeData::Minutes);
+    v("Minutes", &TimeData::Minutes, engine::record::Range{0.0, kMaxMinutes});
   }
 };
 

@@ -131,6 +131,7 @@ void InventoryManager::Awake() {
   craftWindow_ = GetComponentInChildren<CraftWindow>(true);
   confirmationWindow_ = GetComponentInChildren<InventorySliderView>(true);
   BuildCollections();
+  saveSystem_->SetCapacity(BackpackSize(), static_cast<int>(hotbarItems_.size()));
 }
 
 void InventoryManager::BuildCollections() {

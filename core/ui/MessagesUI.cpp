@@ -102,7 +102,11 @@ void MessagesUI::ShowSaveMessage() {
   if (panel == nullptr) return;
   isSaveMessageShowed_ = true;
   panel->sceneObject().SetActive(true);
-  const std::string saved = Localize(LocalizationIDs::Pause_SaveDone);
+  // The notice tells what the save did: saved, or failed with the previous save kept.
+  const SaveSystem* saves = SaveSystem::Instance();
+  const bool written = saves == nullptr || saves->LastSaveWritten();
+  const std::string saved =
+      Localize(written ? LocalizationIDs::Pause_SaveDone : LocalizationIDs::Pause_SaveFailed);
   if (engine::Text* text = gameSaveText_.Get()) text->SetText(saved);
   OnShowText.Invoke(saved);
   StartRoutine(ZeltLibrary::LocalSmoothMovement(gameSavedPanel_, gameSavedPanelPos_, AnimationTime));

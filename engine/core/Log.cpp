@@ -1,8 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 
 namespace engine {
@@ -12,8 +15,24 @@ struct LogState {
   std::mutex mutex;
   std::atomic<bool> enabled{true};
   std::vector<LogCapture*> captures;
-  std::ofstream file;
+  std::FILE* file = nullptr;
 };
+
+// Opens the log file for appending, only when it is a regular file (or new): a FIFO would
+// block every message, a link could point anywhere.
+std::FILE* OpenLogFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+  std::FILE* file = ::fdopen(fd, "a");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
 
 LogState& State() {
   static LogState state;
@@ -42,12 +61,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogEntry entry{level, std::string(message)};
     for (LogCapture* capture : state.captures) capture->Add(entry);
   }
-  if (!state.enabled.load(std::memory_order_relaxed)) return;
-  std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
-               message.data());
-  if (state.file.is_open()) {
-    state.file << '[' << LevelName(level) << "] " << message << '\n';
-    state.file.flush();
+  // Switched off, the logger keeps the console quiet, but warnings and errors still reach
+  // the log file.
+  const bool enabled = state.enabled.load(std::memory_order_relaxed);
+  if (enabled) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                 message.data());
+  }
+  if (state.file != nullptr && (enabled || level != LogLevel::Info)) {
+    std::fprintf(state.file, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                 message.data());
+    std::fflush(state.file);
   }
 }
 
@@ -57,8 +81,12 @@ bool Log::Enabled() { return State().enabled.load(); }
 void Log::SetFile(const std::string& path) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.file.is_open()) state.file.close();
-  if (!path.empty()) state.file.open(path, std::ios::app);
+  if (state.file != nullptr) std::fclose(state.file);
+  state.file = path.empty() ? nullptr : OpenLogFile(path);
+  if (!path.empty() && state.file == nullptr) {
+    std::fprintf(stderr, "[error] the log file %s cannot be written (it must be a regular file); "
+                         "nothing is logged to it\n", path.c_str());
+  }
 }
 
 LogCapture::LogCapture() {

@@ -15,8 +15,9 @@ struct LogEntry {
 };
 
 // The engine's logger. Messages are UTF-8. When the logger is switched off
-// nothing is printed, but every capture still records what was logged, so
-// tests can check a message the player never sees.
+// nothing is printed on the console, but warnings and errors still go to the
+// log file, and every capture still records what was logged, so tests can
+// check a message the player never sees.
 class Log {
  public:
   static void Info(std::string_view message);
@@ -27,7 +28,9 @@ class Log {
   static void SetEnabled(bool enabled);
   static bool Enabled();
 
-  // Printed lines also go to this file while it is set (empty: none).
+  // Printed lines also go to this file while it is set (empty: none); it is
+  // appended to only when it is a regular file (never a FIFO, never through a
+  // link), else the reason is printed and nothing is logged to it.
   static void SetFile(const std::string& path);
 
   static const char* LevelName(LogLevel level);

@@ -44,6 +44,11 @@ class DataLibrary : public EngineModule {
   const std::filesystem::path& Root() const { return root_; }
   // Every problem met while loading; empty when all data loaded.
   const std::vector<std::string>& Problems() const { return problems_; }
+  // Templates that failed to build since the library was made (a field of the wrong kind, a
+  // reference that does not resolve), one line each with its errors, which are logged too: a
+  // run that needs them fails instead of going on without what they make.
+  const std::vector<std::string>& BuildFailures() const { return buildFailures_; }
+  void NoteBuildFailure(std::string failure) const { buildFailures_.push_back(std::move(failure)); }
 
   // Assets by name (and type): null when there is none of that type.
   Asset* FindAsset(std::string_view name) const;
@@ -91,6 +96,7 @@ class DataLibrary : public EngineModule {
   const TypeRegistry& types_;
   std::filesystem::path root_;
   std::vector<std::string> problems_;
+  mutable std::vector<std::string> buildFailures_;
   std::vector<std::unique_ptr<Asset>> assets_;
   std::map<std::string, Asset*, std::less<>> assetsByName_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;

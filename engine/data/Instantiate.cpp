@@ -26,7 +26,12 @@ SceneObject* BuildTemplate(const Template& original, SceneObject* parent, const 
   builder.Run();
   if (builder.Failed()) {
     Log::Error("Instantiate of the template '" + original.Name() + "' failed:");
-    for (const std::string& e : builder.Errors()) Log::Error(e);
+    std::string failure = "the template '" + original.Name() + "' cannot be built:";
+    for (const std::string& e : builder.Errors()) {
+      Log::Error(e);
+      failure += "\n    " + e;
+    }
+    original.Library().NoteBuildFailure(std::move(failure));
     builder.DestroyAll();
     return nullptr;
   }

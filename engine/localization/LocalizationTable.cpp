@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/CsvReader.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/util/Utf8.h"
 
 namespace engine {
 
@@ -44,6 +45,15 @@ LocalizationTable LocalizationTable::FromCsv(std::string_view text, std::string_
       table.Report(source, row.line,
                    std::to_string(row.fields.size()) + " fields where the header has " +
                        std::to_string(header.fields.size()) + "; the row is left out");
+      continue;
+    }
+    const auto bad = std::find_if(row.fields.begin(), row.fields.end(), [](const std::string& f) {
+      return FindInvalidUtf8(f) != std::string::npos;
+    });
+    if (bad != row.fields.end()) {
+      table.Report(source, row.line,
+                   "field " + std::to_string(bad - row.fields.begin() + 1) +
+                       " is not valid UTF-8; the row is left out");
       continue;
     }
     const std::string& key = row.fields[0];

@@ -12,7 +12,8 @@ namespace engine {
 // A table of texts: one row per key, one column per language. Read from CSV (see CsvReader)
 // whose header row is "Key" followed by the language names, for example
 //   Key,Russian,Portuguese,English,Turkish
-// Rows of the wrong width, rows without a key and repeated keys are reported with their line
+// Rows of the wrong width, rows without a key, rows whose texts are not valid UTF-8 and
+// repeated keys are reported with their line
 // (as warnings, and in Problems()) and left out; the first row of a key wins.
 class LocalizationTable {
  public:

@@ -72,6 +72,12 @@ void NavigationSettings::Validate() const {
   }
   if (!(agentMaxSlope > 0.0f) || agentMaxSlope >= 90.0f) fail("maxSlope must lie between 0 and 90");
   if (!(cellSize > 0.0f) || !(cellHeight > 0.0f)) fail("cellSize and cellHeight must be positive");
+  // The mesh is built in whole cells, counted in ints: the agent's radius, height and climb
+  // must each span a count of cells that a tile can hold.
+  if (!(agentRadius / cellSize <= 255.0f) || !(agentHeight / cellHeight <= 255.0f) ||
+      !(agentMaxClimb / cellHeight <= 255.0f)) {
+    fail("the agent's radius, height and climb must each span at most 255 cells");
+  }
   const int border = static_cast<int>(std::ceil(agentRadius / cellSize)) + 3;
   if (tileSize < 8 || tileSize + 2 * border > 255) {
     fail("tileSize must be at least 8 and at most " + std::to_string(255 - 2 * border) +

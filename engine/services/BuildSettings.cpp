@@ -7,6 +7,7 @@
 
 #include "engine/services/AdsService.h"
 #include "engine/services/Url.h"
+#include "engine/util/JsonText.h"
 
 namespace engine {
 namespace {
@@ -40,9 +41,11 @@ bool NotEmpty(const std::string& value) {
 std::optional<BuildSettings> BuildSettings::Parse(std::string_view json,
                                                   std::vector<std::string>* errors) {
   std::vector<std::string> problems;
-  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    problems.push_back("the build settings are not a JSON object");
+  nlohmann::json doc;
+  std::string error;
+  if (!ParseJsonText(json, doc, error, /*allowComments=*/false) || !doc.is_object()) {
+    problems.push_back("the build settings are not a JSON object" +
+                       (error.empty() ? std::string() : ": the text " + error));
     if (errors) *errors = std::move(problems);
     return std::nullopt;
   }

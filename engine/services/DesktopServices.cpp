@@ -16,6 +16,7 @@
 #include "engine/services/DesktopNotificationService.h"
 #include "engine/services/DesktopStoreReviewService.h"
 #include "engine/services/Services.h"
+#include "engine/util/JsonText.h"
 
 namespace engine {
 namespace {
@@ -51,10 +52,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 std::optional<DesktopServices::Tuning> DesktopServices::Tuning::Parse(
     std::string_view json, std::vector<std::string>* errors) {
   std::vector<std::string> problems;
-  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+  nlohmann::json doc;
+  std::string error;
+  const bool parsed = ParseJsonText(json, doc, error, /*allowComments=*/false);
   Tuning t;
-  if (doc.is_discarded() || !doc.is_object()) {
-    problems.push_back("the services tuning is not a JSON object");
+  if (!parsed || !doc.is_object()) {
+    problems.push_back("the services tuning is not a JSON object" +
+                       (error.empty() ? std::string() : ": the text " + error));
   } else {
     const auto ads = doc.find("standInAds");
     if (ads == doc.end() || !ads->is_object()) {

@@ -164,6 +164,15 @@ bool AtomicFile::FlushFolder(const std::filesystem::path& folder, std::string* e
   return ok;
 }
 
+bool AtomicFile::FlushPath(const std::filesystem::path& file, std::string* error) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return Fail(error, "cannot open " + file.string());
+  bool ok = FlushData(fd) == 0;
+  if (!ok) Fail(error, "cannot flush " + file.string());
+  ::close(fd);
+  return ok;
+}
+
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, bool flush,
                        std::string* error, const Observer& observer) {
   std::optional<Prepared> prepared = Prepare(target, bytes, error);
@@ -192,9 +201,14 @@ bool AtomicFile::WriteIfAbsent(const std::filesystem::path& target, std::string_
   return FlushFolder(target.parent_path(), error);
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error,
+                                            size_t maxBytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
+    if (errno == ELOOP) {
+      if (error) *error = path.string() + " is a symbolic link, which is not followed";
+      return std::nullopt;
+    }
     Fail(error, "cannot open " + path.string());
     return std::nullopt;
   }
@@ -206,6 +220,11 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, s
   }
   if (!S_ISREG(info.st_mode)) {
     if (error) *error = path.string() + " is not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    if (error) *error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
     ::close(fd);
     return std::nullopt;
   }
@@ -223,6 +242,11 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, s
     }
     if (n == 0) break;
     filled += static_cast<size_t>(n);
+    if (filled > maxBytes) {  // it grew while being read
+      if (error) *error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+      ::close(fd);
+      return std::nullopt;
+    }
   }
   ::close(fd);
   content.resize(filled);

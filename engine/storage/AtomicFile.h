@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,9 +18,18 @@ namespace engine {
 class AtomicFile {
  public:
   // Points of a write, reported to an observer (used by tests to stop a write midway).
+  // A save of the save-file store goes through TempWritten (each record), JournalCommitted,
+  // Replaced (each record), then, after the save has returned, Flushed (each record),
+  // FolderFlushed and JournalCleared. A single file write goes through TempFlushed and
+  // Replaced.
   enum class Stage {
-    TempFlushed,  // the temporary file holds every byte and is on disk
-    Replaced,     // it has been renamed over the target
+    TempWritten,       // the temporary file holds every byte (not yet flushed)
+    TempFlushed,       // the temporary file holds every byte and is on disk
+    JournalCommitted,  // the save's journal is on disk: the save is committed
+    Replaced,          // the temporary file has been renamed over the target
+    Flushed,           // the renamed file is on disk
+    FolderFlushed,     // the renames are on disk
+    JournalCleared,    // the journal is empty again
   };
   using Observer = std::function<void(Stage, const std::filesystem::path& target)>;
 
@@ -67,6 +77,8 @@ class AtomicFile {
   // Removes a prepared file that will not be used.
   static void Discard(Prepared& prepared);
   static bool FlushFolder(const std::filesystem::path& folder, std::string* error);
+  // Waits until a file already written and closed is on disk.
+  static bool FlushPath(const std::filesystem::path& file, std::string* error);
 
   // All the steps for one file.
   static bool Write(const std::filesystem::path& target, std::string_view bytes, bool flush,
@@ -76,8 +88,11 @@ class AtomicFile {
   static bool WriteIfAbsent(const std::filesystem::path& target, std::string_view bytes,
                             bool* written, std::string* error);
 
-  // The whole content of a regular file; nullopt (with `error`) when it cannot be read.
-  static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error);
+  // The whole content of a regular file; nullopt (with `error`) when it cannot be read, is not
+  // a regular file (a FIFO is never waited on), is a symbolic link (never followed) or holds
+  // more than `maxBytes`.
+  static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error,
+                                         size_t maxBytes = SIZE_MAX);
 };
 
 }  // namespace engine

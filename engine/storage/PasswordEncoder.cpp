@@ -45,8 +45,9 @@ std::optional<std::string> PasswordEncoder::Encode(std::string_view text,
   return Base64::Encode(whole);
 }
 
-std::optional<std::string> PasswordEncoder::Decode(std::string_view text,
-                                                   std::string* error) const {
+std::optional<std::string> PasswordEncoder::Decode(std::string_view text, std::string* error,
+                                                   bool* decryptFailed) const {
+  if (decryptFailed) *decryptFailed = false;
   std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
   if (!bytes) {
     Fail(error, "not Base64");
@@ -64,6 +65,7 @@ std::optional<std::string> PasswordEncoder::Decode(std::string_view text,
           .DecryptCbc(std::span<const uint8_t, kIvSize>(all.data() + kSaltSize, kIvSize),
                       all.subspan(kHeader));
   if (!plain) {
+    if (decryptFailed) *decryptFailed = true;
     Fail(error, "bad padding (damaged, or written with another password)");
     return std::nullopt;
   }

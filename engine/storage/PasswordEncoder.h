@@ -24,8 +24,11 @@ class PasswordEncoder {
   // Nullopt only when the random source fails (the reason goes to `error`).
   std::optional<std::string> Encode(std::string_view text, std::string* error = nullptr) const;
   // Nullopt when the text is not a valid encoding under this password (the reason goes to
-  // `error`: bad Base64, too short, bad length or padding).
-  std::optional<std::string> Decode(std::string_view text, std::string* error = nullptr) const;
+  // `error`: bad Base64, too short, bad length or padding). `decryptFailed` is set when the
+  // text has the form of an encoding but does not decrypt (bad padding): written with another
+  // password, or damaged.
+  std::optional<std::string> Decode(std::string_view text, std::string* error = nullptr,
+                                    bool* decryptFailed = nullptr) const;
 
  private:
   std::string password_;

@@ -17,16 +17,18 @@
 //   };
 //
 // A derived record may begin its list with `Base::Fields(v);`. Fields not listed are not
-// stored. The stored form is compact JSON: a record is an object with its members in list
+// stored. A number (or enumeration) field may declare the range the game can hold:
+// `v("SensivityLevel", &SettingsData::SensivityLevel, record::Range{1, 10});` a stored value
+// outside it counts as damage, as a value of the wrong kind does (the field keeps its default). The stored form is compact JSON: a record is an object with its members in list
 // order; nested records nest; enumerations are their integer values; bool, integers, float,
 // double and std::string are JSON values; std::vector is an array; std::array<T, N> is an
 // array of N (when read, extra elements are dropped and missing ones keep their defaults);
 // Vec2/Vec3/Vec4/Quat are objects with "x", "y", "z", "w" and Color one with "r", "g", "b",
 // "a". A value that is not a record (a bare int such as a count) is stored bare: `-1`.
 //
-// Reading keeps the default of every member that is missing, null or of the wrong kind (the
-// last is logged), ignores unknown members, and writing replaces a non-finite float by the
-// field's default (logged).
+// Reading keeps the default of every member that is missing, null, of the wrong kind or out of
+// its range (the last two are reported to the reader, see RecordReader), ignores unknown
+// members, and writing replaces a non-finite float by the field's default (logged).
 
 #include <algorithm>
 #include <array>
@@ -38,6 +40,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
+#include "engine/storage/RecordRange.h"
 #include "engine/storage/RecordReader.h"
 #include "engine/storage/RecordWriter.h"
 
@@ -47,6 +50,8 @@ namespace detail {
 struct FieldProbe {
   template <class C, class M>
   void operator()(const char*, M C::*) {}
+  template <class C, class M>
+  void operator()(const char*, M C::*, Range) {}
 };
 
 template <class T>
@@ -101,6 +106,10 @@ struct FieldWriter {
     w.Name(name);
     record::Write(w, value.*member, fallback.*member);
   }
+  template <class C, class M>
+  void operator()(const char* name, M C::*member, Range) {
+    (*this)(name, member);
+  }
 };
 
 template <class T>
@@ -113,6 +122,42 @@ struct FieldReader {
     if (auto child = r.Member(name)) {
       if (!record::Read(*child, out.*member)) child->ReportMismatch(KindName<M>());
     }
+  }
+  template <class C, class M>
+  void operator()(const char* name, M C::*member, Range range) {
+    static_assert(std::is_arithmetic_v<M> || std::is_enum_v<M>, "a range is for numbers");
+    auto child = r.Member(name);
+    if (!child) return;
+    M value = out.*member;
+    if (!record::Read(*child, value)) {
+      child->ReportMismatch(KindName<M>());
+      return;
+    }
+    double number;
+    if constexpr (std::is_enum_v<M>) {
+      number = static_cast<double>(static_cast<std::underlying_type_t<M>>(value));
+    } else {
+      number = static_cast<double>(value);
+    }
+    if (!(number >= range.min && number <= range.max)) {
+      child->ReportRange(range.min, range.max);
+      return;
+    }
+    out.*member = value;
+  }
+};
+
+// Counts the members of a record that a stored object holds.
+struct MemberCounter {
+  const RecordReader& r;
+  int found = 0;
+  template <class C, class M>
+  void operator()(const char* name, M C::*) {
+    if (r.Member(name)) ++found;
+  }
+  template <class C, class M>
+  void operator()(const char* name, M C::*member, Range) {
+    (*this)(name, member);
   }
 };
 
@@ -271,6 +316,14 @@ bool Read(const RecordReader& r, T& out) {
   } else {
     static_assert(sizeof(T) == 0, "this type cannot be stored: give it a Fields list");
   }
+}
+
+// True when the stored object holds at least one of the record's members.
+template <class T>
+bool HasAnyMember(const RecordReader& r) {
+  detail::MemberCounter counter{r};
+  T::Fields(counter);
+  return counter.found > 0;
 }
 
 // The compact JSON text of a value; `context` names it in messages.

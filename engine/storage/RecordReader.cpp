@@ -1,18 +1,25 @@
 #include "engine/storage/RecordReader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
-RecordReader::RecordReader(const nlohmann::json& value, std::string_view context)
-    : value_(&value), context_(context) {}
+RecordReader::RecordReader(const nlohmann::json& value, std::string_view context,
+                           std::vector<RecordProblem>* problems)
+    : value_(&value), problems_(problems), context_(context) {}
 
 RecordReader::RecordReader(const nlohmann::json& value, const RecordReader* parent,
                            std::string_view name, size_t index)
-    : value_(&value), parent_(parent), context_(parent->context_), name_(name), index_(index) {}
+    : value_(&value),
+      problems_(parent->problems_),
+      parent_(parent),
+      context_(parent->context_),
+      name_(name),
+      index_(index) {}
 
 RecordReader::Kind RecordReader::GetKind() const {
   switch (value_->type()) {
@@ -116,11 +123,30 @@ std::string RecordReader::Path() const {
   return path.empty() ? std::string(name_) : path + '.' + std::string(name_);
 }
 
-void RecordReader::ReportMismatch(std::string_view expected) const {
+void RecordReader::Report(const std::string& message) const {
   std::string path = Path();
-  Log::Error("Save record \"" + std::string(context_) +
-             "\": " + (path.empty() ? std::string("the value") : path) + " is " +
-             value_->type_name() + ", not " + std::string(expected) + "; the default is kept");
+  if (path.empty()) path = "the value";
+  if (problems_) {
+    problems_->push_back({path, message});
+  } else {
+    Log::Error("Save record \"" + std::string(context_) + "\": " + path + " " + message);
+  }
+}
+
+void RecordReader::ReportMismatch(std::string_view expected) const {
+  std::string shown = value_->type_name();
+  if (value_->is_number()) shown = "the number " + value_->dump();
+  Report("is " + shown + ", not " + std::string(expected) + "; the default is kept");
+}
+
+void RecordReader::ReportRange(double min, double max) const {
+  auto text = [](double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", v);
+    return std::string(buffer);
+  };
+  Report("is " + value_->dump() + ", outside " + text(min) + " to " + text(max) +
+         "; the default is kept");
 }
 
 RecordDocument::RecordDocument() = default;
@@ -132,15 +158,16 @@ std::optional<RecordDocument> RecordDocument::Parse(std::string_view text, std::
   RecordDocument doc;
   try {
     doc.json_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const nlohmann::json::exception& e) {  // syntax, and numbers beyond a double
     if (error) *error = e.what();
     return std::nullopt;
   }
   return doc;
 }
 
-RecordReader RecordDocument::Root(std::string_view context) const {
-  return RecordReader(*json_, context);
+RecordReader RecordDocument::Root(std::string_view context,
+                                  std::vector<RecordProblem>* problems) const {
+  return RecordReader(*json_, context, problems);
 }
 
 }  // namespace engine

@@ -6,8 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+// A value of a record that could not be read: where ("CurrentPositionOnScene.Health",
+// "_itemsIds[3]"; "the value" for the root) and why.
+struct RecordProblem {
+  std::string path;
+  std::string message;
+};
 
 // One value of a parsed record, read by the field lists of the record types (see Record.h).
 // A reader knows its place in the record (key, member names, element indexes) so that a value
@@ -16,7 +24,10 @@ class RecordReader {
  public:
   enum class Kind { Null, Bool, Number, String, Array, Object };
 
-  RecordReader(const nlohmann::json& value, std::string_view context);
+  // `problems`, when given, collects what ReportMismatch and ReportRange find (and must
+  // outlive the reader); without it they are logged.
+  RecordReader(const nlohmann::json& value, std::string_view context,
+               std::vector<RecordProblem>* problems = nullptr);
 
   Kind GetKind() const;
   // A member of an object; nullopt when absent (or when this is not an object).
@@ -33,15 +44,19 @@ class RecordReader {
   bool ReadDouble(double& out, double maxMagnitude) const;
   bool ReadString(std::string& out) const;
 
-  // Logs that this value could not be read as `expected` and keeps the field's default.
+  // This value could not be read as `expected`: the field keeps its default.
   void ReportMismatch(std::string_view expected) const;
+  // This value lies outside what the field can hold: the field keeps its default.
+  void ReportRange(double min, double max) const;
 
  private:
   RecordReader(const nlohmann::json& value, const RecordReader* parent, std::string_view name,
                size_t index);
   std::string Path() const;
+  void Report(const std::string& message) const;
 
   const nlohmann::json* value_;
+  std::vector<RecordProblem>* problems_ = nullptr;
   const RecordReader* parent_ = nullptr;
   std::string_view context_;
   std::string_view name_;  // member name, or empty for an element
@@ -58,8 +73,8 @@ class RecordDocument {
   RecordDocument& operator=(RecordDocument&&) noexcept;
   ~RecordDocument();
 
-  // The root value; `context` (the key) must outlive the reader.
-  RecordReader Root(std::string_view context) const;
+  // The root value; `context` (the key) and `problems` must outlive the reader.
+  RecordReader Root(std::string_view context, std::vector<RecordProblem>* problems = nullptr) const;
 
  private:
   RecordDocument();

@@ -1,17 +1,22 @@
 #include "engine/storage/SaveStore.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/PasswordEncoder.h"
+#include "engine/storage/SaveJournal.h"
 #include "engine/storage/WorkerPool.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kDamagedSuffix = ".damaged";
+// Temporary files of the store's writes (and of every atomic write in the folder).
+constexpr std::string_view kTempPrefix = ".tmp-";
 
 // A key as it can be shown in a message: control characters written as \xNN.
 std::string Printable(std::string_view key) {
@@ -41,13 +46,17 @@ std::optional<std::string> EncodeRecord(const PasswordEncoder& encoder, std::str
   return encoder.Encode(Base64::Encode(json), error);
 }
 
+// `decryptFailed` tells a file whose outer layers are sound but which does not decrypt under
+// the password: written with another password, or its encrypted bytes damaged.
 std::optional<std::string> DecodeRecord(const PasswordEncoder& encoder, std::string_view file,
-                                        std::string* error) {
-  std::optional<std::string> inner = encoder.Decode(WithoutBom(file), error);
+                                        std::string* error, bool* decryptFailed) {
+  *decryptFailed = false;
+  std::optional<std::string> inner = encoder.Decode(WithoutBom(file), error, decryptFailed);
   if (!inner) return std::nullopt;
   std::optional<std::vector<uint8_t>> json = Base64::Decode(*inner);
   if (!json) {
-    if (error) *error = "the decrypted text is not Base64";
+    if (error) *error = "the decrypted text is not Base64 (damaged, or written with another password)";
+    *decryptFailed = true;
     return std::nullopt;
   }
   return std::string(
@@ -56,9 +65,31 @@ std::optional<std::string> DecodeRecord(const PasswordEncoder& encoder, std::str
 
 }  // namespace
 
+// The flushes of the last save, done on a helper thread after the save has returned.
+struct SaveStore::Background {
+  std::mutex mutex;
+  std::condition_variable finished;
+  size_t left = 0;       // files still to flush
+  bool durable = true;   // every file was put in place and flushed
+  bool done = false;
+
+  void Finish() {
+    {
+      std::lock_guard lock(mutex);
+      done = true;
+    }
+    finished.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done; });
+  }
+};
+
 SaveStore::SaveStore(SaveStoreOptions options) : options_(std::move(options)) {
   SetPassword(std::move(options_.password));
   EnsureFolder();
+  Recover();
 }
 
 void SaveStore::SetPassword(std::string password) {
@@ -75,6 +106,72 @@ SaveStore::~SaveStore() {
     batchDepth_ = 1;
     CommitBatch();
   }
+  WaitForFlushes();
+}
+
+void SaveStore::WaitForFlushes() {
+  if (background_) {
+    background_->Wait();
+    background_.reset();
+  }
+}
+
+std::filesystem::path SaveStore::JournalPath() const {
+  return options_.folder / SaveJournal::kFileName;
+}
+
+void SaveStore::Observe(AtomicFile::Stage stage, const std::filesystem::path& path) const {
+  if (options_.observer) options_.observer(stage, path);
+}
+
+void SaveStore::Recover() {
+  std::error_code ec;
+  // Temporary files of writes that were stopped before they were put in place.
+  int removed = 0;
+  for (auto it = std::filesystem::directory_iterator(options_.folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(kTempPrefix) && it->symlink_status(ec).type() == std::filesystem::file_type::regular) {
+      std::error_code removeError;
+      if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+  }
+  if (removed > 0) {
+    Log::Warning("Save store: removed " + std::to_string(removed) +
+                 " temporary file(s) left by a write that was stopped");
+  }
+
+  const std::filesystem::path journal = JournalPath();
+  const auto type = std::filesystem::symlink_status(journal, ec).type();
+  if (type == std::filesystem::file_type::not_found) return;
+  std::string error;
+  std::optional<std::string> bytes = AtomicFile::Read(journal, &error);
+  if (!bytes) {
+    Log::Error("Save store: the save journal cannot be read (" + error + ")");
+    return;
+  }
+  if (SaveJournal::IsEmpty(*bytes)) return;
+  std::optional<std::vector<SaveJournal::Entry>> entries = SaveJournal::Decode(*bytes);
+  if (!entries) {
+    Log::Warning("Save store: the last save was stopped before it was complete; the save before it is kept");
+  } else {
+    int failed = 0;
+    for (const SaveJournal::Entry& entry : *entries) {
+      if (KeyProblem(entry.key)) {
+        ++failed;
+        continue;
+      }
+      if (!AtomicFile::Write(PathOf(entry.key), entry.text, true, &error)) {
+        ++failed;
+        Log::Error("Save store: the record \"" + entry.key +
+                   "\" of the stopped save could not be put in place (" + error + ")");
+      }
+    }
+    Log::Warning("Save store: the last save was stopped after it was committed; its " +
+                 std::to_string(entries->size() - static_cast<size_t>(failed)) +
+                 " record(s) were put in place from its journal");
+  }
+  if (!SaveJournal::Clear(journal, &error)) Log::Error("Save store: " + error);
 }
 
 WorkerPool& SaveStore::Pool() {
@@ -101,6 +198,9 @@ std::optional<std::string> SaveStore::KeyProblem(std::string_view key) {
   if (key == "." || key == "..") return "the key names a folder";
   if (key.find('\0') != std::string_view::npos) return "the key holds a NUL character";
   if (key.find_first_of("/\\") != std::string_view::npos) return "the key holds a path separator";
+  if (key.starts_with(kTempPrefix) || key == SaveJournal::kFileName) {
+    return "the key is a name the store keeps for itself";
+  }
   if (std::filesystem::path(key).is_absolute()) return "the key is an absolute path";
   return std::nullopt;
 }
@@ -147,63 +247,157 @@ bool SaveStore::CommitBatch() {
 
 bool SaveStore::WriteRecords(std::vector<Pending> records) {
   if (records.empty()) return true;
+  WaitForFlushes();
   EnsureFolder();
-  const PasswordEncoder encoder(options_.password);
   const size_t count = records.size();
+  // A record is only ever put in place of a record file: a folder, a FIFO or any other kind
+  // of entry under a key fails the whole save before anything is written.
+  for (const Pending& record : records) {
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(PathOf(record.key), ec).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::symlink) {
+      Log::Error("Save record \"" + record.key +
+                 "\" was not written (its name is taken by a folder or another kind of entry); "
+                 "no record of this save is written, the previous ones are kept");
+      return false;
+    }
+  }
+
+  const PasswordEncoder encoder(options_.password);
+  std::vector<std::string> texts(count);
   std::vector<std::optional<AtomicFile::Prepared>> prepared(count);
   std::vector<std::string> errors(count);
-
   auto prepare = [&](size_t i) {
     std::optional<std::string> text = EncodeRecord(encoder, records[i].json, &errors[i]);
-    if (text) prepared[i] = AtomicFile::Prepare(PathOf(records[i].key), *text, &errors[i]);
-  };
-  auto flush = [&](size_t i) {
-    if (!prepared[i]) return;
-    if (!AtomicFile::Flush(*prepared[i], options_.flush, &errors[i])) {
-      prepared[i].reset();
-    } else if (options_.observer) {
-      options_.observer(AtomicFile::Stage::TempFlushed, prepared[i]->target);
+    if (!text) return;
+    prepared[i] = AtomicFile::Prepare(PathOf(records[i].key), *text, &errors[i]);
+    if (prepared[i]) {
+      texts[i] = std::move(*text);
+      Observe(AtomicFile::Stage::TempWritten, prepared[i]->target);
     }
   };
-  // Encrypt and write every temporary file, then wait until all are on disk: side by side
-  // when there are several, so that the writes to disk overlap. Files stay open between the
-  // two steps, so a long batch goes in slices to bound the open handles.
+  // Encrypting is most of the work: side by side when there are several records. Temporary
+  // files stay open until they are flushed, so a long save goes in slices to bound the handles.
+  constexpr size_t kSlice = 64;
+  const bool sliced = count > kSlice;
   if (count == 1) {
     prepare(0);
-    flush(0);
   } else {
-    constexpr size_t kSlice = 64;
     for (size_t first = 0; first < count; first += kSlice) {
       const size_t n = std::min(kSlice, count - first);
       Pool().ParallelFor(n, [&](size_t i) { prepare(first + i); });
-      Pool().ParallelFor(n, [&](size_t i) { flush(first + i); });
+      if (sliced) {
+        for (size_t i = first; i < first + n; ++i) {
+          if (prepared[i] && !AtomicFile::Flush(*prepared[i], false, &errors[i])) prepared[i].reset();
+        }
+      }
     }
+  }
+  auto discardAll = [&] {
+    for (auto& p : prepared) {
+      if (p) AtomicFile::Discard(*p);
+    }
+  };
+  for (size_t i = 0; i < count; ++i) {
+    if (prepared[i]) continue;
+    Log::Error("Save record \"" + records[i].key + "\" was not written (" + errors[i] +
+               "); no record of this save is written, the previous ones are kept");
+    discardAll();
+    return false;
   }
 
-  // Only when every file is on disk, put them in place.
-  bool allWritten = true;
-  bool anyReplaced = false;
   auto replaced = std::make_shared<AtomicFile::Replaced>();
+  if (!options_.flush) {
+    // Benchmarks only: put every file in place without the journal or any flush.
+    bool ok = true;
+    for (size_t i = 0; i < count; ++i) {
+      if (!sliced) AtomicFile::Flush(*prepared[i], false, &errors[i]);
+      ok = AtomicFile::Replace(*prepared[i], replaced.get(), &errors[i]) && ok;
+    }
+    Pool().Post([replaced] { replaced->Release(); });
+    return ok;
+  }
+
+  // The commit: every record's text in the journal, on disk with one flush.
+  std::vector<SaveJournal::Entry> entries(count);
+  for (size_t i = 0; i < count; ++i) entries[i] = {records[i].key, std::move(texts[i])};
+  std::string error;
+  bool madeJournal = false;
+  if (!SaveJournal::Write(JournalPath(), SaveJournal::Encode(entries), &madeJournal, &error) ||
+      (madeJournal && !AtomicFile::FlushFolder(options_.folder, &error))) {
+    Log::Error("Save store: the save was not written (" + error +
+               "); the previous records are kept");
+    discardAll();
+    SaveJournal::Clear(JournalPath(), &error);
+    return false;
+  }
+  Observe(AtomicFile::Stage::JournalCommitted, JournalPath());
+
+  // Committed: the files go in place without waiting for the disk.
+  bool allReplaced = true;
   for (size_t i = 0; i < count; ++i) {
-    if (prepared[i] && AtomicFile::Replace(*prepared[i], replaced.get(), &errors[i])) {
-      anyReplaced = true;
-      if (options_.observer) options_.observer(AtomicFile::Stage::Replaced, prepared[i]->target);
+    if (AtomicFile::Replace(*prepared[i], replaced.get(), &errors[i])) {
+      Observe(AtomicFile::Stage::Replaced, prepared[i]->target);
       continue;
     }
-    allWritten = false;
-    Log::Error("Save record \"" + records[i].key + "\" was not written (" + errors[i] +
-               "); its previous file is kept");
+    allReplaced = false;
+    prepared[i].reset();
+    Log::Error("Save record \"" + records[i].key + "\" could not be put in place (" + errors[i] +
+               "); the save is kept in its journal and completed when the game next starts");
   }
-  if (anyReplaced && options_.flush) {
+
+  // Then, away from the caller and side by side: each file to disk; the last one done flushes
+  // the renames, empties the journal and gives back the storage of the replaced files. The
+  // next save waits for it.
+  auto background = std::make_shared<Background>();
+  background->left = count;
+  background->durable = allReplaced;
+  background_ = background;
+  auto files = std::make_shared<std::vector<std::optional<AtomicFile::Prepared>>>(std::move(prepared));
+  auto finish = [this, replaced, background] {
     std::string error;
-    if (!AtomicFile::FlushFolder(options_.folder, &error)) {
-      allWritten = false;
-      Log::Error("Save store: " + error);
+    bool durable = background->durable;
+    if (durable && !AtomicFile::FlushFolder(options_.folder, &error)) {
+      durable = false;
+      Log::Error("Save store: " + error + "; the save stays in its journal");
     }
+    if (durable) {
+      Observe(AtomicFile::Stage::FolderFlushed, options_.folder);
+      if (SaveJournal::Clear(JournalPath(), &error)) {
+        Observe(AtomicFile::Stage::JournalCleared, JournalPath());
+      } else {
+        Log::Error("Save store: " + error);
+      }
+    }
+    replaced->Release();
+    background->Finish();
+  };
+  for (size_t i = 0; i < count; ++i) {
+    Pool().Post([this, files, i, background, finish] {
+      std::optional<AtomicFile::Prepared>& file = (*files)[i];
+      if (file) {
+        std::string error;
+        const std::filesystem::path target = file->target;
+        const bool flushed = file->handle >= 0 ? AtomicFile::Flush(*file, true, &error)
+                                               : AtomicFile::FlushPath(target, &error);
+        if (flushed) {
+          Observe(AtomicFile::Stage::Flushed, target);
+        } else {
+          Log::Error("Save store: " + error + "; the save stays in its journal");
+          std::lock_guard lock(background->mutex);
+          background->durable = false;
+        }
+      }
+      bool last;
+      {
+        std::lock_guard lock(background->mutex);
+        last = --background->left == 0;
+      }
+      if (last) finish();
+    });
   }
-  // Giving back the storage of the replaced files can take a while; a helper does it.
-  Pool().Post([replaced] { replaced->Release(); });
-  return allWritten;
+  return allReplaced;
 }
 
 std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
@@ -224,13 +418,22 @@ std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
     return std::nullopt;
   }
   std::string error;
-  std::optional<std::string> file = AtomicFile::Read(path, &error);
+  std::optional<std::string> file = AtomicFile::Read(path, &error, kMaxRecordBytes);
   if (!file) {
     Log::Error("Save record \"" + std::string(key) + "\" cannot be read (" + error +
                "); its default is used");
     return std::nullopt;
   }
-  std::optional<std::string> json = DecodeRecord(PasswordEncoder(options_.password), *file, &error);
+  bool decryptFailed = false;
+  std::optional<std::string> json =
+      DecodeRecord(PasswordEncoder(options_.password), *file, &error, &decryptFailed);
+  if (decryptFailed && !passwordMismatch_) {
+    passwordMismatch_ = true;
+    Log::Error(
+        "Save store: the save records cannot be decrypted with this build's save password. If "
+        "\"savePassword\" in the build settings was changed, set it back to read the earlier "
+        "saves; every record that cannot be read is kept aside as its key + \".damaged\"");
+  }
   std::optional<RecordDocument> doc;
   if (json) doc = RecordDocument::Parse(*json, &error);
   if (!doc) {
@@ -242,9 +445,20 @@ std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
   return Loaded{std::move(*doc), std::move(file)};
 }
 
-void SaveStore::MarkDamaged(std::string_view key, const Loaded& loaded, std::string_view reason) {
-  Log::Error("Save record \"" + std::string(key) + "\" is damaged (" + std::string(reason) +
-             "); its default is used");
+void SaveStore::ReportDamaged(std::string_view key, std::string_view reason) {
+  if (!CheckKey(key, "report")) return;
+  Log::Error("Save record \"" + std::string(key) + "\" is damaged (" + std::string(reason) + ")");
+  if (pendingIndex_.contains(std::string(key))) return;
+  std::string error;
+  std::optional<std::string> file = AtomicFile::Read(PathOf(key), &error, kMaxRecordBytes);
+  if (file) KeepAside(key, *file);
+}
+
+void SaveStore::MarkDamaged(std::string_view key, const Loaded& loaded, std::string_view reason,
+                            bool restLoaded) {
+  Log::Error("Save record \"" + std::string(key) + "\" is damaged (" + std::string(reason) + "); " +
+             (restLoaded ? "those values keep their defaults, the rest is loaded"
+                         : "its default is used"));
   if (loaded.fileText) KeepAside(key, *loaded.fileText);
 }
 
@@ -272,6 +486,8 @@ bool SaveStore::Exists(std::string_view key) const {
 
 bool SaveStore::Delete(std::string_view key) {
   if (!CheckKey(key, "delete")) return false;
+  // A journal of an earlier save must not bring the record back after a crash.
+  WaitForFlushes();
   if (auto it = pendingIndex_.find(std::string(key)); it != pendingIndex_.end()) {
     pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(it->second));
     pendingIndex_.clear();

@@ -27,31 +27,46 @@ struct SaveStoreOptions {
   // Helper threads for batch commits; -1 picks one fewer than the cores, at most 7.
   int helperThreads = -1;
   // Flush every write to disk. Only a benchmark measuring the cost of the flushes turns it
-  // off: without it a crash can lose or empty records.
+  // off: without it a crash can lose or empty records, and a save is not all or nothing.
   bool flush = true;
-  // Told of each step of every file write (tests stop a write midway with it).
+  // Told of each step of every save (tests stop a save midway with it). Steps after the
+  // journal's commit may be told on a helper thread.
   AtomicFile::Observer observer;
 };
 
 // The save-file store: one record per key, one file per record, named by the key (no
 // extension) in the persistent data folder. A file holds
 //   Base64(salt || IV || Rijndael-256-CBC(Base64(compact JSON of the record)))
-// (see PasswordEncoder and Record.h). Main thread only; a batch commit spreads its work over
-// a few helper threads itself.
+// (see PasswordEncoder and Record.h). Main thread only; a save spreads its work over a few
+// helper threads itself.
 //
-// Keys are file names: a key that is empty, holds a path separator or a NUL character, or is
-// "." or "..", is refused with an error and touches no file.
+// Keys are file names: a key that is empty, holds a path separator or a NUL character, is "."
+// or "..", or is one of the store's own names (the journal, temporary files), is refused with
+// an error and touches no file. Record files are read only when they are regular files (never
+// a FIFO, never through a symbolic link) of at most kMaxRecordBytes.
 //
-// Writes are atomic (AtomicFile): a crash mid-save leaves the previous record intact. A record
-// that cannot be decoded or parsed is logged as an error and loads as its default; its file is
-// copied aside as key + ".damaged" (unless a file of that name is already there, which is never
-// replaced) and otherwise left where it is (so Exists stays true) until the next successful
-// save of that key replaces it.
+// A save is all or nothing, whatever moment the process or the machine stops at: every record
+// of the save (one Save, or all of a batch) is written to a temporary file, then the commit
+// journal holding all of them is written and flushed (one flush for the whole save), and only
+// then are the temporary files renamed over the records. The record files and the renames are
+// flushed afterwards on a helper thread, after which the journal is emptied; the next save,
+// a Delete and the store's end wait for that. A store opened on the folder finishes what a
+// stopped save left: a complete journal is rolled forward (its records written again), an
+// incomplete one is dropped (the save before it stands), and left-over temporary files are
+// removed.
+//
+// Damage: a record that cannot be decoded or parsed, whose root is null or not of the
+// record's kind, that holds none of the record's members, or with a member of the wrong kind
+// or outside the range its field list declares, is logged as an error and loads as its
+// default (a damaged member keeps its default, the rest loads); its file is copied aside as
+// key + ".damaged" (unless a file of that name is already there, which is never replaced) and
+// otherwise left where it is (so Exists stays true) until the next save of that key replaces
+// it. An owner that finds a loaded value the game cannot hold reports it with ReportDamaged,
+// with the same effect. Records that fail to decrypt under the store's password are told
+// once, plainly, as a changed password (see PasswordMismatch()).
 //
 // Batches: every Save between BeginBatch and CommitBatch, by whichever caller, waits in memory
-// (reads see it); the commit encrypts and writes all of them side by side, flushes every
-// temporary file before renaming any, and returns once all are on disk. Batches nest; the
-// outermost commit writes.
+// (reads see it); the outermost commit writes all of them as one save. Batches nest.
 class SaveStore {
  public:
   // Throws std::invalid_argument when the options carry no password.
@@ -63,6 +78,7 @@ class SaveStore {
 
   // Stores `record` under `key`, replacing any earlier one. False when the key is refused or
   // the write failed (logged; the earlier record stays). In a batch: true once queued.
+  static constexpr size_t kMaxRecordBytes = 32u << 20;
   template <class T>
   bool Save(std::string_view key, const T& record) {
     if (!CheckKey(key, "save")) return false;
@@ -71,19 +87,47 @@ class SaveStore {
 
   // The stored record; `defaultValue` when the key has no record (with a warning), when the
   // key is refused or when the record cannot be read (both logged as errors). Members missing
-  // from the stored record keep the defaults of T.
+  // from the stored record, and damaged ones, keep their values in `defaultValue`; the places
+  // of the damaged ones ("_itemsCounts[3]") go to `damagedPaths` when it is given.
   template <class T>
-  T Load(std::string_view key, const T& defaultValue = T{}) {
+  T Load(std::string_view key, const T& defaultValue = T{},
+         std::vector<std::string>* damagedPaths = nullptr) {
     std::optional<Loaded> loaded = LoadDocument(key);
     if (!loaded) return defaultValue;
-    T out{};
-    RecordReader root = loaded->document.Root(key);
+    T out = defaultValue;
+    std::vector<RecordProblem> problems;
+    RecordReader root = loaded->document.Root(key, &problems);
+    if (root.GetKind() == RecordReader::Kind::Null) {
+      MarkDamaged(key, *loaded, "it is null");
+      return defaultValue;
+    }
+    if constexpr (record::Record<T>) {
+      if (root.GetKind() == RecordReader::Kind::Object && !record::HasAnyMember<T>(root)) {
+        MarkDamaged(key, *loaded, "it holds none of the record's members");
+        return defaultValue;
+      }
+    }
     if (!record::Read(root, out)) {
       MarkDamaged(key, *loaded, "it holds a value of another kind than the record");
       return defaultValue;
     }
+    if (!problems.empty()) {
+      std::string reason;
+      for (const RecordProblem& p : problems) {
+        reason += (reason.empty() ? "" : "; ") + p.path + " " + p.message;
+        if (damagedPaths) damagedPaths->push_back(p.path);
+      }
+      MarkDamaged(key, *loaded, reason, /*restLoaded=*/true);
+    }
     return out;
   }
+
+  // A loaded record that its owner found damaged (a value the game cannot hold): logged as an
+  // error and its file kept aside as key + ".damaged", as Load does for what it finds itself.
+  void ReportDamaged(std::string_view key, std::string_view reason);
+  // True once a record failed to decrypt under the store's password: the files were written
+  // with another password (or their encrypted bytes are damaged).
+  bool PasswordMismatch() const { return passwordMismatch_; }
 
   // True when the key has a record on disk (file or folder) or queued in the open batch.
   bool Exists(std::string_view key) const;
@@ -91,9 +135,13 @@ class SaveStore {
   // folder of that name is refused with an error. True when no record remains.
   bool Delete(std::string_view key);
 
+  // Waits until the last save's record files are on disk in their places and its journal is
+  // empty again (the next save, a Delete and the store's end wait for it themselves).
+  void WaitForFlushes();
+
   void BeginBatch();
-  // Writes the batch (when this ends the outermost one). False when any record failed: each
-  // failure is logged and keeps that key's previous file; the others are written.
+  // Writes the batch (when this ends the outermost one) as one save. False when it failed
+  // (logged): then no record of the batch is written and every key keeps its previous file.
   bool CommitBatch();
   bool InBatch() const { return batchDepth_ > 0; }
 
@@ -118,16 +166,26 @@ class SaveStore {
     std::optional<std::string> fileText;  // nullopt for a record waiting in the batch
   };
 
+  struct Background;
+
   bool CheckKey(std::string_view key, std::string_view operation) const;
   std::optional<Loaded> LoadDocument(std::string_view key);
-  void MarkDamaged(std::string_view key, const Loaded& loaded, std::string_view reason);
+  void MarkDamaged(std::string_view key, const Loaded& loaded, std::string_view reason,
+                   bool restLoaded = false);
   void KeepAside(std::string_view key, const std::string& fileText);
   bool WriteRecords(std::vector<Pending> records);
+
+  // Finishes what a stopped save left in the folder.
+  void Recover();
+  void Observe(AtomicFile::Stage stage, const std::filesystem::path& path) const;
+  std::filesystem::path JournalPath() const;
   void EnsureFolder();
   WorkerPool& Pool();
 
   SaveStoreOptions options_;
   std::unique_ptr<WorkerPool> pool_;
+  std::shared_ptr<Background> background_;
+  bool passwordMismatch_ = false;
   int batchDepth_ = 0;
   std::vector<Pending> pending_;
   std::unordered_map<std::string, size_t> pendingIndex_;

@@ -1,4 +1,5 @@
 #include "engine/util/JsonFields.h"
+#include "engine/util/JsonText.h"
 
 #include <stdexcept>
 
@@ -44,10 +45,9 @@ void Read(const nlohmann::json& object, const char* key, Vec3& value, std::strin
 
 nlohmann::json ParseObject(std::string_view text, std::string_view context) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::invalid_argument(std::string(context) + ": not valid JSON: " + e.what());
+  std::string error;
+  if (!ParseJsonText(text, doc, error)) {
+    throw std::invalid_argument(std::string(context) + ": the file " + error);
   }
   if (!doc.is_object()) {
     throw std::invalid_argument(std::string(context) + ": the file must hold an object");

@@ -4,6 +4,7 @@
 
 #include "engine/util/JsonFields.h"
 #include "engine/util/TextFile.h"
+#include "engine/util/JsonText.h"
 
 namespace engine {
 namespace {
@@ -28,10 +29,9 @@ void ReadColor(const nlohmann::json& doc, const char* key, Color& out) {
 
 WindowSettings WindowSettings::Parse(std::string_view json) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(json, nullptr, true, /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::invalid_argument(std::string(kContext) + ": " + e.what());
+  std::string error;
+  if (!ParseJsonText(json, doc, error)) {
+    throw std::invalid_argument(std::string(kContext) + ": the file " + error);
   }
   if (!doc.is_object()) throw std::invalid_argument(std::string(kContext) + ": expected an object");
   WindowSettings s;

@@ -8,6 +8,7 @@
 #include "inventory/items/Item.h"
 #include "inventory/items/QuestItem.h"
 #include "inventory/items/StartInventoryItemsSettings.h"
+#include "inventory/save/Container.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ class Problems {
 };
 
 std::string Quoted(const Item& item) { return "'" + item.DebugName() + "'"; }
+
+// Kilograms per unit: more is an authoring slip.
+constexpr float kMaxItemWeight = 1000.0f;
 
 void CheckCatalogue(const ItemsCatalogueData& data, Problems& problems) {
   std::map<const Item*, size_t> firstId;
@@ -76,6 +80,10 @@ void CheckItems(const ItemsCatalogueData& data, Problems& problems) {
                    " is stackable and has a condition: merged stacks would lose their conditions");
     }
     if (!item->Icon) problems.Add("The item " + Quoted(*item) + " has no icon");
+    if (!(item->Weight >= 0.0f && item->Weight <= kMaxItemWeight)) {
+      problems.Add("The item " + Quoted(*item) + " weighs " + std::to_string(item->Weight) +
+                   " kg; a weight lies within 0 to " + std::to_string(kMaxItemWeight) + " kg");
+    }
     if (const auto* note = dynamic_cast<const QuestItem*>(item); note != nullptr && !note->ItemIcon) {
       problems.Add("The note " + Quoted(*item) + " has no picture");
     }
@@ -86,7 +94,7 @@ void CheckPresets(const ItemsCatalogueData& data, Problems& problems) {
   for (const StartInventoryItemsSettings* preset : data.presets) {
     if (preset == nullptr) continue;
     const std::string name = "The preset '" + preset->Name() + "'";
-    int positions = 0;
+    long long positions = 0;
     for (size_t k = 0; k < preset->AddedItems.size(); ++k) {
       const Slot& entry = preset->AddedItems[k];
       const std::string where = name + ", entry " + std::to_string(k) + ",";
@@ -97,6 +105,13 @@ void CheckPresets(const ItemsCatalogueData& data, Problems& problems) {
       }
       if (entry.Quantity() <= 0) {
         problems.Add(where + " has the count " + std::to_string(entry.Quantity()));
+        ++positions;
+        continue;
+      }
+      if (entry.Quantity() > Container::Limits::kMaxUnits) {
+        problems.Add(where + " has the count " + std::to_string(entry.Quantity()) +
+                     ", more than the " + std::to_string(Container::Limits::kMaxUnits) +
+                     " units a slot holds");
         ++positions;
         continue;
       }

@@ -30,36 +30,56 @@ void Container::AddSlot(const Slot& slot) {
   }
 }
 
-std::vector<Slot> Container::ToSlots(const ItemsList* catalogue,
-                                     std::string_view recordName) const {
+std::vector<Slot> Container::ToSlots(const ItemsList* catalogue, std::string_view recordName) const {
+  return ToSlots(catalogue, recordName, Limits{}, nullptr);
+}
+
+std::vector<Slot> Container::ToSlots(const ItemsList* catalogue, std::string_view recordName,
+                                     const Limits& limits, std::vector<std::string>* damage) const {
   const std::string name(recordName);
+  auto repair = [&](const std::string& message) {
+    if (damage) {
+      damage->push_back(message);
+    } else {
+      engine::Log::Warning(message);
+    }
+  };
   const size_t n = std::min({_itemsIds.size(), _itemsCounts.size(), _itemsConditions.size()});
   if (n != _itemsIds.size() || n != _itemsCounts.size() || n != _itemsConditions.size()) {
-    engine::Log::Warning("The record '" + name + "' has lists of different lengths (" +
-                         std::to_string(_itemsIds.size()) + " ids, " +
-                         std::to_string(_itemsCounts.size()) + " counts, " +
-                         std::to_string(_itemsConditions.size()) + " conditions); only the first " +
-                         std::to_string(n) + " entries are read");
+    repair("The record '" + name + "' has lists of different lengths (" +
+           std::to_string(_itemsIds.size()) + " ids, " + std::to_string(_itemsCounts.size()) +
+           " counts, " + std::to_string(_itemsConditions.size()) + " conditions); only the first " +
+           std::to_string(n) + " entries are read");
   }
   std::vector<Slot> slots;
   slots.reserve(n);
   for (size_t k = 0; k < n; ++k) {
+    if (std::find(limits.damagedEntries.begin(), limits.damagedEntries.end(), k) !=
+        limits.damagedEntries.end()) {
+      continue;
+    }
     const std::string entry = "entry " + std::to_string(k) + " of the record '" + name + "'";
     Item* item = catalogue ? catalogue->GetItem(_itemsIds[k]) : nullptr;
     if (item == nullptr) {
-      engine::Log::Warning("The item id " + std::to_string(_itemsIds[k]) + " of " + entry +
-                           " is not in the item catalogue; the entry is skipped");
+      repair("The item id " + std::to_string(_itemsIds[k]) + " of " + entry +
+             " is not in the item catalogue; the entry is skipped");
       continue;
     }
     if (_itemsCounts[k] <= 0) {
-      engine::Log::Warning("The count " + std::to_string(_itemsCounts[k]) + " of " + entry +
-                           " is not positive; the entry is skipped");
+      repair("The count " + std::to_string(_itemsCounts[k]) + " of " + entry +
+             " is not positive; the entry is skipped");
+      continue;
+    }
+    const int most = item->IsStackable ? Limits::kMaxUnits : std::min(limits.separateUnits, Limits::kMaxUnits);
+    if (_itemsCounts[k] > most) {
+      repair("The count " + std::to_string(_itemsCounts[k]) + " of " + entry + " is more than the " +
+             std::to_string(most) + " units it can hold; the entry is skipped");
       continue;
     }
     const int condition = std::clamp<int>(_itemsConditions[k], 0, Slot::FullCondition);
     if (condition != _itemsConditions[k]) {
-      engine::Log::Warning("The condition " + std::to_string(_itemsConditions[k]) + " of " + entry +
-                           " is outside 0..100; it is read as " + std::to_string(condition));
+      repair("The condition " + std::to_string(_itemsConditions[k]) + " of " + entry +
+             " is outside 0..100; it is read as " + std::to_string(condition));
     }
     slots.emplace_back(item, _itemsCounts[k], condition);
   }

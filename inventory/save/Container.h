@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,10 +76,23 @@ struct Container {
   // Appends the entries of one slot (ids from the scene's catalogue).
   void AddSlot(const Slot& slot);
 
+  // What a loaded record may hold before slots are built from it.
+  struct Limits {
+    // Units of one stack: far more than any stack of the game.
+    static constexpr int kMaxUnits = 1000000;
+    // Units one entry of a non-stackable item may hold: each takes a position of its own.
+    int separateUnits = kMaxUnits;
+    // Entries whose stored values could not be read (the store's damaged places).
+    std::vector<size_t> damagedEntries;
+  };
+
   // The entries that can be loaded, as slots without links, in record order.
   // Read up to the shortest of the three lists; entries with an id outside
-  // `catalogue` or a count of 0 or less are left out, and conditions are
-  // clamped to 0..100; each such repair is logged as a warning naming
-  // `recordName`.
+  // `catalogue`, a count of 0 or less or above the limits, and the damaged
+  // ones are left out, and conditions are clamped to 0..100. Each repair but
+  // the damaged entries' (told by the store) goes to `damage`, or is logged
+  // as a warning naming `recordName` without it.
+  std::vector<Slot> ToSlots(const ItemsList* catalogue, std::string_view recordName,
+                            const Limits& limits, std::vector<std::string>* damage) const;
   std::vector<Slot> ToSlots(const ItemsList* catalogue, std::string_view recordName) const;
 };

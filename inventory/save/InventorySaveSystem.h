@@ -37,23 +37,31 @@ class InventorySaveSystem {
   void SaveFeetClothes(const Slot& slot) { SaveClothes(ClothesFeetSaveFilename, slot); }
   void SaveActiveSlotNumber(int number);
 
+  // The positions of the collections: a loaded record may hold no more units
+  // of a non-stackable item in one entry than the collection has positions,
+  // and the held item's number must be a hotbar position (or -1).
+  void SetCapacity(int backpackPositions, int hotbarPositions);
+
   // One slot per loadable entry, without links (see Container::ToSlots); a
-  // missing record loads as an empty list.
-  std::vector<Slot> LoadInventory() const { return Load(InventorySaveFilename); }
+  // missing record loads as an empty list. What cannot be loaded is left out
+  // and reported to the store as damage.
+  std::vector<Slot> LoadInventory() const { return Load(InventorySaveFilename, backpackPositions_); }
   std::vector<HotbarSlot> LoadHotbar() const;
   std::vector<ClothSlot> LoadHeadCloth() const { return LoadClothes(ClothesHeadSaveFilename); }
   std::vector<ClothSlot> LoadBodyCloth() const { return LoadClothes(ClothesBodySaveFilename); }
   std::vector<ClothSlot> LoadLegsCloth() const { return LoadClothes(ClothesLegsSaveFilename); }
   std::vector<ClothSlot> LoadFeetCloth() const { return LoadClothes(ClothesFeetSaveFilename); }
-  // 0 when the record is missing.
+  // 0 when the record is missing or damaged.
   int LoadActiveSlotNumber() const;
 
  private:
   static void Store(const char* key, const Container& record);
   void SaveClothes(const char* key, const Slot& slot);
-  static std::vector<Slot> Load(const char* key);
-  static std::vector<ClothSlot> LoadClothes(const char* key);
+  std::vector<Slot> Load(const char* key, int separateUnits) const;
+  std::vector<ClothSlot> LoadClothes(const char* key) const;
 
+  int backpackPositions_ = Container::Limits::kMaxUnits;
+  int hotbarPositions_ = Container::Limits::kMaxUnits;
   Container inventoryContainer_;
   Container clothesContainer_;
   Container hotbarContainer_;

@@ -27,19 +27,24 @@ void Need::Save() {
 }
 
 void Need::Load() {
+  // The authored limits hold whatever the record says; the stored value is kept within them.
+  engine::SaveStore& store = engine::Storage::Current().Saves();
   const NeedData authored{baseValue_, minValue_, maxValue_};
-  NeedData data = engine::Storage::Current().Saves().Load(SaveKey(), authored);
-  if (!std::isfinite(data.MinValue) || !std::isfinite(data.MaxValue) || data.MinValue > data.MaxValue ||
-      data.MaxValue <= 0.0f) {
-    engine::Log::Error("The saved need " + Name() + " has unusable limits; it starts from its authored values");
-    data = authored;
-  } else if (!std::isfinite(data.CurrentValue)) {
-    engine::Log::Error("The saved need " + Name() + " has no usable value; it starts from its base value");
-    data.CurrentValue = std::clamp(baseValue_, data.MinValue, data.MaxValue);
+  const NeedData data = store.Load(SaveKey(), authored);
+  if (data.MinValue != minValue_ || data.MaxValue != maxValue_) {
+    engine::Log::Warning("The saved need " + Name() + " has other limits than its authored " +
+                         std::to_string(minValue_) + " to " + std::to_string(maxValue_) +
+                         "; the authored ones hold");
   }
-  currentValue_ = data.CurrentValue;
-  minValue_ = data.MinValue;
-  maxValue_ = data.MaxValue;
+  float value = std::isfinite(data.CurrentValue) ? data.CurrentValue : baseValue_;
+  if (value < minValue_ || value > maxValue_) {
+    const float kept = std::clamp(value, minValue_, maxValue_);
+    store.ReportDamaged(SaveKey(), "its value " + std::to_string(value) + " is outside " +
+                                       std::to_string(minValue_) + " to " + std::to_string(maxValue_) +
+                                       "; it is read as " + std::to_string(kept));
+    value = kept;
+  }
+  currentValue_ = value;
   OnInitValue.Invoke(currentValue_);
   ValueChanged.Invoke(currentValue_);
   isValueLoaded_ = true;

@@ -61,10 +61,10 @@ class Need : public Common::ScriptableObjectWithSave {
   float GetNormalizedValue() const { return currentValue_ / maxValue_; }
 
   void Save() override;
-  // The stored record (or the authored one), then OnInitValue and
-  // ValueChanged. A record whose limits are missing, not numbers or
-  // inverted is refused with an error (the authored record is taken); a
-  // current value that is missing or not a number becomes the base value.
+  // The stored value (the base value when there is none), then OnInitValue
+  // and ValueChanged. The authored limits hold: stored limits are not taken,
+  // and a stored value outside the limits is clamped to them and reported as
+  // damage.
   void Load() override;
   // A new game: the base value.
   void Refill() override;

@@ -1,6 +1,9 @@
 #include "app/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <fstream>
 #include <string>
@@ -88,6 +91,15 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingItsNumber) {
       {"{\"t\": 2, \"type\": \"place\", \"position\": [1, 2, 3], \"yaw\": \"east\"}",
        "\"yaw\" must be a number"},
       {"{\"t\": 2, \"type\": \"place\", \"position\": [1, 2, 3], \"roll\": 1}", "unknown member"},
+      // Values that would hang, abort or overflow a run.
+      {"{\"t\": 1e400, \"type\": \"key_down\", \"key\": \"W\"}", "beyond the range of a double"},
+      {"{\"t\": 86401, \"type\": \"key_down\", \"key\": \"W\"}", "\"t\" lies beyond 86400 seconds"},
+      {"{\"t\": 2, \"type\": \"mouse_move\", \"x\": 1e30, \"y\": 4}", "\"x\" must lie within"},
+      {"{\"t\": 2, \"type\": \"touch_down\", \"x\": 1, \"y\": -16385}", "\"y\" must lie within"},
+      {"{\"t\": 2, \"type\": \"key_down\", \"key\": \"W\", \"key\": \"S\"}", "repeats the member \"key\""},
+      {"{\"t\": 2, \"type\": \"key_down\", \"key\": \"" + std::string(5000, 'W') + "\"}",
+       "longer than 4096 characters"},
+      {"{\"t\": 2, \"type\": \"place\", \"position\": [1e300, 2, 3]}", "finite numbers"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -136,6 +148,27 @@ TEST(InputScriptTest, LoadNamesTheFileOfABadLine) {
   EXPECT_NE(error.find("walk.jsonl: line 2:"), std::string::npos) << error;
   EXPECT_FALSE(InputScript::Load(folder.Path() / "missing.jsonl", &error));
   EXPECT_NE(error.find("missing.jsonl"), std::string::npos) << error;
+}
+
+// A script that is not a regular file, or too large, is refused before it is read: a FIFO
+// would hang the run, a device or an endless file would exhaust its memory.
+TEST(InputScriptTest, ScriptsThatAreNotSmallRegularFilesAreRefused) {
+  testsupport::TempFolder folder;
+  const auto fifo = folder.Path() / "fifo.jsonl";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const auto big = folder.Path() / "big.jsonl";
+  std::ofstream(big).close();
+  std::filesystem::resize_file(big, InputScript::kMaxFileBytes + 1);  // sparse
+  struct Case {
+    std::filesystem::path file;
+    const char* says;
+  };
+  for (const Case& c : {Case{folder.Path(), "is a folder"}, Case{fifo, "is not a regular file"},
+                        Case{"/dev/zero", "is not a regular file"}, Case{big, "is larger than"}}) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(c.file, &error)) << c.file;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.file << " -> " << error;
+  }
 }
 
 TEST(InputScriptTest, EventsReachTheInputWhenTheirTimeComes) {

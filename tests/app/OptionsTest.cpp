@@ -75,6 +75,8 @@ TEST(OptionsTest, BadCommandLinesAreErrorsNamingTheOption) {
       {{"--dt", "nan"}, "--dt"},
       {{"--dt", "inf"}, "--dt"},
       {{"--dt", "1/60"}, "--dt"},
+      {{"--dt", "0.00009"}, "--dt needs a number of seconds from 0.0001 to 1"},  // for ever
+      {{"--dt", "1e-300"}, "--dt"},
       {{"--data"}, "--data"},
       {{"--save-dir", ""}, "--save-dir"},
       {{"--script"}, "--script"},

@@ -11,7 +11,7 @@ TEST(LocalizationIDs, EveryKeyHasATextInEveryLanguage) {
   ASSERT_TRUE(table.has_value());
   EXPECT_TRUE(table->Problems().empty());
   const auto& entries = EnumNames(LocalizationIDs{}).Entries();
-  ASSERT_EQ(entries.size(), 343u);
+  ASSERT_EQ(entries.size(), 344u);
   for (const auto& [id, key] : entries) {
     for (const char* language : {"English", "Russian", "Portuguese", "Turkish"}) {
       const std::string* text = table->Find(key, language);
@@ -19,6 +19,7 @@ TEST(LocalizationIDs, EveryKeyHasATextInEveryLanguage) {
     }
   }
   EXPECT_EQ(engine::NameOf(LocalizationIDs::Pause_SaveDone), "Pause_SaveDone");
+  EXPECT_EQ(engine::NameOf(LocalizationIDs::Pause_SaveFailed), "Pause_SaveFailed");
   EXPECT_EQ(engine::ParseEnum<LocalizationIDs>("MiniGame_Lockpicking_Rules"),
             LocalizationIDs::MiniGame_Lockpicking_Rules);
 }

@@ -7,6 +7,7 @@
 
 #include "core/TimeRepresentation.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Storage.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -161,6 +162,26 @@ TEST_F(TimeSystemTest, SavedTimeRoundTripsAndTutorialBlocksTheClock) {
   clock->Resume();  // a window closing during the tutorial lets the clock run
   world.Run().Step(1.01f);
   EXPECT_EQ(log.Count("m"), 1);
+}
+
+// A saved minute count beyond the int range would give a negative day: it is refused as
+// damage, and a clock on the last day of that range saves without overflowing.
+TEST_F(TimeSystemTest, SavedTimesBeyondTheIntRangeAreRefusedAndTheLastDaySaves) {
+  engine::SaveStore& saves = engine::Storage::Current().Saves();
+  for (const char* json : {R"({"Minutes":1e13})", R"({"Minutes":-5})", R"({"Minutes":2147483904})"}) {
+    SCOPED_TRACE(json);
+    ASSERT_TRUE(saves.SaveJson(TimeSystem::TimeDataFilename, json));
+    engine::LogCapture capture;
+    clock->LoadTime();
+    EXPECT_EQ(clock->ActiveDay(), 0);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "\"Time\" is damaged"));
+  }
+  clock->SetTimeData(TimeData{2147483520.0f});  // day 1491308, 02:00
+  ASSERT_EQ(clock->ActiveDay(), 1491308);
+  world.Run().StepFrames(22 * 60 + 59, 1.0f);  // to 23:59 of that day
+  clock->SaveTime();
+  clock->LoadTime();
+  EXPECT_GE(clock->ActiveDay(), 1491308);
 }
 
 TEST(TimeRepresentationText, FormatsAndANonNegativeTooltip) {

@@ -334,7 +334,10 @@ TEST(NavigationSettings, ReadsTheFileAndRefusesBadValues) {
        {R"({"agent": {"radius": -1}})", R"({"agent": {"maxSlope": 95}})",
         R"({"build": {"tileSize": 300}})", R"({"agent": "big"})",
         R"({"areas": [{"name": "Only"}]})", R"({"areas": [{"name": "A"}, {"name": "A"}]})",
-        R"({"areas": [{"name": "A"}, {"name": "B", "cost": 0.5}]})"}) {
+        R"({"areas": [{"name": "A"}, {"name": "B", "cost": 0.5}]})",
+        // Cell counts beyond an int (the build would overflow), numbers beyond a double.
+        R"({"agent": {"radius": 1e30}})", R"({"agent": {"radius": 1e400}})",
+        R"({"agent": {"radius": 0.3}, "agent": {"radius": 0.4}})"}) {
     EXPECT_THROW(NavigationSettings::Parse(bad), std::invalid_argument) << bad;
   }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/storage/SaveJournal.h"
 #include "engine/storage/SaveStore.h"
 #include "tests/support/DataSettings.h"
 #include "tests/support/SampleRecords.h"
@@ -53,6 +56,22 @@ struct Big {
   }
 };
 
+// A record with a declared range, as the game's records declare what they can hold.
+struct Ranged {
+  int Level = 5;
+  std::string Name = "default";
+  std::vector<int> List;
+  PlayerTransfrom Where;
+  bool operator==(const Ranged&) const = default;
+  template <class V>
+  static void Fields(V& v) {
+    v("Level", &Ranged::Level, engine::record::Range{1, 10});
+    v("Name", &Ranged::Name);
+    v("List", &Ranged::List);
+    v("Where", &Ranged::Where);
+  }
+};
+
 testsupport::Bytes Filled(uint8_t value) {
   return testsupport::Bytes(32, value);
 }
@@ -73,7 +92,7 @@ class SaveStoreTest : public testing::Test {
 TEST_F(SaveStoreTest, RecordFileIsNamedByTheKeyAndHoldsTheLayeredText) {
   SaveStore store(Options());
   ASSERT_TRUE(store.Save("PlayerLocaltionData", Location("SCENE_05", 1.5f)));
-  EXPECT_EQ(FileNames(Folder()), std::vector<std::string>{"PlayerLocaltionData"});
+  EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{".save-journal", "PlayerLocaltionData"}));
   const std::string file = ReadFile(Folder() / "PlayerLocaltionData");
   // Read back by independent code with the game's password.
   EXPECT_EQ(testsupport::OracleReadSaveFile(file, "q*u!dr~en&"), kLocationJson);
@@ -157,6 +176,8 @@ TEST_F(SaveStoreTest, BadKeysAreRefusedAndTouchNoFile) {
       "/abs",
       (tmp_ / "outside").string(),
       std::string("Kept\0x", 6),
+      ".save-journal",
+      ".tmp-0123456789abcdef",
   };
   for (const std::string& key : keys) {
     LogCapture log;
@@ -213,30 +234,180 @@ TEST_F(SaveStoreTest, DamagedRecordsLoadAsDefaultAndAreKeptAsideOnce) {
   }
 }
 
-TEST_F(SaveStoreTest, CrashBetweenTempWriteAndRenameLeavesTheOldRecord) {
+// A save stopped at any of its file steps (each temporary file written, the journal's commit,
+// each rename, each flush, the folder's flush, the journal emptied): the folder opened again
+// holds every record of the old save or every record of the new one, and nothing else.
+TEST_F(SaveStoreTest, KillAtEveryStepOfASaveLeavesAllOrNothing) {
   testing::FLAGS_gtest_death_test_style = "fast";
   SaveStoreOptions options = Options();
-  options.helperThreads = 0;  // no threads in this process when the death test forks
-  {
+  const std::vector<std::string> keys = {"A", "B", "C", "D"};
+  // The old save has A, B and C; the new one writes all four.
+  auto writeOld = [&] {
+    std::filesystem::remove_all(Folder());
+    options.helperThreads = 0;  // no threads in this process when the death test forks
     SaveStore store(options);
-    store.Save("PlayerLocaltionData", Location("old", 1.0f));
-  }
-  for (auto stage : {engine::AtomicFile::Stage::TempFlushed, engine::AtomicFile::Stage::Replaced}) {
+    store.BeginBatch();
+    for (int i = 0; i < 3; ++i) store.Save(keys[i], Location("old", float(i)));
+    ASSERT_TRUE(store.CommitBatch());
+  };
+  const int steps = 3 * static_cast<int>(keys.size()) + 3;
+  for (int kill = 1; kill <= steps; ++kill) {
+    SCOPED_TRACE("killed at step " + std::to_string(kill));
+    writeOld();
     SaveStoreOptions dying = options;
-    dying.observer = [stage](engine::AtomicFile::Stage s, const std::filesystem::path&) {
-      if (s == stage) ::_exit(0);
+    dying.helperThreads = 2;
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    dying.observer = [kill, seen](engine::AtomicFile::Stage, const std::filesystem::path&) {
+      if (++*seen == kill) ::_exit(0);
     };
     EXPECT_EXIT(
         {
           SaveStore store(dying);
-          store.Save("PlayerLocaltionData", Location("new", 2.0f));
+          store.BeginBatch();
+          for (size_t i = 0; i < keys.size(); ++i) store.Save(keys[i], Location("new", float(i)));
+          store.CommitBatch();
         },
         testing::ExitedWithCode(0), "");
+
+    const bool committed = kill > static_cast<int>(keys.size());
+    LogCapture log;
     SaveStore store(options);
-    EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"),
-              stage == engine::AtomicFile::Stage::TempFlushed ? Location("old", 1.0f)
-                                                              : Location("new", 2.0f));
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (!committed && i == 3) {
+        EXPECT_FALSE(store.Exists(keys[i]));
+        continue;
+      }
+      EXPECT_EQ(store.Load<PlayerLocationData>(keys[i]), Location(committed ? "new" : "old", float(i)))
+          << keys[i];
+    }
+    std::vector<std::string> names = {".save-journal", "A", "B", "C", "D"};
+    if (!committed) names.pop_back();
+    EXPECT_EQ(FileNames(Folder()), names) << "left-over temporary files";
+    EXPECT_TRUE(engine::SaveJournal::IsEmpty(ReadFile(Folder() / ".save-journal")));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
   }
+}
+
+TEST_F(SaveStoreTest, StartRemovesTemporaryFilesAndDropsAJournalThatWasNotComplete) {
+  {
+    SaveStore store(Options());
+    store.Save("A", 1);
+  }
+  WriteFile(Folder() / ".tmp-00000000deadbeef", "half a record");
+  std::string journal = engine::SaveJournal::Encode({{"A", ReadFile(Folder() / "A")}});
+  journal.pop_back();
+  WriteFile(Folder() / ".save-journal", journal);
+  LogCapture log;
+  SaveStore store(Options());
+  EXPECT_EQ(store.Load("A", 0), 1);
+  EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{".save-journal", "A"}));
+  EXPECT_TRUE(engine::SaveJournal::IsEmpty(ReadFile(Folder() / ".save-journal")));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "removed 1 temporary file"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "stopped before it was complete"));
+}
+
+// Damage inside a record that parses: the root, a member of the wrong kind or out of its
+// range. Each is kept aside and logged; a damaged member keeps its default and the rest loads.
+TEST_F(SaveStoreTest, DamageInsideARecordIsKeptAsideAndTheRestLoads) {
+  Ranged full;
+  full.Level = 7;
+  full.Name = "kept";
+  full.List = {1, 2};
+  full.Where.Health = 0.5f;
+  Ranged fallback;
+  fallback.Name = "fallback";
+  Ranged levelDefault = full;
+  levelDefault.Level = 5;
+  Ranged listDefault = full;
+  listDefault.List = {1, 0};
+  Ranged healthDefault = full;
+  healthDefault.Where.Health = 1.0f;
+  const std::string rest = R"("Name":"kept","List":[1,2],"Where":{"Health":0.5})";
+  struct Case {
+    const char* name;
+    std::string json;
+    Ranged expected;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"null root", "null", fallback, "it is null"},
+      {"empty object", "{}", fallback, "none of the record's members"},
+      {"only unknown members", R"({"Other":1})", fallback, "none of the record's members"},
+      {"an array for the record", "[7]", fallback, "another kind"},
+      {"a member of the wrong kind", R"({"Level":"seven",)" + rest + "}", levelDefault,
+       "Level is string, not an integer"},
+      {"a member out of its range", R"({"Level":11,)" + rest + "}", levelDefault,
+       "Level is 11, outside 1 to 10"},
+      {"a member beyond the integers", R"({"Level":1e30,)" + rest + "}", levelDefault, "Level is"},
+      {"a member that is null", R"({"Level":null,)" + rest + "}", levelDefault, nullptr},
+      {"an element of the wrong kind", R"({"Level":7,"Name":"kept","List":[1,true],"Where":{"Health":0.5}})",
+       listDefault, "List[1] is boolean"},
+      {"a nested member beyond a float", R"({"Level":7,"Name":"kept","List":[1,2],"Where":{"Health":1e39}})",
+       healthDefault, "Where.Health is the number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Folder());
+    SaveStore store(Options());
+    const std::string file = testsupport::OracleSaveFile(c.json, "q*u!dr~en&", Filled(1), Filled(2));
+    WriteFile(Folder() / "Ranged", file);
+    LogCapture log;
+    EXPECT_EQ(store.Load("Ranged", fallback), c.expected);
+    if (c.logged == nullptr) {
+      EXPECT_FALSE(log.Contains(LogLevel::Error, "damaged"));
+      EXPECT_FALSE(std::filesystem::exists(Folder() / "Ranged.damaged"));
+      continue;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Ranged\" is damaged")) << c.json;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.json;
+    EXPECT_EQ(ReadFile(Folder() / "Ranged.damaged"), file);
+  }
+}
+
+TEST_F(SaveStoreTest, AnOwnerReportsDamageItFindsAndTheFileIsKeptAside) {
+  SaveStore store(Options());
+  store.Save("Count", 5);
+  const std::string file = ReadFile(Folder() / "Count");
+  LogCapture log;
+  store.ReportDamaged("Count", "5 is more than the game holds");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Count\" is damaged (5 is more than the game holds)"));
+  EXPECT_EQ(ReadFile(Folder() / "Count.damaged"), file);
+}
+
+TEST_F(SaveStoreTest, AChangedPasswordIsToldOncePlainly) {
+  SaveStoreOptions options = Options();
+  options.password = "an earlier password";
+  {
+    SaveStore store(options);
+    store.Save("A", 1);
+    store.Save("B", 2);
+  }
+  SaveStore store(Options());
+  LogCapture log;
+  EXPECT_EQ(store.Load("A", 0), 0);
+  EXPECT_EQ(store.Load("B", 0), 0);
+  EXPECT_TRUE(store.PasswordMismatch());
+  EXPECT_EQ(log.Count(LogLevel::Error, "cannot be decrypted with this build's save password"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "is damaged"), 2);
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "an earlier password"));
+}
+
+// A FIFO is never waited on, a link never followed, and neither is written through.
+TEST_F(SaveStoreTest, RecordNamesThatAreNotRegularFilesAreNotOpened) {
+  SaveStore store(Options());
+  WriteFile(tmp_ / "outside", testsupport::OracleSaveFile("5", "q*u!dr~en&", Filled(1), Filled(2)));
+  ASSERT_EQ(::mkfifo((Folder() / "Fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink(tmp_ / "outside", Folder() / "Link");
+  for (const char* key : {"Fifo", "Link"}) {
+    SCOPED_TRACE(key);
+    LogCapture log;
+    EXPECT_EQ(store.Load(key, 7), 7);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read"));
+  }
+  EXPECT_FALSE(store.Save("Fifo", 1));  // a FIFO's name is not a record's
+  EXPECT_TRUE(store.Save("Link", 2));   // the link itself is replaced
+  EXPECT_EQ(store.Load("Link", 0), 2);
+  EXPECT_EQ(testsupport::OracleReadSaveFile(ReadFile(tmp_ / "outside"), "q*u!dr~en&"), "5");
 }
 
 TEST_F(SaveStoreTest, FolderIsMadeWhenMissing) {
@@ -308,50 +479,61 @@ TEST_F(SaveStoreTest, BatchedSavesWaitForTheCommitAndReadsSeeThem) {
   EXPECT_EQ(other.Load("TutorialData", 0), 2);
   EXPECT_EQ(other.Load("Time", 0), 11);
   EXPECT_EQ(other.Load("Settings", 0), 3);
-  EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{"Settings", "Time", "TutorialData"}));
+  EXPECT_EQ(FileNames(Folder()),
+            (std::vector<std::string>{".save-journal", "Settings", "Time", "TutorialData"}));
 }
 
-TEST_F(SaveStoreTest, BatchFlushesEveryTempFileBeforeRenamingAny) {
+TEST_F(SaveStoreTest, BatchCommitsItsJournalBeforeRenamingAnyAndFlushesAfterwards) {
+  using Stage = engine::AtomicFile::Stage;
   std::mutex mutex;
-  std::vector<engine::AtomicFile::Stage> stages;
+  std::vector<Stage> stages;
   SaveStoreOptions options = Options();
   options.helperThreads = 3;
-  options.observer = [&](engine::AtomicFile::Stage stage, const std::filesystem::path&) {
+  options.observer = [&](Stage stage, const std::filesystem::path&) {
     std::lock_guard lock(mutex);
     stages.push_back(stage);
   };
-  SaveStore store(options);
-  store.BeginBatch();
-  for (int i = 0; i < 40; ++i) store.Save("Record" + std::to_string(i), Location("s", float(i)));
-  EXPECT_TRUE(store.CommitBatch());
-  ASSERT_EQ(stages.size(), 80u);
-  for (size_t i = 0; i < 80; ++i) {
-    EXPECT_EQ(stages[i], i < 40 ? engine::AtomicFile::Stage::TempFlushed
-                                : engine::AtomicFile::Stage::Replaced);
+  {
+    SaveStore store(options);
+    store.BeginBatch();
+    for (int i = 0; i < 40; ++i) store.Save("Record" + std::to_string(i), Location("s", float(i)));
+    EXPECT_TRUE(store.CommitBatch());
+    for (int i = 0; i < 40; ++i) {
+      EXPECT_EQ(store.Load<PlayerLocationData>("Record" + std::to_string(i)),
+                Location("s", float(i)));
+    }
+  }  // the end of the store waits for the flushes
+  ASSERT_EQ(stages.size(), 123u);
+  for (size_t i = 0; i < stages.size(); ++i) {
+    const Stage expected = i < 40    ? Stage::TempWritten
+                           : i == 40 ? Stage::JournalCommitted
+                           : i < 81  ? Stage::Replaced
+                           : i < 121 ? Stage::Flushed
+                           : i == 121 ? Stage::FolderFlushed
+                                      : Stage::JournalCleared;
+    EXPECT_EQ(stages[i], expected) << i;
   }
-  for (int i = 0; i < 40; ++i) {
-    EXPECT_EQ(store.Load<PlayerLocationData>("Record" + std::to_string(i)),
-              Location("s", float(i)));
-  }
-  EXPECT_EQ(FileNames(Folder()).size(), 40u);  // no temporary file left
+  EXPECT_EQ(FileNames(Folder()).size(), 41u);  // the records and the journal, no temporary file
 }
 
-TEST_F(SaveStoreTest, FailedRecordInABatchIsLoggedAndTheOthersCommit) {
+TEST_F(SaveStoreTest, AFailedRecordFailsTheWholeBatchAndEveryPreviousRecordStays) {
   SaveStore store(Options());
+  store.Save("First", 1);
   store.Save("Blocked", 1);
   std::filesystem::remove(Folder() / "Blocked");
-  std::filesystem::create_directory(Folder() / "Blocked");  // a rename over it fails
+  std::filesystem::create_directory(Folder() / "Blocked");  // no record can take its place
   WriteFile(Folder() / "Blocked" / "x", "x");
+  const auto before = FileNames(Folder());
   store.BeginBatch();
-  store.Save("First", 1);
+  store.Save("First", 2);
   store.Save("Blocked", 2);
   store.Save("Last", 3);
   LogCapture log;
   EXPECT_FALSE(store.CommitBatch());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Blocked\" was not written"));
   EXPECT_EQ(store.Load("First", 0), 1);
-  EXPECT_EQ(store.Load("Last", 0), 3);
-  EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{"Blocked", "First", "Last"}));
+  EXPECT_FALSE(store.Exists("Last"));
+  EXPECT_EQ(FileNames(Folder()), before);
 }
 
 TEST_F(SaveStoreTest, DeleteInsideABatchDropsThePendingRecord) {
@@ -367,7 +549,7 @@ TEST_F(SaveStoreTest, DeleteInsideABatchDropsThePendingRecord) {
   EXPECT_FALSE(store.Exists("New"));
   EXPECT_EQ(store.Load("Other", 0), 4);
   EXPECT_TRUE(store.CommitBatch());
-  EXPECT_EQ(FileNames(Folder()), std::vector<std::string>{"Other"});
+  EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{".save-journal", "Other"}));
 }
 
 TEST_F(SaveStoreTest, ClosingTheStoreCommitsAnOpenBatch) {

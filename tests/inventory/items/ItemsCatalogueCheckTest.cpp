@@ -86,6 +86,11 @@ TEST(ItemsCatalogueCheck, EachFaultIsReported) {
       {"zero count", [](SoundData& d) { d.preset.AddedItems[1] = Slot(&d.wood, 0, 100); },
        "has the count 0"},
       {"no item", [](SoundData& d) { d.preset.AddedItems[1] = Slot(); }, "holds no item"},
+      // Authored numbers out of what the game can hold.
+      {"negative weight", [](SoundData& d) { d.wood.Weight = -0.5f; }, "weighs -0.5"},
+      {"absurd weight", [](SoundData& d) { d.axe.Weight = 1e9f; }, "a weight lies within 0 to"},
+      {"absurd count", [](SoundData& d) { d.preset.AddedItems[1] = Slot(&d.wood, 2000000000, 100); },
+       "has the count 2000000000, more than"},
   };
   for (const Case& c : cases) {
     SoundData d;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <limits>
 #include <ostream>
 #include <string>
@@ -94,33 +96,38 @@ struct WideNeedData {
   }
 };
 
-struct BadRecord {
+struct StoredNeed {
   WideNeedData stored;
-  float current, min, max;
+  float current;  // the loaded value; the limits are always the authored 0 to 1
+  bool damaged;   // kept aside as damage
 };
-void PrintTo(const BadRecord& c, std::ostream* os) {
+void PrintTo(const StoredNeed& c, std::ostream* os) {
   *os << "{" << c.stored.CurrentValue << ", " << c.stored.MinValue << ", " << c.stored.MaxValue << "}";
 }
 
-class NeedLoadRefusal : public NeedTest, public ::testing::WithParamInterface<BadRecord> {};
+class NeedLoadLimits : public NeedTest, public ::testing::WithParamInterface<StoredNeed> {};
 
-TEST_P(NeedLoadRefusal, KeepsLimitsSoundAndValuesNumbers) {
+// The authored limits hold whatever the record says (a stored maximum of 3.4e38 would make
+// every value read as 0 %); the stored value is clamped to them.
+TEST_P(NeedLoadLimits, AuthoredLimitsHoldAndTheValueIsClampedToThem) {
   world.Saves().Save("Need_Hunger", GetParam().stored);
   engine::LogCapture log;
   need->Load();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "saved need Hunger"));
   EXPECT_FLOAT_EQ(need->CurrentValue(), GetParam().current);
-  EXPECT_FLOAT_EQ(need->MinValue(), GetParam().min);
-  EXPECT_FLOAT_EQ(need->MaxValue(), GetParam().max);
+  EXPECT_FLOAT_EQ(need->MinValue(), 0.0f);
+  EXPECT_FLOAT_EQ(need->MaxValue(), 1.0f);
   EXPECT_TRUE(need->IsValueLoaded());
+  EXPECT_EQ(log.Contains(engine::LogLevel::Error, "\"Need_Hunger\" is damaged"), GetParam().damaged);
+  EXPECT_EQ(std::filesystem::exists(world.Saves().PathOf("Need_Hunger.damaged")), GetParam().damaged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, NeedLoadRefusal,
-                         ::testing::Values(BadRecord{{0.5, 0.8, 0.2}, 1.0f, 0.0f, 1.0f},   // inverted
-                                           BadRecord{{0.5, 0.0, 0.0}, 1.0f, 0.0f, 1.0f},   // maximum 0
-                                           BadRecord{{0.5, 0.0, 1e39}, 1.0f, 0.0f, 1.0f},  // no maximum
-                                           BadRecord{{0.5, -1e39, 1.0}, 1.0f, 0.0f, 1.0f},
-                                           BadRecord{{1e39, 0.0, 2.0}, 1.0f, 0.0f, 2.0f}  // no value
+INSTANTIATE_TEST_SUITE_P(Records, NeedLoadLimits,
+                         ::testing::Values(StoredNeed{{0.5, 0.8, 0.2}, 0.5f, false},     // inverted
+                                           StoredNeed{{0.5, 0.0, 3.4e38}, 0.5f, false},  // huge maximum
+                                           StoredNeed{{0.5, -1e39, 1.0}, 0.5f, true},    // no minimum
+                                           StoredNeed{{1e39, 0.0, 2.0}, 1.0f, true},     // no value: base
+                                           StoredNeed{{7.0, 0.0, 1.0}, 1.0f, true},      // above
+                                           StoredNeed{{-3.0, 0.0, 1.0}, 0.0f, true}      // below
                                            ));
 
 TEST_F(NeedTest, AuthoredLimitsTheGameDividesByAreRefused) {

@@ -1,0 +1,157 @@
+#include "engine/storage/SaveJournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kMagic = "FBSJ";
+constexpr uint32_t kVersion = 1;
+
+void PutU32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+bool GetU32(std::string_view bytes, size_t& at, uint32_t& v) {
+  if (at > bytes.size() || bytes.size() - at < 4) return false;
+  v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+  at += 4;
+  return true;
+}
+
+bool Fail(std::string* error, const std::string& what) {
+  if (error) *error = what + ": " + std::strerror(errno);
+  return false;
+}
+
+int OpenJournal(const std::filesystem::path& file, bool* madeFile, std::string* error) {
+  *madeFile = false;
+  int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    *madeFile = fd >= 0;
+  }
+  if (fd < 0) {
+    Fail(error, "cannot open the save journal " + file.string());
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (error) *error = "the save journal " + file.string() + " is not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+uint32_t SaveJournal::Crc32(std::string_view bytes) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  uint32_t crc = 0xffffffffu;
+  for (char ch : bytes) crc = table[(crc ^ static_cast<uint8_t>(ch)) & 0xff] ^ (crc >> 8);
+  return crc ^ 0xffffffffu;
+}
+
+std::string SaveJournal::Encode(const std::vector<Entry>& entries) {
+  std::string out(kMagic);
+  PutU32(out, kVersion);
+  PutU32(out, 0);  // the length, filled in below
+  PutU32(out, static_cast<uint32_t>(entries.size()));
+  for (const Entry& e : entries) {
+    PutU32(out, static_cast<uint32_t>(e.key.size()));
+    PutU32(out, static_cast<uint32_t>(e.text.size()));
+    out += e.key;
+    out += e.text;
+  }
+  std::string length;
+  PutU32(length, static_cast<uint32_t>(out.size()));
+  out.replace(kMagic.size() + 4, 4, length);
+  PutU32(out, Crc32(out));
+  return out;
+}
+
+bool SaveJournal::IsEmpty(std::string_view bytes) {
+  return bytes.size() < 4 || bytes.substr(0, 4) == std::string_view("\0\0\0\0", 4);
+}
+
+std::optional<std::vector<SaveJournal::Entry>> SaveJournal::Decode(std::string_view bytes) {
+  if (bytes.size() < kMagic.size() + 16 || bytes.substr(0, kMagic.size()) != kMagic) {
+    return std::nullopt;
+  }
+  size_t at = kMagic.size();
+  uint32_t version = 0;
+  uint32_t length = 0;
+  uint32_t count = 0;
+  if (!GetU32(bytes, at, version) || version != kVersion || !GetU32(bytes, at, length) ||
+      length < at + 4 || length > bytes.size() - 4) {
+    return std::nullopt;
+  }
+  const size_t end = length;
+  size_t crcAt = end;
+  uint32_t crc = 0;
+  if (!GetU32(bytes, crcAt, crc) || crc != Crc32(bytes.substr(0, end))) return std::nullopt;
+  if (!GetU32(bytes, at, count)) return std::nullopt;
+  std::vector<Entry> entries;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t keyLength = 0;
+    uint32_t textLength = 0;
+    if (!GetU32(bytes, at, keyLength) || !GetU32(bytes, at, textLength)) return std::nullopt;
+    if (at > end || end - at < static_cast<size_t>(keyLength) + textLength) return std::nullopt;
+    Entry e;
+    e.key.assign(bytes.substr(at, keyLength));
+    e.text.assign(bytes.substr(at + keyLength, textLength));
+    at += static_cast<size_t>(keyLength) + textLength;
+    entries.push_back(std::move(e));
+  }
+  if (at != end) return std::nullopt;
+  return entries;
+}
+
+bool SaveJournal::Write(const std::filesystem::path& file, std::string_view bytes, bool* madeFile,
+                        std::string* error) {
+  const int fd = OpenJournal(file, madeFile, error);
+  if (fd < 0) return false;
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = Fail(error, "cannot write the save journal " + file.string());
+    else done += static_cast<size_t>(n);
+  }
+  if (ok && ::fdatasync(fd) != 0) ok = Fail(error, "cannot flush the save journal " + file.string());
+  ::close(fd);
+  return ok;
+}
+
+bool SaveJournal::Clear(const std::filesystem::path& file, std::string* error) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    return Fail(error, "cannot open the save journal " + file.string());
+  }
+  static constexpr char kZero[4] = {0, 0, 0, 0};
+  bool ok = ::pwrite(fd, kZero, sizeof kZero, 0) == static_cast<ssize_t>(sizeof kZero) &&
+            ::fdatasync(fd) == 0;
+  if (!ok) Fail(error, "cannot empty the save journal " + file.string());
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace engine
