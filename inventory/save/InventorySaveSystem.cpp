@@ -72,8 +72,8 @@ int InventorySaveSystem::LoadActiveSlotNumber() const {
     Saves().ReportDamaged(ActiveSlotNumberFilename,
                           "the held item's hotbar position " + std::to_string(number) +
                               " is outside -1 to " + std::to_string(hotbarPositions_ - 1) +
-                              "; it is read as 0");
-    return 0;
+                              "; nothing is taken into the hands");
+    return number < -1 ? -1 : number;  // the inventory takes nothing from outside its hotbar
   }
   return number;
 }

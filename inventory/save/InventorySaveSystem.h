@@ -51,7 +51,8 @@ class InventorySaveSystem {
   std::vector<ClothSlot> LoadBodyCloth() const { return LoadClothes(ClothesBodySaveFilename); }
   std::vector<ClothSlot> LoadLegsCloth() const { return LoadClothes(ClothesLegsSaveFilename); }
   std::vector<ClothSlot> LoadFeetCloth() const { return LoadClothes(ClothesFeetSaveFilename); }
-  // 0 when the record is missing or damaged.
+  // 0 when the record is missing; a number outside -1 and the hotbar's
+  // positions is reported as damage (and takes nothing into the hands).
   int LoadActiveSlotNumber() const;
 
  private:

@@ -247,6 +247,7 @@ TEST_F(HostileInputTest, ASaveThatCannotBeWrittenIsToldExitsWithOneAndKeepsTheOl
   std::filesystem::create_directory(save / "HotbarSlots");
   app::Options o = RunOptions(FROSTBOUND_DATA_DIR, save);
   o.saveOnExit = true;
+  o.frames = 30;  // past the start of the game, when the notices listen to saves
   const GameRun run = RunGame(o);
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("--save-on-exit: the game was not saved"), std::string::npos) << run.err;
@@ -279,9 +280,11 @@ TEST_F(HostileInputTest, AFifoInTheSaveFolderIsNeverWaitedOn) {
   ASSERT_EQ(::mkfifo((save / "frostbound.log").c_str(), 0644), 0);
   std::filesystem::remove(save / "Time");
   ASSERT_EQ(::mkfifo((save / "Time").c_str(), 0644), 0);
+  testing::internal::CaptureStderr();  // the log's own complaint goes to the process's stderr
   const GameRun run = RunGame(RunOptions(FROSTBOUND_DATA_DIR, save));
+  const std::string printed = testing::internal::GetCapturedStderr();
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.err.find("frostbound.log cannot be written"), std::string::npos) << run.err;
+  EXPECT_NE(printed.find("frostbound.log cannot be written"), std::string::npos) << printed;
 }
 
 // One data file damaged: the run stops with the file named and its exit status, before it
@@ -306,7 +309,7 @@ TEST_F(HostileInputTest, DamagedDataFilesStopTheRunNamingTheFile) {
        "templates/systems/TimeSystem.json holds a number beyond the range of a double (line"},
       {"a template field of the wrong kind",
        [&](const auto& d) { replaceIn(d / "templates/systems/TimeSystem.json", "480", "\"eight\""); }, 1,
-       "the template 'Time System' cannot be built"},
+       "the template 'TimeSystem' cannot be built"},
       {"a repeated member in the menu scene",
        [&](const auto& d) { WriteText(d / "scenes/Main Menu.json", R"({"objects": [], "objects": []})"); }, 2,
        "scenes/Main Menu.json repeats the member \"objects\""},
