@@ -343,6 +343,13 @@ TEST_F(HostileInputTest, DamagedDataFilesStopTheRunNamingTheFile) {
          WriteText(d / "navigation/settings.json", R"({"agent": {"radius": 1e30}})");
        },
        2, "navigation"},
+      {"a data file that is a link out of the folder",
+       [&](const auto& d) {
+         WriteText(d.parent_path() / "elsewhere.json", "{}");
+         std::filesystem::remove(d / "remote-config.json");
+         std::filesystem::create_symlink(d.parent_path() / "elsewhere.json", d / "remote-config.json");
+       },
+       2, "remote-config.json is a symbolic link, which is not followed"},
       {"a data file that is a FIFO",
        [&](const auto& d) {
          std::filesystem::remove(d / "remote-config.json");
@@ -358,6 +365,23 @@ TEST_F(HostileInputTest, DamagedDataFilesStopTheRunNamingTheFile) {
     EXPECT_EQ(run.code, c.code) << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
   }
+}
+
+// A run by game minutes in a game without a clock would never end: it fails with the reason.
+TEST_F(HostileInputTest, ARunByMinutesWithoutAClockFailsInsteadOfRunningForEver) {
+  const std::filesystem::path data = CopyOfData();
+  std::string boot = ReadText(data / "scenes/Boot.json");
+  const std::string clock = "\"_timeSystem\": \"TimeSystem\",";
+  ASSERT_NE(boot.find(clock), std::string::npos);
+  boot.erase(boot.find(clock), clock.size());
+  WriteText(data / "scenes/Boot.json", boot);
+  app::Options o = RunOptions(data, tmp_.Path() / "run");
+  o.frames.reset();
+  o.minutes = 5;
+  o.newGame = true;
+  const GameRun run = RunGame(o);
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_NE(run.err.find("the game has no clock"), std::string::npos) << run.err;
 }
 
 }  // namespace
