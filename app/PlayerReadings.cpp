@@ -9,7 +9,13 @@
 #include "inventory/slots/Slot.h"
 #include "inventory/weight/WeightHandler.h"
 #include "player/PlayerManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/hands/PlayerHandsView.h"
 #include "player/health/HealthController.h"
+#include "player/interaction/InteractionHandler.h"
+#include "player/interaction/InteractionView.h"
+#include "player/vision/Vision.h"
 #include "player/needs/NeedController.h"
 
 namespace app {
@@ -77,6 +83,46 @@ std::optional<std::string> ReadHeld(const PlayerManager& player) {
   const Slot* held = inventory ? inventory->ActiveSlot() : nullptr;
   if (held == nullptr || held->IsEmpty()) return std::nullopt;
   return held->GetItem()->Name();
+}
+
+namespace {
+
+std::string PathOf(const engine::SceneObject& object) {
+  std::string path = object.Name();
+  for (const engine::Transform* t = object.transform().Parent(); t != nullptr; t = t->Parent()) {
+    path = t->sceneObject().Name() + "/" + path;
+  }
+  return path;
+}
+
+}  // namespace
+
+std::optional<LookReading> ReadLookingAt(const PlayerManager& player) {
+  const Vision* vision = player.GetVision();
+  if (vision == nullptr) return std::nullopt;
+  constexpr VisionTypes kOrder[] = {
+      VisionTypes::Pickup,   VisionTypes::Breakable, VisionTypes::Fight,     VisionTypes::Container,
+      VisionTypes::Shelter,  VisionTypes::Bonfire,   VisionTypes::Workbench, VisionTypes::Note,
+      VisionTypes::MiniGame, VisionTypes::Press,     VisionTypes::Aim,       VisionTypes::Outline,
+  };
+  for (VisionTypes kind : kOrder) {
+    const engine::SceneObject* target = vision->Target(kind);
+    if (target == nullptr) continue;
+    LookReading reading{PathOf(*target), std::string(engine::NameOf(kind)), ""};
+    const InteractionHandler* interaction = player.GetInteraction();
+    if (const InteractionView* view = interaction ? interaction->View() : nullptr) {
+      reading.action = view->Caption();
+    }
+    return reading;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadHands(const PlayerManager& player) {
+  const PlayerHandsView* hands = player.GetHandsView();
+  const engine::SceneObject* model = hands ? hands->CurrentObjectInHands() : nullptr;
+  if (model == nullptr || !model->ActiveSelf()) return std::nullopt;
+  return model->Name();
 }
 
 }  // namespace app

@@ -45,4 +45,21 @@ std::vector<std::optional<SlotReading>> ReadHotbar(const PlayerManager& player);
 // The held item's asset name.
 std::optional<std::string> ReadHeld(const PlayerManager& player);
 
+// What the player faces: the object (its path of names from the scene's
+// root, joined by "/"), the look ray's kind that holds it and the action
+// button's caption.
+struct LookReading {
+  std::string object;
+  std::string kind;
+  std::string action;
+
+  bool operator==(const LookReading&) const = default;
+};
+// The first of the look ray's targets, pick-ups and breakables first, then
+// what the action button acts on, aim and outline last; none when no kind
+// holds one.
+std::optional<LookReading> ReadLookingAt(const PlayerManager& player);
+// The name of the model the hands show (none while they show nothing).
+std::optional<std::string> ReadHands(const PlayerManager& player);
+
 }  // namespace app

@@ -57,6 +57,8 @@ GameState CaptureState() {
     s.inventory = ReadInventory(*player);
     s.hotbar = ReadHotbar(*player);
     s.held = ReadHeld(*player);
+    s.hands = ReadHands(*player);
+    s.lookingAt = ReadLookingAt(*player);
     if (const SleepHandler* sleep = player->Sleep()) s.asleep = sleep->IsSleeping();
   }
   return s;
@@ -112,6 +114,14 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   for (const auto& slot : s.hotbar) hotbar.push_back(slot ? Slot(*slot) : nlohmann::ordered_json(nullptr));
   j["hotbar"] = std::move(hotbar);
   j["held"] = s.held ? nlohmann::ordered_json(*s.held) : nlohmann::ordered_json(nullptr);
+  j["hands"] = s.hands ? nlohmann::ordered_json(*s.hands) : nlohmann::ordered_json(nullptr);
+  if (s.lookingAt) {
+    j["looking_at"] = {{"object", s.lookingAt->object},
+                       {"kind", s.lookingAt->kind},
+                       {"action", s.lookingAt->action}};
+  } else {
+    j["looking_at"] = nullptr;
+  }
   j["alive"] = s.alive;
   auto optional = [](const auto& v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr); };
   j["ads"] = {{"shown_rewarded", optional(s.shownRewarded)},

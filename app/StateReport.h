@@ -28,6 +28,8 @@ struct GameState {
   std::vector<SlotReading> inventory;
   std::vector<std::optional<SlotReading>> hotbar;
   std::optional<std::string> held;
+  std::optional<std::string> hands;
+  std::optional<LookReading> lookingAt;
   bool alive = false;
   // Ads started since the run began (null without the ads system).
   std::optional<int> shownRewarded;
@@ -54,7 +56,8 @@ double RoundSignificant(double value, int digits = 6);
 
 // The state file's object: "scene", "day", "hour", "minute", "needs"
 // ({"Temperature", "Energy", "Thirst", "Hunger"}), "health", "position",
-// "coins", "inventory", "hotbar", "held", "alive", "ads" ({"shown_rewarded",
+// "coins", "inventory", "hotbar", "held", "hands", "looking_at" ({"object",
+// "kind", "action"}), "alive", "ads" ({"shown_rewarded",
 // "shown_interstitial"}), "internet" ({"connected", "blocking"}),
 // "outside_temperature" (degrees), "asleep", "light", "snow", in this order.
 // Unknown values are null.

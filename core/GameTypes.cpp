@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "core/TimeRepresentation.h"
 #include "core/TimeSystem.h"
+#include "core/common/StatePose.h"
 #include "core/daynight/DayNightSystem.h"
 #include "core/daynight/SnowFXHandler.h"
 #include "core/sleep/SleepHandler.h"
@@ -29,6 +30,7 @@
 #include "core/ui/TimeSkipUI.h"
 #include "core/ui/Window.h"
 #include "inventory/craft/CraftWindow.h"
+#include "inventory/craft/Workbench.h"
 #include "inventory/ui/InventoryView.h"
 #include "player/controls/ControlSettings.h"
 #include "player/controls/ControllerSettingsUI.h"
@@ -36,7 +38,19 @@
 #include "player/controls/FixedJoystick.h"
 #include "player/controls/FixedTouchField.h"
 #include "player/controls/MobileController.h"
+#include "player/bonfire/Bonfire.h"
+#include "player/bonfire/BonfireHealth.h"
+#include "player/bonfire/BonfireWarmZone.h"
 #include "player/hands/PlayerHandsView.h"
+#include "player/hands/Torch.h"
+#include "player/hands/TorchView.h"
+#include "player/interaction/InteractiveDoor.h"
+#include "player/interaction/Note.h"
+#include "player/interaction/NoteWindow.h"
+#include "player/sensor/CollisionHandler.h"
+#include "player/vision/Outline.h"
+#include "player/vision/OutlineCollectableHandler.h"
+#include "player/vision/PickupView.h"
 #include "player/interaction/InteractionHandler.h"
 #include "player/interaction/InteractionView.h"
 #include "player/look/CameraControlSettings.h"
@@ -52,7 +66,11 @@
 #include "world/breaking/BreakableView.h"
 #include "world/building/BuildingControlView.h"
 #include "world/building/BuildingHandler.h"
+#include "world/building/BuildableObject.h"
 #include "world/combat/ShootHandler.h"
+#include "world/minigames/LockPanel.h"
+#include "world/minigames/SafeMiniGame.h"
+#include "world/persistence/CollectableResource.h"
 #include "world/creatures/DamageSenseTargetSupplier.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
@@ -128,6 +146,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<ExchangeResourceMessage>("ExchangeResourceMessage");
   types.Register<ExchangeResourceManager>("ExchangeResourceManager");
   types.Register<SleepHandler>("SleepHandler");
+  types.Register<StatePose>("StatePose");
   types.Register<Systems::Temperature::ExternalTemperatureManager>("ExternalTemperatureManager");
   types.Register<DayNightSystem>("DayNightSystem");
   types.Register<SnowFXHandler>("SnowFXHandler");
@@ -164,11 +183,23 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<FixedTouchField>("FixedTouchField");
   types.Register<FixedButton>("FixedButton");
   types.Register<ControllerSettingsUI>("ControllerSettingsUI");
-  // Stand-ins the player's template and UI hold.
   types.Register<PlayerHandsView>("PlayerHandsView");
+  types.Register<Torch>("Torch");
+  types.Register<TorchView>("TorchView");
+  types.Register<Vision>("Vision");
+  types.Register<PickupView>("PickupView");
+  types.Register<Outline>("Outline");
+  types.Register<OutlineCollectableHandler>("OutlineCollectableHandler");
   types.Register<InteractionHandler>("InteractionHandler");
   types.Register<InteractionView>("InteractionView");
-  types.Register<Vision>("Vision");
+  types.Register<InteractiveDoor>("InteractiveDoor");
+  types.Register<Note>("Note");
+  types.Register<NoteWindow>("NoteWindow");
+  types.Register<CollisionHandler>("CollisionHandler");
+  // Stand-ins of bonfires (the sensor and the interaction meet them).
+  types.Register<Bonfire>("Bonfire");
+  types.Register<BonfireHealth>("BonfireHealth");
+  types.Register<BonfireWarmZone>("BonfireWarmZone");
 
   // Inventory.
   types.Register<Food>("Food");
@@ -196,6 +227,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<ContainerItemsManager>("ContainerItemsManager");
   types.Register<ContainerItemsView>("ContainerItemsView");
   types.Register<CraftWindow>("CraftWindow");
+  types.Register<Workbench>("Workbench");
 
   // Game core stand-ins the player's UI holds.
   types.Register<TimeSkipUI>("TimeSkipUI");
@@ -208,6 +240,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<BuildingControlView>("BuildingControlView");
   types.Register<ShootHandler>("ShootHandler");
   types.Register<AI::DamageSenseTargetSupplier>("AI.DamageSenseTargetSupplier");
+  types.Register<CollectableResource>("CollectableResource");
+  types.Register<BuildableObject>("BuildableObject");
+  types.Register<SafeMiniGame>("SafeMiniGame");
+  types.Register<LockPanel>("LockPanel");
 
   // Progression and services.
   types.Register<AdsSystem>("AdsSystem");

@@ -47,6 +47,7 @@ namespace {
 constexpr float kInitInventoryDelay = 0.2f;
 // At or below this condition the held item is about to break.
 constexpr int kSoonBreakCondition = 15;
+constexpr int kFullCondition = 100;
 // Scale pops of a widget: a slot that received an item, a used hotbar entry.
 constexpr float kAddPopTime = 0.3f;
 constexpr float kHotbarPopTime = 0.2f;
@@ -988,7 +989,12 @@ bool InventoryManager::TryToChangeActiveSlotCondition(int conditionLoss) {
   const int condition = activeItem_->Condition();
   if (condition <= 0) {
     Thought(ToolThought(*item, LocalizationIDs::Thought_ToolBreak));
-    if (linked != nullptr && !linked->IsEmpty()) DeleteItem(linked, 1);
+    if (linked != nullptr && !linked->IsEmpty()) {
+      // Only the unit in the hands is used up: the rest of a stack (torches)
+      // stays whole.
+      if (linked->Quantity() > 1) linked->ChangeCondition(kFullCondition - linked->Condition());
+      DeleteItem(linked, 1);
+    }
     // Deleting the backpack slot let go of the hands; without one, let go
     // here.
     if (!activeItem_->IsEmpty()) ClearHotbarItem(activeItem_.get());

@@ -94,6 +94,8 @@ GameOverUI* PlayerManager::GameOverView() const { return gameOverUI_.Get(); }
 ::SleepUI* PlayerManager::SleepUI() const { return sleepUI_.Get(); }
 Vision* PlayerManager::GetVision() const { return vision_.Get(); }
 BreakHandler* PlayerManager::GetBreakHandler() const { return breakHandler_.Get(); }
+PlayerHandsView* PlayerManager::GetHandsView() const { return handsView_.Get(); }
+InteractionHandler* PlayerManager::GetInteraction() const { return interaction_.Get(); }
 BuildingHandler* PlayerManager::GetBuildingHandler() const { return buildHandler_.Get(); }
 engine::SceneObject* PlayerManager::UIHolder() const { return uiHolder_.Get(); }
 

@@ -80,6 +80,8 @@ class PlayerManager : public SingletonBehaviour<PlayerManager>, public IPausable
   ::SleepUI* SleepUI() const;
   Vision* GetVision() const;
   BreakHandler* GetBreakHandler() const;
+  PlayerHandsView* GetHandsView() const;
+  InteractionHandler* GetInteraction() const;
   BuildingHandler* GetBuildingHandler() const;
   // The holder of the in-game UI ("UI").
   engine::SceneObject* UIHolder() const;

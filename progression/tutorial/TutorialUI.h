@@ -3,10 +3,12 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "player/interaction/InteractionTypes.h"
 
 // Stand-in: the tutorial runner. Only the parts of the state record that the
-// clock, the HUD and the controls read exist so far (the block settings, the
-// HUD switches and the point to look at); the state list, the lesson
+// clock, the HUD, the controls and the interaction read exist so far (the
+// block settings, the HUD switches, the point to look at and the allowed
+// kind of the action button); the state list, the lesson
 // presentation and the broadcasts to ITutoriable components come with the
 // tutorial itself.
 class TutorialUI : public engine::Component {
@@ -35,5 +37,7 @@ class TutorialUI : public engine::Component {
     bool IsNeedToLookAtSomething = false;  // turn the player towards LookPoint
     engine::Ref<engine::Transform> LookPoint;
     BlockSettings Block;
+    // The only kind of the action button that acts in this state.
+    InteractionTypes InteractionType = InteractionTypes::Empty;
   };
 };

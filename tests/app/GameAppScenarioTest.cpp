@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameApp.h"
 #include "app/StateReport.h"
 #include "core/SaveSystem.h"
@@ -25,6 +27,7 @@
 #include "player/needs/NeedController.h"
 #include "tests/support/DataSettings.h"
 #include "tests/support/TempFolder.h"
+#include "world/persistence/CollectableResource.h"
 
 namespace {
 
@@ -340,6 +343,63 @@ TEST_F(GameAppScenarioTest, TheSameSeedAndScriptGiveTheSameStateFileTwice) {
   EXPECT_LT(state["needs"]["Thirst"].get<double>(), 0.99);
   ASSERT_TRUE(state["position"].is_array());
   EXPECT_GT(std::hypot(state["position"][0].get<double>(), state["position"][2].get<double>()), 15.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Placed on the pick-up path north of the spawn point, the player looks down
+// at the two branches lying there until the pick-up filler is full.
+TEST_F(GameAppScenarioTest, LookingAtTheBranchesOnThePathPutsThemInTheBackpack) {
+  std::ofstream(folder.Path() / "pickup.jsonl", std::ios::binary)
+      << "{\"t\": 0.5, \"type\": \"place\", \"position\": [-1.2, 0.9, 2.3], \"yaw\": 0, \"pitch\": 42}\n"
+         "{\"t\": 3, \"type\": \"place\", \"position\": [-1.2, 0.9, 2.3], \"yaw\": 0, \"pitch\": 42}\n";
+  app::Options o = Options("pickup");
+  o.newGame = true;
+  o.dt = 1.0 / 30.0;
+  o.script = folder.Path() / "pickup.jsonl";
+  o.stateOut = folder.Path() / "pickup.json";
+  Output io;
+  GameApp game(o, io.out, io.err);
+  ASSERT_TRUE(game.Start()) << io.err.str();
+  while (game.GameSceneFrames() == 0) ASSERT_TRUE(game.Step()) << io.err.str();
+  engine::Engine& engine = game.Engine();
+  engine::SceneObject* branches = engine.FindObject("Pick-up Path/Branches");
+  ASSERT_NE(branches, nullptr);
+  auto* resource = branches->GetComponent<CollectableResource>();
+  ASSERT_NE(resource, nullptr);
+  const auto count = [](const GameState& s, const std::string& item) {
+    int n = 0;
+    for (const app::SlotReading& slot : s.inventory) n += slot.item == item ? slot.count : 0;
+    return n;
+  };
+  // The new game's start content is in after 0.2 s; the place comes at 0.5 s.
+  while (game.GameSceneFrames() < 12) ASSERT_TRUE(game.Step()) << io.err.str();
+  const int before = count(app::CaptureState(), "Branch");
+  EXPECT_GT(before, 0);
+
+  // Half a second after the place the look is on the branches and filling.
+  while (game.GameSceneFrames() < 30) ASSERT_TRUE(game.Step()) << io.err.str();  // 1 s
+  const GameState looking = app::CaptureState();
+  ASSERT_TRUE(looking.lookingAt);
+  EXPECT_EQ(looking.lookingAt->object, "Pick-up Path/Branches");
+  EXPECT_EQ(looking.lookingAt->kind, "Pickup");
+  EXPECT_EQ(count(looking, "Branch"), before);
+  EXPECT_FALSE(resource->IsCollected());
+
+  while (game.Step()) {
+  }
+  // In the backpack and gone from the world; the look holds nothing now.
+  EXPECT_TRUE(resource->IsCollected());
+  EXPECT_FALSE(branches->transform().Find("Model")->sceneObject().ActiveInHierarchy());
+  game.Finish();
+  ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
+  const GameState end = game.FinalState();
+  EXPECT_EQ(count(end, "Branch"), before + 2);
+  EXPECT_FALSE(end.lookingAt);
+  const nlohmann::json file = nlohmann::json::parse(std::ifstream(o.stateOut));
+  EXPECT_TRUE(file["looking_at"].is_null());
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ GameState Sample() {
   s.inventory = {{"Wood", 3, 100.0f}, {"Apple", 1, 66.6666667f}};
   s.hotbar = {app::SlotReading{"Axe", 1, 87.5f}, std::nullopt, std::nullopt};
   s.held = "Axe";
+  s.hands = "Axe";
+  s.lookingAt = app::LookReading{"Cabin/Door/Hinge/Leaf", "Container", "Open"};
   s.alive = true;
   s.shownRewarded = 2;
   s.shownInterstitial = 1;
@@ -69,6 +71,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
                   {"item": "Apple", "count": 1, "condition": 66.6667}],
     "hotbar": [{"item": "Axe", "count": 1, "condition": 87.5}, null, null],
     "held": "Axe",
+    "hands": "Axe",
+    "looking_at": {"object": "Cabin/Door/Hinge/Leaf", "kind": "Container", "action": "Open"},
     "alive": true,
     "ads": {"shown_rewarded": 2, "shown_interstitial": 1},
     "internet": {"connected": false, "blocking": true},
@@ -91,6 +95,8 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["health"].is_null());
   EXPECT_TRUE(j["position"].is_null());
   EXPECT_TRUE(j["held"].is_null());
+  EXPECT_TRUE(j["hands"].is_null());
+  EXPECT_TRUE(j["looking_at"].is_null());
   EXPECT_TRUE(j["needs"]["Hunger"].is_null());
   EXPECT_EQ(j["inventory"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["hotbar"], nlohmann::ordered_json::array());
