@@ -3,6 +3,13 @@
 //    far (budget of a 60 fps frame: 16.7 ms; goal: at most 1 ms); the scene
 //    is the forest (terrain, trees and rocks, the player), counted in the
 //    "colliders" and "components" counters;
+//  - the frame with the player facing the cabin's door (so that the look
+//    ray's casts hit and the door is outlined), with the look ray on or off
+//    and with a burning torch in the hands or nothing: the differences are
+//    what the look ray's casts (every kind on its interval: 0.1 s, 0.25 s,
+//    0.5 s; about 1.4 rays a frame on average at 60 fps) and the held
+//    torch (its model, fire particles, condition bar and clock) cost a
+//    frame;
 //  - the time from start (engine, data, services, storage) to the end of the
 //    game scene's first frame (goal: under 1 s);
 //  - the peak memory of a one-game-day run, and its growth across 10,000
@@ -35,10 +42,15 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/items/Item.h"
+#include "inventory/slots/Slot.h"
 #include "player/PlayerManager.h"
+#include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/needs/EnergyController.h"
 #include "player/needs/Need.h"
 #include "player/shelter/Shelter.h"
+#include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
 
 namespace {
@@ -97,6 +109,9 @@ long PeakResidentKb() {
   return usage.ru_maxrss;  // kB on Linux
 }
 
+// The new game's hotbar entry (counted from 0) that holds the torch.
+constexpr int kTorchHotbarEntry = 2;
+
 std::ostream& Quiet() {
   static std::ostream null(nullptr);
   return null;
@@ -124,6 +139,59 @@ void BM_GameSceneFrame(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame with the player before the cabin's door: the look ray on
+// (first arg 1) or off (0), the torch burning in the hands (second arg 1) or
+// nothing held (0).
+void BM_GameSceneFrameAtTheDoor(benchmark::State& state) {
+  BenchFolder folder("door");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  PlayerManager* player = PlayerManager::Instance();
+  Vision* vision = player != nullptr ? player->GetVision() : nullptr;
+  InventoryManager* inventory = player != nullptr ? player->Inventory() : nullptr;
+  if (vision == nullptr || inventory == nullptr || player->Controller() == nullptr) {
+    state.SkipWithError("the scene has no player with a look ray and an inventory");
+    return;
+  }
+  player->Controller()->PlaceAt(engine::Vec3(3.3f, 0.9f, 0.0f), 90.0f, 10.0f);
+  if (state.range(0) == 0) vision->Pause();
+  if (state.range(1) == 1) {
+    // The new game's start content is in 0.2 s into play.
+    const auto holding = [inventory] {
+      const Slot* held = inventory->ActiveSlot();
+      return held != nullptr && !held->IsEmpty();
+    };
+    for (int i = 0; i < 30 && !holding(); ++i) {
+      inventory->UseHotbarItem(kTorchHotbarEntry);
+      if (!game.Step()) break;
+    }
+    const Slot* held = inventory->ActiveSlot();
+    if (held == nullptr || held->IsEmpty() || held->GetItem()->Name() != "Torch") {
+      state.SkipWithError("the torch did not come into the hands");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  double raysPerSecond = 0.0;
+  for (const VisionData& data : vision->Visions()) {
+    if (data.Active) raysPerSecond += 1.0 / vision->UpdateTimes[static_cast<size_t>(data.UpdateType)];
+  }
+  state.counters["rays_per_frame"] = state.range(0) == 0 ? 0.0 : raysPerSecond / 60.0;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameAtTheDoor)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"look", "torch"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_StartToFirstGameSceneFrame(benchmark::State& state) {
   BenchFolder folder("start");

@@ -13,6 +13,7 @@
 
 #include "app/GameApp.h"
 #include "app/StateReport.h"
+#include "core/LocalizationIDs.h"
 #include "core/SaveSystem.h"
 #include "core/TimeSystem.h"
 #include "engine/navigation/NavMesh.h"
@@ -24,6 +25,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
+#include "player/hands/PlayerHandsView.h"
+#include "player/interaction/InteractiveDoor.h"
 #include "player/needs/NeedController.h"
 #include "tests/support/DataSettings.h"
 #include "tests/support/TempFolder.h"
@@ -106,8 +109,27 @@ class GameAppScenarioTest : public testing::Test {
     return saved;
   }
 
+  // A new game run by `script` (JSON Lines) at `dt` seconds a frame, writing
+  // its end state to "<run>.json".
+  app::Options ScriptedNewGame(const std::string& run, const std::string& script, double dt) const {
+    std::ofstream(folder.Path() / (run + ".jsonl"), std::ios::binary) << script;
+    app::Options o = Options(run);
+    o.newGame = true;
+    o.dt = dt;
+    o.script = folder.Path() / (run + ".jsonl");
+    o.stateOut = folder.Path() / (run + ".json");
+    return o;
+  }
+
   testsupport::TempFolder folder;
 };
+
+// How many of `item` the backpack holds.
+int CountOf(const GameState& state, const std::string& item) {
+  int n = 0;
+  for (const app::SlotReading& slot : state.inventory) n += slot.item == item ? slot.count : 0;
+  return n;
+}
 
 // The world height of the forest's ground under (x, z).
 float GroundHeight(engine::Engine& engine, float x, float z) {
@@ -345,21 +367,117 @@ TEST_F(GameAppScenarioTest, TheSameSeedAndScriptGiveTheSameStateFileTwice) {
   EXPECT_GT(std::hypot(state["position"][0].get<double>(), state["position"][2].get<double>()), 15.0);
 }
 
-}  // namespace
+// Along the pick-up path and into the cabin, all through the input script:
+// placed on the path facing north with the view tilted down, the player walks
+// up to the berry bush and stops; looking at it picks it up once the filler
+// is full. Key 1 takes the axe and the hit button swings it. Placed west of
+// the cabin facing its door, he walks up to it; the action button reads
+// "Open" and E opens the door, and he walks on into the cabin.
+constexpr const char* kPathAndCabin =
+    "{\"t\": 0.5, \"type\": \"place\", \"position\": [-1.7, 0.9, 1.0], \"yaw\": 0, \"pitch\": 35}\n"
+    "{\"t\": 0.6, \"type\": \"key_down\", \"key\": \"W\"}\n"
+    "{\"t\": 1.45, \"type\": \"key_up\", \"key\": \"W\"}\n"
+    "{\"t\": 4, \"type\": \"key_down\", \"key\": \"Alpha1\"}\n"
+    "{\"t\": 4.1, \"type\": \"key_up\", \"key\": \"Alpha1\"}\n"
+    "{\"t\": 4.6, \"type\": \"mouse_down\", \"button\": \"left\"}\n"
+    "{\"t\": 4.7, \"type\": \"mouse_up\", \"button\": \"left\"}\n"
+    "{\"t\": 6, \"type\": \"place\", \"position\": [2.0, 0.9, 0.0], \"yaw\": 90, \"pitch\": 0}\n"
+    "{\"t\": 6.1, \"type\": \"key_down\", \"key\": \"W\"}\n"
+    "{\"t\": 7.5, \"type\": \"key_up\", \"key\": \"W\"}\n"
+    "{\"t\": 8, \"type\": \"key_down\", \"key\": \"E\"}\n"
+    "{\"t\": 8.1, \"type\": \"key_up\", \"key\": \"E\"}\n"
+    "{\"t\": 10, \"type\": \"key_down\", \"key\": \"W\"}\n"
+    "{\"t\": 11, \"type\": \"key_up\", \"key\": \"W\"}\n";
 
-namespace {
+TEST_F(GameAppScenarioTest, WalkingUpToThingsNamesTheActionAndReleasingItPerformsIt) {
+  constexpr double kDt = 1.0 / 30.0;
+  const app::Options o = ScriptedNewGame("path", kPathAndCabin, kDt);
+  Output io;
+  GameApp game(o, io.out, io.err);
+  ASSERT_TRUE(game.Start()) << io.err.str();
+  while (game.GameSceneFrames() == 0) ASSERT_TRUE(game.Step()) << io.err.str();
+  const auto runTo = [&](double seconds) {
+    while (game.GameSceneFrames() < std::llround(seconds / kDt)) {
+      if (!game.Step()) return false;
+    }
+    return true;
+  };
+  int hitSignals = 0;
+  struct HitCount {
+    engine::Event<>::Id id;
+    ~HitCount() { PlayerHandsView::OnHitSignal.Remove(id); }
+  } hitCount{PlayerHandsView::OnHitSignal.Listen(&hitSignals, [&] { ++hitSignals; })};
+  engine::Engine& engine = game.Engine();
+  engine::SceneObject* bush = engine.FindObject("Pick-up Path/Berry Bush");
+  engine::SceneObject* door = engine.FindObject("Cabin/Door");
+  ASSERT_TRUE(bush && door);
+  auto* berries = bush->GetComponent<CollectableResource>();
+  ASSERT_NE(berries, nullptr);
+  ASSERT_TRUE(runTo(0.4));
+  const int before = CountOf(app::CaptureState(), "Berries");
+
+  // Stopped before the bush: the look is on it, nothing is taken yet.
+  ASSERT_TRUE(runTo(1.7));
+  GameState state = app::CaptureState();
+  ASSERT_TRUE(state.position);
+  EXPECT_NEAR(state.position->x, -1.7f, 0.15f);
+  EXPECT_GT(state.position->z, 4.0f) << state.position->z;
+  ASSERT_TRUE(state.lookingAt);
+  EXPECT_EQ(state.lookingAt->object, "Pick-up Path/Berry Bush");
+  EXPECT_EQ(state.lookingAt->kind, "Pickup");
+  EXPECT_FALSE(berries->IsCollected());
+  // A look of the pick-up delay later the berries are in the backpack and
+  // the bush's berries are gone from the world.
+  ASSERT_TRUE(runTo(3.5));
+  state = app::CaptureState();
+  EXPECT_TRUE(berries->IsCollected());
+  EXPECT_EQ(CountOf(state, "Berries"), before + 3);
+  EXPECT_FALSE(bush->transform().Find("Model")->sceneObject().ActiveInHierarchy());
+  EXPECT_FALSE(state.lookingAt);
+
+  // The axe in the hands, one swing and its hit signal.
+  ASSERT_TRUE(runTo(4.5));
+  EXPECT_EQ(app::CaptureState().hands, std::optional<std::string>("Axe"));
+  ASSERT_TRUE(runTo(5.8));
+  EXPECT_EQ(hitSignals, 1);
+
+  // At the door: the button names the action; E opens it.
+  ASSERT_TRUE(runTo(7.9));
+  state = app::CaptureState();
+  ASSERT_TRUE(state.position);
+  EXPECT_LT(state.position->x, 5.0f);  // the closed door stopped the walk
+  EXPECT_GT(state.position->x, 4.0f);
+  ASSERT_TRUE(state.lookingAt);
+  EXPECT_EQ(state.lookingAt->object, "Cabin/Door/Hinge/Leaf");
+  EXPECT_EQ(state.lookingAt->kind, "Container");
+  EXPECT_EQ(state.lookingAt->action, Localize(LocalizationIDs::Interaction_Open));
+  EXPECT_FALSE(door->GetComponent<InteractiveDoor>()->IsOpen());
+  ASSERT_TRUE(runTo(8.5));
+  EXPECT_TRUE(door->GetComponent<InteractiveDoor>()->IsOpen());
+
+  // Through the open door into the cabin.
+  while (game.Step()) {
+  }
+  game.Finish();
+  ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
+  const GameState end = game.FinalState();
+  ASSERT_TRUE(end.position);
+  EXPECT_GT(end.position->x, 6.0f);
+  EXPECT_LT(end.position->x, 11.0f);
+  EXPECT_NEAR(end.position->z, 0.0f, 0.5f);
+  EXPECT_EQ(end.hands, std::optional<std::string>("Axe"));
+  const nlohmann::json file = nlohmann::json::parse(std::ifstream(o.stateOut));
+  EXPECT_EQ(file["hands"], "Axe");
+}
 
 // Placed on the pick-up path north of the spawn point, the player looks down
 // at the two branches lying there until the pick-up filler is full.
 TEST_F(GameAppScenarioTest, LookingAtTheBranchesOnThePathPutsThemInTheBackpack) {
-  std::ofstream(folder.Path() / "pickup.jsonl", std::ios::binary)
-      << "{\"t\": 0.5, \"type\": \"place\", \"position\": [-1.2, 0.9, 2.3], \"yaw\": 0, \"pitch\": 42}\n"
-         "{\"t\": 3, \"type\": \"place\", \"position\": [-1.2, 0.9, 2.3], \"yaw\": 0, \"pitch\": 42}\n";
-  app::Options o = Options("pickup");
-  o.newGame = true;
-  o.dt = 1.0 / 30.0;
-  o.script = folder.Path() / "pickup.jsonl";
-  o.stateOut = folder.Path() / "pickup.json";
+  const app::Options o = ScriptedNewGame(
+      "pickup",
+      "{\"t\": 0.5, \"type\": \"place\", \"position\": [-1.2, 0.9, 2.3], \"yaw\": 0, \"pitch\": 42}\n"
+      "{\"t\": 3, \"type\": \"place\", \"position\": [-1.2, 0.9, 2.3], \"yaw\": 0, \"pitch\": 42}\n",
+      1.0 / 30.0);
   Output io;
   GameApp game(o, io.out, io.err);
   ASSERT_TRUE(game.Start()) << io.err.str();
@@ -369,14 +487,9 @@ TEST_F(GameAppScenarioTest, LookingAtTheBranchesOnThePathPutsThemInTheBackpack) 
   ASSERT_NE(branches, nullptr);
   auto* resource = branches->GetComponent<CollectableResource>();
   ASSERT_NE(resource, nullptr);
-  const auto count = [](const GameState& s, const std::string& item) {
-    int n = 0;
-    for (const app::SlotReading& slot : s.inventory) n += slot.item == item ? slot.count : 0;
-    return n;
-  };
   // The new game's start content is in after 0.2 s; the place comes at 0.5 s.
   while (game.GameSceneFrames() < 12) ASSERT_TRUE(game.Step()) << io.err.str();
-  const int before = count(app::CaptureState(), "Branch");
+  const int before = CountOf(app::CaptureState(), "Branch");
   EXPECT_GT(before, 0);
 
   // Half a second after the place the look is on the branches and filling.
@@ -385,7 +498,7 @@ TEST_F(GameAppScenarioTest, LookingAtTheBranchesOnThePathPutsThemInTheBackpack) 
   ASSERT_TRUE(looking.lookingAt);
   EXPECT_EQ(looking.lookingAt->object, "Pick-up Path/Branches");
   EXPECT_EQ(looking.lookingAt->kind, "Pickup");
-  EXPECT_EQ(count(looking, "Branch"), before);
+  EXPECT_EQ(CountOf(looking, "Branch"), before);
   EXPECT_FALSE(resource->IsCollected());
 
   while (game.Step()) {
@@ -396,7 +509,7 @@ TEST_F(GameAppScenarioTest, LookingAtTheBranchesOnThePathPutsThemInTheBackpack) 
   game.Finish();
   ASSERT_EQ(game.ExitCode(), 0) << io.err.str();
   const GameState end = game.FinalState();
-  EXPECT_EQ(count(end, "Branch"), before + 2);
+  EXPECT_EQ(CountOf(end, "Branch"), before + 2);
   EXPECT_FALSE(end.lookingAt);
   const nlohmann::json file = nlohmann::json::parse(std::ifstream(o.stateOut));
   EXPECT_TRUE(file["looking_at"].is_null());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -138,6 +139,75 @@ TEST(GameAppWindowTest, AScriptPlaysInRealTimeAndTheFrameLimitEndsTheRun) {
   ASSERT_TRUE(end["position"].is_array()) << end.dump();
   // W held through the window's frames walked the player forward (+z).
   EXPECT_GT(end["position"][2].get<double>(), 1.0) << end.dump();
+}
+
+// Placed 3 m west of the cabin's door and facing it: the look ray outlines
+// the door in yellow and the action button reads its caption; with the axe
+// taken (key 1) the hands show it in the lower right. The same run without
+// the axe is the picture to compare with.
+TEST(GameAppWindowTest, TheFacedDoorIsOutlinedAndTheHeldAxeShowsInTheLowerRight) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  testsupport::Picture pictures[2];
+  for (int axe = 0; axe < 2; ++axe) {
+    const std::filesystem::path script = folder / ("door" + std::to_string(axe) + ".jsonl");
+    std::ofstream out(script);
+    out << "{\"t\": 0.2, \"type\": \"place\", \"position\": [2.0, 0.9, 0.0], \"yaw\": 90, \"pitch\": 0}\n";
+    if (axe == 1) {
+      // Once the hotbar has its tools (0.4 s of game time in, which slow
+      // software-drawn frames can stretch), and held to the end: a slow frame
+      // that took both the press and the release would see no press.
+      out << "{\"t\": 2.5, \"type\": \"key_down\", \"key\": \"Alpha1\"}\n";
+    }
+    out.close();
+    const std::filesystem::path shot = folder / ("door" + std::to_string(axe) + ".png");
+    const std::filesystem::path state = folder / ("door" + std::to_string(axe) + ".json");
+    ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 6 '" +
+                                  shot.string() + "' --state-out '" + state.string() + "'"),
+              0)
+        << ReadText(folder / "log.txt");
+    const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+    ASSERT_TRUE(end["looking_at"].is_object()) << end.dump();
+    EXPECT_EQ(end["looking_at"]["object"], "Cabin/Door/Hinge/Leaf");
+    EXPECT_EQ(end["hands"], axe == 1 ? nlohmann::json("Axe") : nlohmann::json(nullptr));
+    std::string error;
+    ASSERT_TRUE(pictures[axe].Load(shot.string(), error)) << error;
+    ASSERT_EQ(pictures[axe].width, 1280);
+    ASSERT_EQ(pictures[axe].height, 720);
+  }
+  // The door's outline: a yellow hull around the leaf in the middle of the
+  // view (nothing else there is yellow).
+  auto yellow = [](int r, int g, int b) { return r > 200 && g > 150 && b < 120 && r - b > 110; };
+  for (const testsupport::Picture& p : pictures) EXPECT_GT(p.Count(440, 120, 840, 600, yellow), 300);
+  // The action button (120 px square, its centre 150 px from the right and
+  // 300 px from the bottom: x 1070..1190, y 360..480) shows its light
+  // caption on a dark grey background, over the cabin's darker logs.
+  auto light = [](int r, int g, int b) { return r > 190 && g > 190 && b > 190; };
+  auto grey = [](int r, int g, int b) {
+    return r > 35 && r < 80 && std::abs(r - g) < 12 && std::abs(r - b) < 12;
+  };
+  for (const testsupport::Picture& p : pictures) {
+    EXPECT_GT(p.Count(1074, 400, 1186, 440, light), 60);
+    EXPECT_GT(p.Count(1074, 364, 1186, 476, grey), 112 * 112 * 3 / 4);
+  }
+  // The axe in the lower right: there the two pictures differ far more than
+  // in a patch of the same size elsewhere (the same door at the same place;
+  // only falling snow differs there).
+  const auto differs = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const uint8_t* a = pictures[0].At(x, y);
+        const uint8_t* b = pictures[1].At(x, y);
+        n += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 90 ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  const int aroundTheAxe = differs(840, 360, 1140, 720);
+  const int elsewhere = differs(100, 0, 400, 360);
+  EXPECT_GT(aroundTheAxe, 2000);
+  EXPECT_GT(aroundTheAxe, 3 * elsewhere + 1000) << elsewhere;
 }
 
 TEST(GameAppWindowTest, ARunThatEndsBeforeItsScreenshotFails) {

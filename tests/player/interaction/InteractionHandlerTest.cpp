@@ -23,6 +23,7 @@
 #include "player/vision/Outline.h"
 #include "world/building/BuildableObject.h"
 #include "world/minigames/MiniGame.h"
+#include "world/minigames/SafeMiniGame.h"
 #include "tests/player/LookTestScene.h"
 
 namespace {
@@ -56,6 +57,10 @@ struct RefusingPuzzle : MiniGame {
     return false;
   }
   int tries = 0;
+};
+
+struct LockedSafe : SafeMiniGame {
+  LockedSafe() { ThoughtNotReady_Code = "Thought_MiniGame_Lockpicking_NotReady"; }
 };
 
 struct WoodSite : BuildableObject {
@@ -150,6 +155,40 @@ TEST_F(InteractionHandlerTest, OpeningAContainerShowsItBesideTheInventory) {
   interaction->CloseLastContainer(inventory->Items());
   EXPECT_EQ(crate->closedWith, static_cast<int>(inventory->Items().size()));
   hub->TryCloseInventory();
+}
+
+TEST_F(InteractionHandlerTest, ASafeBringsUpItsLockOnlyWithExactlyThreePasswordNotes) {
+  engine::SceneObject* lock = world.Build(R"({"name": "Lock Panel", "components": [{"type": "LockPanel"}],
+      "children": [{"name": "Keys", "active": false}, {"name": "Display", "active": false}]})");
+  engine::SceneObject* box = Faced("Safe", kInteractable);
+  auto* contents = box->AddComponent<RecordingContainer>();
+  box->AddComponent<LockedSafe>();
+  Seconds(0.2f);
+  EXPECT_EQ(Caption(), CaptionOf(LocalizationIDs::Interaction_Open));
+  const auto lockShown = [&] {
+    engine::Transform& root = lock->transform();
+    return root.GetChild(0)->sceneObject().ActiveSelf() && root.GetChild(1)->sceneObject().ActiveSelf();
+  };
+  Item* note = FindItem("PasswordNote");
+  ASSERT_EQ(Count("PasswordNote"), 0);
+  // Two of the code's notes: the safe's own refusal; it stays shut.
+  inventory->Add(note, 2, 100);
+  Release(Kind::Open);
+  EXPECT_EQ(Shown(LocalizationIDs::Thought_MiniGame_Lockpicking_NotReady), 1);
+  EXPECT_FALSE(lockShown());
+  // Four: nothing at all.
+  inventory->Add(note, 2, 100);
+  Release(Kind::Open);
+  EXPECT_EQ(Shown(LocalizationIDs::Thought_MiniGame_Lockpicking_NotReady), 1);
+  EXPECT_FALSE(lockShown());
+  // Three: the lock comes up and the game pauses for it; the safe is never
+  // opened as a plain container.
+  inventory->Remove(note, 1, false);
+  Release(Kind::Open);
+  EXPECT_TRUE(lockShown());
+  EXPECT_FALSE(vision->IsActive());
+  EXPECT_EQ(contents->opened, 0);
+  GameController::Resume();
 }
 
 TEST_F(InteractionHandlerTest, ADoorOpensOnceAndItsOpenColliderComesAfterItsTime) {
