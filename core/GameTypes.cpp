@@ -109,7 +109,10 @@
 #include "player/needs/Need.h"
 #include "player/needs/NeedEffectList.h"
 #include "player/needs/NeedThought.h"
+#include "player/needs/NeedView.h"
 #include "player/needs/NeedsView.h"
+#include "player/hud/DamageMaskUI.h"
+#include "player/hud/FrozenMaskUI.h"
 #include "player/needs/TemperatureController.h"
 #include "player/shelter/Shelter.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
@@ -173,6 +176,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<Shelter>("Shelter");
   types.Register<NeedThought>("NeedThought");
   types.Register<NeedsView>("NeedsView");
+  types.Register<NeedView>("NeedView");
+  types.Register<DamageMaskUI>("DamageMaskUI");
+  types.Register<FrozenMaskUI>("FrozenMaskUI");
   types.Register<VibrateSystem>("VibrateSystem");
   types.Register<MovementControlSettings>("MovementControlSettings");
   types.Register<CameraControlSettings>("CameraControlSettings");

@@ -7,6 +7,10 @@ WeightHandler::WeightHandler(WeightView* view, float maxWeight) : view_(view), m
   if (view != nullptr) view->Init(this);
 }
 
+WeightHandler::~WeightHandler() {
+  if (WeightView* view = view_.Get()) view->ForgetHandler(this);
+}
+
 float WeightHandler::WeightLoad() const {
   const float max = MaxWeight();
   if (max <= 0.0f) return currentWeight_ > kWeightTolerance ? 1.0f : 0.0f;
@@ -14,6 +18,8 @@ float WeightHandler::WeightLoad() const {
 }
 
 void WeightHandler::SetWeightView(WeightView* view, bool isNotShop) {
+  WeightView* previous = view_.Get();
+  if (previous != nullptr && previous != view) previous->ForgetHandler(this);
   view_ = view;
   if (view == nullptr) return;
   if (!isNotShop) {

@@ -26,6 +26,8 @@ class WeightHandler {
   explicit WeightHandler(float maxWeight) : maxWeight_(maxWeight) {}
   // Shows itself on `view` (when there is one).
   WeightHandler(WeightView* view, float maxWeight);
+  // Lets its view go (the view may outlive it).
+  ~WeightHandler();
   WeightHandler(const WeightHandler&) = delete;
   WeightHandler& operator=(const WeightHandler&) = delete;
 

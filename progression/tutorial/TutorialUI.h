@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "player/interaction/InteractionTypes.h"
+#include "player/needs/NeedState.h"
 
 // Stand-in: the tutorial runner. Only the parts of the state record that the
 // clock, the HUD, the controls and the interaction read exist so far (the
@@ -19,6 +20,7 @@ class TutorialUI : public engine::Component {
     bool Rotation = false;            // blocks looking
     bool Time = false;                // stops the clock
     float TimeTutorialScale = 1.0f;   // the clock's speed while not stopped
+    NeedState Needs = NeedState::None;  // which need bars the HUD shows
   };
 
   // Which HUD parts a tutorial state shows.

@@ -1,0 +1,53 @@
+#include "player/health/HealthView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/LocalizationIDs.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "player/PlayerManager.h"
+#include "player/health/HealthController.h"
+
+engine::Color HealthView::BarColor(float value, const engine::Color& low, const engine::Color& medium,
+                                   const engine::Color& full) {
+  const float v = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+  if (v > 0.5f) return engine::Color::Lerp(medium, full, (v - 0.5f) * 2.0f);
+  return engine::Color::Lerp(low, medium, v * 2.0f);
+}
+
+void HealthView::SetEvents() {
+  if (subscribed_) return;
+  HealthController::OnChange.Add(this, &HealthView::UpdateBar);
+  subscribed_ = true;
+  const PlayerManager* player = PlayerManager::Instance();
+  const HealthController* health = player != nullptr ? player->Health() : nullptr;
+  if (health != nullptr) UpdateBar(health->GetNormalizedHealth());
+}
+
+void HealthView::ClearEvents() {
+  if (!subscribed_) return;
+  HealthController::OnChange.Remove(this, &HealthView::UpdateBar);
+  subscribed_ = false;
+}
+
+void HealthView::UpdateBar(float value) {
+  engine::Image* filler = healthFiller_.Get();
+  if (filler == nullptr) return;
+  filler->SetFillAmount(value);
+  filler->SetColor(BarColor(value, lowColor_, mediumColor_, fullColor_));
+}
+
+void HealthView::OnHealthViewClick() {
+  const engine::SceneObject* bar = healthBar_.Get();
+  const engine::Vec3 where = bar != nullptr ? bar->transform().Position() : transform().Position();
+  OnDescriptionClick.Invoke(where, Localize(LocalizationIDs::Description_Health));
+}
+
+void HealthView::Show() {
+  if (engine::SceneObject* bar = healthBar_.Get()) bar->SetActive(true);
+}
+
+void HealthView::Hide() {
+  if (engine::SceneObject* bar = healthBar_.Get()) bar->SetActive(false);
+}

@@ -1,0 +1,150 @@
+// The survival HUD as the game draws it: the game scene booted headless on
+// screens of 16:9 and narrower, its draw list read as the window would draw
+// it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "engine/gfx/UiDrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "player/PlayerManager.h"
+#include "player/health/HealthController.h"
+#include "player/needs/NeedController.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct Screen {
+  int width;
+  int height;
+};
+
+// The HUD's parts by the object their graphic is on (paths below the UI).
+constexpr const char* kCondition = "UI/Information UI/Player Condition Panel/";
+const char* const kBars[] = {"Temperature Bar", "Hunger Bar", "Thirst Bar", "Energy Bar", "Health Bar"};
+
+class HudLayoutTest : public testing::TestWithParam<Screen> {
+ protected:
+  HudLayoutTest() {
+    app::Options o;
+    o.headless = true;
+    o.dataDir = FROSTBOUND_DATA_DIR;
+    o.saveDir = folder.Path();
+    o.seed = 3;
+    o.dt = 0.1;
+    o.newGame = true;
+    game = std::make_unique<app::GameApp>(o, out, err);
+  }
+
+  // Plays `seconds` of the game scene on the screen of the test.
+  bool Play(double seconds) {
+    if (!game->Start()) return false;
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    while (game->GameSceneFrames() < static_cast<long long>(seconds / 0.1)) {
+      if (!game->Step()) return false;
+    }
+    return true;
+  }
+
+  std::vector<engine::UiDrawItem> Items() { return engine::BuildUiDrawList(game->Engine()); }
+
+  // The drawn rect of the graphic on the object at `path` (its first one).
+  static const engine::UiDrawItem* ItemOf(const std::vector<engine::UiDrawItem>& items,
+                                           engine::SceneObject* object) {
+    for (const engine::UiDrawItem& item : items) {
+      if (object != nullptr && &item.graphic->sceneObject() == object) return &item;
+    }
+    return nullptr;
+  }
+  engine::SceneObject* Find(const std::string& path) { return game->Engine().FindObject(path); }
+
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+  static std::string Show(const engine::Rect& r) {
+    std::ostringstream s;
+    s << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+    return s.str();
+  }
+
+  testsupport::TempFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+  std::unique_ptr<app::GameApp> game;
+};
+
+TEST_P(HudLayoutTest, TheBarsAreOnScreenReadableAndClearOfTheControls) {
+  ASSERT_TRUE(Play(2.0)) << err.str();
+  const auto items = Items();
+  const Screen screen = GetParam();
+  const engine::Rect whole{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+
+  // What the HUD must stay clear of: the joystick, the sprint button, the action button.
+  std::vector<engine::Rect> controls;
+  for (const char* path : {"UI/Control UI/Joystick/Background", "UI/Game UI/Interaction Button"}) {
+    if (const engine::UiDrawItem* item = ItemOf(items, Find(path))) controls.push_back(item->rect);
+  }
+  ASSERT_FALSE(controls.empty());
+
+  for (const char* bar : kBars) {
+    SCOPED_TRACE(bar);
+    engine::SceneObject* back = Find(std::string(kCondition) + bar + "/Bar");
+    const engine::UiDrawItem* item = ItemOf(items, back);
+    ASSERT_NE(item, nullptr);
+    const engine::Rect r = item->rect;
+    EXPECT_GE(r.x, 0.0f) << Show(r);
+    EXPECT_GE(r.y, 0.0f) << Show(r);
+    EXPECT_LE(r.x + r.width, whole.width) << Show(r);
+    EXPECT_LE(r.y + r.height, whole.height) << Show(r);
+    // Readable: at least 100 pixels long and 14 high.
+    EXPECT_GE(r.width, 100.0f) << Show(r);
+    EXPECT_GE(r.height, 14.0f) << Show(r);
+    for (const engine::Rect& c : controls) EXPECT_FALSE(Overlap(r, c)) << Show(r) << " over " << Show(c);
+    // The filler inside it is drawn.
+    EXPECT_NE(ItemOf(items, Find(std::string(kCondition) + bar + "/Bar/Filler")), nullptr);
+  }
+  // The bars do not overlap one another.
+  for (size_t i = 0; i + 1 < std::size(kBars); ++i) {
+    const auto* a = ItemOf(items, Find(std::string(kCondition) + kBars[i] + "/Bar"));
+    const auto* b = ItemOf(items, Find(std::string(kCondition) + kBars[i + 1] + "/Bar"));
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    EXPECT_FALSE(Overlap(a->rect, b->rect)) << kBars[i];
+  }
+}
+
+TEST_P(HudLayoutTest, TheDrawnBarsFollowTheNeedsAndTheHealth) {
+  ASSERT_TRUE(Play(1.0)) << err.str();
+  // The thirst need drops by a quarter, the player loses 40 of his health.
+  for (NeedController* need : engine::FindAll<NeedController>()) {
+    if (need->GetNeed()->Type() == NeedType::Thirst) need->GetNeed()->Change(-0.25f);
+  }
+  PlayerManager::Instance()->Health()->DecreaseHealth(40.0f);
+  ASSERT_TRUE(game->Step());
+  const auto items = Items();
+  const auto* thirst = ItemOf(items, Find(std::string(kCondition) + "Thirst Bar/Bar/Filler"));
+  const auto* health = ItemOf(items, Find(std::string(kCondition) + "Health Bar/Bar/Filler"));
+  ASSERT_TRUE(thirst != nullptr && health != nullptr);
+  EXPECT_NEAR(thirst->fillAmount, 0.75f, 0.02f);
+  EXPECT_NEAR(health->fillAmount, 0.6f, 1e-4f);
+  // The thirst bar's arrow shows it fell.
+  EXPECT_NE(ItemOf(items, Find(std::string(kCondition) + "Thirst Bar/Arrow Down")), nullptr);
+  EXPECT_EQ(ItemOf(items, Find(std::string(kCondition) + "Thirst Bar/Arrow Up")), nullptr);
+  // No overlay yet: the player is warm and unhurt from outside.
+  EXPECT_EQ(ItemOf(items, Find("Hud Overlays/Frost Rim")), nullptr);
+  EXPECT_EQ(ItemOf(items, Find("Hud Overlays/Damage Flash")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         testing::Values(Screen{1280, 720}, Screen{960, 720}, Screen{900, 720}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
