@@ -12,6 +12,8 @@ void WeightView::Init(WeightHandler* handler) {
     subscribed_ = true;
   }
   isActiveView_ = handler != nullptr;
+  // Shown as it is now, not only from its next change.
+  if (handler != nullptr) UpdateView(handler->WeightLoad());
 }
 
 void WeightView::ClearView() {

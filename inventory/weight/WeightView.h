@@ -28,7 +28,7 @@ class WeightView : public engine::Component, public IEventable {
   static inline engine::Event<> OnOverheadWeight;
   static inline engine::Event<> OnNormalWeight;
 
-  // Follows `handler` (none: inactive) from now on.
+  // Shows `handler` as it is and follows it (none: inactive) from now on.
   void Init(WeightHandler* handler);
   // An empty bar and no text; inactive until the next Init.
   void ClearView();

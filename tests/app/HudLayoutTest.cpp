@@ -26,9 +26,13 @@ struct Screen {
   int height;
 };
 
-// The HUD's parts by the object their graphic is on (paths below the UI).
-constexpr const char* kCondition = "UI/Information UI/Player Condition Panel/";
-const char* const kBars[] = {"Temperature Bar", "Hunger Bar", "Thirst Bar", "Energy Bar", "Health Bar"};
+// The HUD's parts by the object their graphic is on.
+#define CONDITION "UI/Information UI/Player Condition Panel/"
+constexpr const char* kCondition = CONDITION;
+// The bars top to bottom (the weight's is on the inventory's own canvas).
+const char* const kBars[] = {CONDITION "Temperature Bar", CONDITION "Hunger Bar", CONDITION "Thirst Bar",
+                             CONDITION "Energy Bar",      CONDITION "Health Bar", "UI/Weight Panel/Weight"};
+#undef CONDITION
 
 class HudLayoutTest : public testing::TestWithParam<Screen> {
  protected:
@@ -88,14 +92,15 @@ TEST_P(HudLayoutTest, TheBarsAreOnScreenReadableAndClearOfTheControls) {
 
   // What the HUD must stay clear of: the joystick, the sprint button, the action button.
   std::vector<engine::Rect> controls;
-  for (const char* path : {"UI/Control UI/Joystick/Background", "UI/Game UI/Interaction Button"}) {
+  for (const char* path : {"UI/Control UI/Joystick/Background", "UI/Game UI/Interaction Button",
+                           "UI/Hotbar Panel/Hotbar/Hotbar Slot 1", "UI/Hotbar Panel/Hotbar/Hotbar Slot 5"}) {
     if (const engine::UiDrawItem* item = ItemOf(items, Find(path))) controls.push_back(item->rect);
   }
   ASSERT_FALSE(controls.empty());
 
   for (const char* bar : kBars) {
     SCOPED_TRACE(bar);
-    engine::SceneObject* back = Find(std::string(kCondition) + bar + "/Bar");
+    engine::SceneObject* back = Find(std::string(bar) + "/Bar");
     const engine::UiDrawItem* item = ItemOf(items, back);
     ASSERT_NE(item, nullptr);
     const engine::Rect r = item->rect;
@@ -108,12 +113,12 @@ TEST_P(HudLayoutTest, TheBarsAreOnScreenReadableAndClearOfTheControls) {
     EXPECT_GE(r.height, 14.0f) << Show(r);
     for (const engine::Rect& c : controls) EXPECT_FALSE(Overlap(r, c)) << Show(r) << " over " << Show(c);
     // The filler inside it is drawn.
-    EXPECT_NE(ItemOf(items, Find(std::string(kCondition) + bar + "/Bar/Filler")), nullptr);
+    EXPECT_NE(ItemOf(items, Find(std::string(bar) + "/Bar/Filler")), nullptr);
   }
   // The bars do not overlap one another.
   for (size_t i = 0; i + 1 < std::size(kBars); ++i) {
-    const auto* a = ItemOf(items, Find(std::string(kCondition) + kBars[i] + "/Bar"));
-    const auto* b = ItemOf(items, Find(std::string(kCondition) + kBars[i + 1] + "/Bar"));
+    const auto* a = ItemOf(items, Find(std::string(kBars[i]) + "/Bar"));
+    const auto* b = ItemOf(items, Find(std::string(kBars[i + 1]) + "/Bar"));
     ASSERT_TRUE(a != nullptr && b != nullptr);
     EXPECT_FALSE(Overlap(a->rect, b->rect)) << kBars[i];
   }
@@ -139,6 +144,23 @@ TEST_P(HudLayoutTest, TheDrawnBarsFollowTheNeedsAndTheHealth) {
   // No overlay yet: the player is warm and unhurt from outside.
   EXPECT_EQ(ItemOf(items, Find("Hud Overlays/Frost Rim")), nullptr);
   EXPECT_EQ(ItemOf(items, Find("Hud Overlays/Damage Flash")), nullptr);
+
+  // Cold: the rim comes with the next game minute and covers the whole view,
+  // under the controls and the bars.
+  for (NeedController* need : engine::FindAll<NeedController>()) {
+    if (need->GetNeed()->Type() == NeedType::Temperature) need->GetNeed()->Set(0.2f);
+  }
+  const long long minute = game->MinutesPassed();
+  while (game->MinutesPassed() < minute + 2) ASSERT_TRUE(game->Step());
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(game->Step());  // the fade
+  const auto cold = Items();
+  const auto* rim = ItemOf(cold, Find("Hud Overlays/Frost Rim"));
+  ASSERT_NE(rim, nullptr);
+  EXPECT_FLOAT_EQ(rim->rect.width, static_cast<float>(GetParam().width));
+  EXPECT_FLOAT_EQ(rim->rect.height, static_cast<float>(GetParam().height));
+  EXPECT_GT(rim->color.a, 0.5f);
+  EXPECT_LT(rim - cold.data(), ItemOf(cold, Find(std::string(kCondition) + "Thirst Bar/Bar")) - cold.data());
+  EXPECT_LT(rim - cold.data(), ItemOf(cold, Find("UI/Control UI/Joystick/Background")) - cold.data());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,

@@ -77,7 +77,7 @@ TEST_F(PlayerManagerTest, BuildsTheInventoryAndTheUIAndNamesThem) {
   EXPECT_LT(at("Player"), at("Inventory"));
   ASSERT_NE(hub->UIHolder(), nullptr);
   EXPECT_EQ(ChildNames(*hub->UIHolder()),
-            (std::vector<std::string>{"Inventory Window", "Hotbar Panel", "Control UI", "Game UI",
+            (std::vector<std::string>{"Inventory Window", "Hotbar Panel", "Weight Panel", "Control UI", "Game UI",
                                       "Information UI",
                                       "Pause UI", "Game Over UI", "Sleep UI", "Shop UI",
                                       "Skipping Time UI"}));

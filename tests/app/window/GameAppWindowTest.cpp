@@ -121,6 +121,39 @@ TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
     EXPECT_LT(p.Count(x + 4, 660, x + 76, 700, bright), 72 * 40 / 5) << "cell " << cell + 1;
     EXPECT_GT(p.Count(x + 81, 640, x + 87, 690, bright), 6 * 50 * 8 / 10) << "gap after cell " << cell + 1;
   }
+
+  // The survival bars at the top left, laid out for 1920 x 1080 and scaled:
+  // four needs and health full and green (fills x 67..237, rows 54 canvas
+  // units = 36 px apart from y 35), then the weight's dark bar with its text.
+  auto green = [](int r, int g, int b) { return g > 150 && r < 140 && b < 140; };
+  for (int row = 0; row < 5; ++row) {
+    const int y = 37 + 36 * row;
+    EXPECT_GT(p.Count(75, y, 230, y + 12, green), 155 * 12 * 9 / 10) << "bar " << row + 1;
+  }
+  const int weightText = p.Count(75, 216, 230, 230, bright);
+  EXPECT_GT(weightText, 30);              // the letters
+  EXPECT_LT(weightText, 155 * 14 / 2);    // on a dark bar
+}
+
+TEST(GameAppWindowTest, AFrozenPlayerSeesTheFrostRimOverTheView) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  // Seven game hours outside without warmth, headless in large frames, saved.
+  ASSERT_EQ(RunGame(folder, "--headless --new-game --seed 5 --dt 1 --minutes 420 --save-on-exit"), 0)
+      << ReadText(folder / "log.txt");
+  const std::filesystem::path shot = folder / "shot.png";
+  ASSERT_EQ(RunGame(folder, "--seed 5 --screenshot-at 3 '" + shot.string() + "'"), 0)
+      << ReadText(folder / "log.txt");
+  testsupport::Picture p;
+  std::string error;
+  ASSERT_TRUE(p.Load(shot.string(), error)) << error;
+  ASSERT_EQ(p.width, 1280);
+  // The sky along the top edge, dark blue without it, is frosted white.
+  auto frosted = [](int r, int g, int b) { return r > 100 && b > 160; };
+  EXPECT_GT(p.Count(300, 0, 1000, 12, frosted), 700 * 12 / 2);
+  // The middle of the view stays clear: the dark trunks and the sky show.
+  auto dark = [](int r, int g, int b) { return r + g + b < 300; };
+  EXPECT_GT(p.Count(500, 150, 800, 330, dark), 300 * 180 / 4);
 }
 
 TEST(GameAppWindowTest, AScriptPlaysInRealTimeAndTheFrameLimitEndsTheRun) {

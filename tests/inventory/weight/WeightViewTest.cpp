@@ -111,8 +111,9 @@ TEST_F(WeightViewTest, AViewFollowsOnlyItsLastHandlerAndOutlivesTheOnesItShowed)
   // The inventory replaces its handler when a save is loaded: the new one
   // takes the view before the old one goes.
   auto second = std::make_unique<WeightHandler>(view, 30.0f);
+  EXPECT_EQ(Text(view), "0.0/30.0 kg");  // shown at once
   first->UpdateWeight(20.0f);
-  EXPECT_EQ(Text(view), "");
+  EXPECT_EQ(Text(view), "0.0/30.0 kg");
   first.reset();
   second->UpdateWeight(3.0f);
   EXPECT_EQ(Text(view), "3.0/30.0 kg");
