@@ -20,7 +20,9 @@
 //    recovery time gives): all of them within the skip's 3 s at 60 frames a
 //    second, none above 4 ms ("max_frame_ms"; the frame that wakes the
 //    player also saves the game: "wake_frame_ms", and the save alone,
-//    "save_ms").
+//    "save_ms");
+//  - one full durable save of the game scene as the pause window makes it,
+//    every record on disk when it returns (goal: under 2 ms).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -315,6 +317,26 @@ void BM_LongestSleepFrames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LongestSleepFrames)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_FullGameSave(benchmark::State& state) {
+  BenchFolder folder("save");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  // Past the game start (its subscriptions, the saved game loaded).
+  for (int i = 0; i < 60 && game.Step(); ++i) {
+  }
+  SaveSystem* save = SaveSystem::Instance();
+  if (save == nullptr) {
+    state.SkipWithError("no save system");
+    return;
+  }
+  for (auto _ : state) save->Save(false);
+  game.Finish();
+}
+BENCHMARK(BM_FullGameSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
