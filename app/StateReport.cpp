@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
 #include "progression/ads/AdsSystem.h"
+#include "inventory/weight/AdditionalWeightBonus.h"
 #include "progression/internet/InternetConnectionSystem.h"
 
 namespace app {
@@ -47,6 +48,10 @@ GameState CaptureState() {
   }
   if (const SnowFXHandler* snow = engine::FindFirst<SnowFXHandler>()) {
     if (const auto type = snow->CurrentSnowType()) s.snow = engine::NameOf(*type);
+  }
+  if (const AdditionalWeightBonus* bonus = engine::FindFirst<AdditionalWeightBonus>();
+      bonus != nullptr && bonus->IsActive()) {
+    s.weightBonusHours = bonus->TimeToEndBonus();
   }
   if (PlayerManager* player = PlayerManager::Instance()) {
     s.position = player->transform().Position();
@@ -132,6 +137,7 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["asleep"] = s.asleep;
   j["light"] = Float(s.light);
   j["snow"] = s.snow ? nlohmann::ordered_json(*s.snow) : nlohmann::ordered_json(nullptr);
+  j["weight_bonus"] = optional(s.weightBonusHours);
   return j;
 }
 

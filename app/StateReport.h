@@ -45,6 +45,8 @@ struct GameState {
   // strength ("Low", "Middle", "High"); none in a scene without them.
   std::optional<float> light;
   std::optional<std::string> snow;
+  // Game hours left of the rewarded weight bonus (null when none runs).
+  std::optional<int> weightBonusHours;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -59,7 +61,7 @@ double RoundSignificant(double value, int digits = 6);
 // "coins", "inventory", "hotbar", "held", "hands", "looking_at" ({"object",
 // "kind", "action"}), "alive", "ads" ({"shown_rewarded",
 // "shown_interstitial"}), "internet" ({"connected", "blocking"}),
-// "outside_temperature" (degrees), "asleep", "light", "snow", in this order.
+// "outside_temperature" (degrees), "asleep", "light", "snow", "weight_bonus", in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

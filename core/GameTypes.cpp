@@ -97,6 +97,7 @@
 #include "inventory/ui/InventorySlotView.h"
 #include "inventory/ui/InventoryView.h"
 #include "inventory/usage/InventoryTrashHolder.h"
+#include "inventory/weight/AdditionalWeightBonus.h"
 #include "inventory/weight/WeightView.h"
 #include "player/PlayerManager.h"
 #include "player/haptics/VibrateSystem.h"
@@ -229,6 +230,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<InventorySliderView>("InventorySliderView");
   types.Register<InventoryTrashHolder>("InventoryTrashHolder");
   types.Register<WeightView>("WeightView");
+  types.Register<AdditionalWeightBonus>("AdditionalWeightBonus");
   types.Register<ItemsContainer>("ItemsContainer");
   types.Register<ContainerItemsManager>("ContainerItemsManager");
   types.Register<ContainerItemsView>("ContainerItemsView");

@@ -53,6 +53,7 @@ class Services : public EngineModule {
   // The installed service, or null when none is.
   AdsService* FindAds() const { return ads_.get(); }
   HttpProbeService* FindHttpProbe() const { return httpProbe_.get(); }
+  GameAnalyticsService* FindGameAnalytics() const { return gameAnalytics_.get(); }
 
   // The build's settings (application keys, links, the save password), set
   // at start-up. Never log them.

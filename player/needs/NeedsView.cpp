@@ -1,10 +1,17 @@
 #include "player/needs/NeedsView.h"
 
+#include "core/GameController.h"
+#include "core/LocalizationIDs.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/services/GameAnalyticsService.h"
+#include "engine/services/Services.h"
 #include "player/needs/NeedState.h"
+#include "progression/ads/AdsSystem.h"
+#include "progression/internet/InternetConnectionSystem.h"
 
 namespace {
 
@@ -18,6 +25,60 @@ constexpr float kTutorialEnergy = 0.5f;
 constexpr int kFoodAndDrinkBars = 3;
 
 }  // namespace
+
+void NeedsView::Start() {
+  if (engine::Text* text = refillButtonText_.Get()) text->SetText(Localize(LocalizationIDs::Menu_Refill));
+  refillButton_.Init(refillNeedButton_.Get(), engine::Vec3(0.0f, HiddenOffset, 0.0f));
+  CallLater("CheckNeedToShowRefillOffer", OfferCheckSeconds);
+  CallLater("GetABTestRefillAccess", RemoteFlagSeconds);
+}
+
+void NeedsView::GetABTestRefillAccess() {
+  const engine::Services* services = engine::Services::Find();
+  const engine::GameAnalyticsService* analytics =
+      services != nullptr ? services->FindGameAnalytics() : nullptr;
+  if (analytics == nullptr || !analytics->IsRemoteConfigsReady()) {
+    CallLater("GetABTestRefillAccess", RemoteFlagSeconds);
+    return;
+  }
+  abTestRefillNeedsShowed_ = analytics->GetRemoteConfigsValueAsString(RemoteRefillKey) == "true";
+}
+
+void NeedsView::CheckNeedToShowRefillOffer() {
+  if (!abTestRefillNeedsShowed_) return;  // not in this run
+  const AdsSystem* ads = AdsSystem::Instance();
+  const InternetConnectionSystem* internet = InternetConnectionSystem::Instance();
+  const GameController* controller = GameController::Instance();
+  const AdsSettings* settings = ads != nullptr ? ads->Settings() : nullptr;
+  if (ads != nullptr && internet != nullptr && controller != nullptr && settings != nullptr &&
+      ads->IsReadyToShowRewarded() && !controller->IsTutorial && internet->ConnectionStatus()) {
+    bool low = false;
+    for (const auto& ref : needsViews_) {
+      const NeedView* bar = ref.Get();
+      const ::Need* need = bar != nullptr ? bar->GetNeed() : nullptr;
+      if (need != nullptr && need->GetNormalizedValue() <= settings->NeedsRefillMinValue) low = true;
+    }
+    const double now = engine::Time::TimeSinceStart();
+    if (low && now - lastRefillTime_ > settings->NeedsRefillCooldown) {
+      refillButton_.SlideIn(*this);
+    } else {
+      refillButton_.SlideAway(*this);
+    }
+  }
+  CallLater("CheckNeedToShowRefillOffer", OfferCheckSeconds);
+}
+
+void NeedsView::OnRefillButtonClick() {
+  const engine::Ref<NeedsView> self(this);
+  refillButton_.AskForVideo(*this, RewardedPlacementTypes::RefillNeeds, [self] {
+    if (NeedsView* view = self.Get()) view->OnRefillEarned();
+  });
+}
+
+void NeedsView::OnRefillEarned() {
+  lastRefillTime_ = engine::Time::TimeSinceStart();
+  OnRefill.Invoke();
+}
 
 void NeedsView::OnNeedClick(int num) {
   if (num < 0 || num >= static_cast<int>(needsViews_.size()) || !needsViews_[static_cast<size_t>(num)]) {

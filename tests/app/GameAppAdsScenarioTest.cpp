@@ -34,6 +34,7 @@
 #include "progression/ads/AdsSystem.h"
 #include "progression/ads/WarningToAd.h"
 #include "progression/internet/InternetConnectionSystem.h"
+#include "tests/support/AdsRecord.h"
 #include "tests/support/DataSettings.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"
@@ -56,15 +57,10 @@ class GameAppAdsScenarioTest : public testing::Test {
   // A player who finished the tutorial in an earlier run: the ads record
   // says so (the tutorial itself is not built yet).
   void TutorialDone() {
-    std::filesystem::create_directories(saveDir());
-    engine::SaveStoreOptions options;
-    options.password = testsupport::GameSavePassword();
-    options.folder = saveDir();
-    engine::SaveStore store(options);
     AdsSystem::AdsData data;
     data.IsAdsDisabledOnTutorial = false;
     data.IsCheckInternetEnabled = true;
-    ASSERT_TRUE(store.Save(AdsSystem::SettingsDataFilename, data));
+    testsupport::StoreAdsRecord(saveDir(), data);
   }
   app::Options Options() {
     app::Options o;

@@ -14,9 +14,15 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "inventory/InventoryManager.h"
+#include "inventory/weight/WeightHandler.h"
 #include "player/PlayerManager.h"
 #include "player/health/HealthController.h"
 #include "player/needs/NeedController.h"
+#include "progression/ads/AdsSystem.h"
+#include "progression/internet/InternetConnectionSystem.h"
+#include "tests/support/AdsRecord.h"
+#include "tests/support/DataSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -44,6 +50,8 @@ class HudLayoutTest : public testing::TestWithParam<Screen> {
     o.seed = 3;
     o.dt = 0.1;
     o.newGame = true;
+    // A local address nothing answers on, whatever the machine's network.
+    o.internetProbe = testsupport::kUnansweredProbeUrl;
     game = std::make_unique<app::GameApp>(o, out, err);
   }
 
@@ -161,6 +169,61 @@ TEST_P(HudLayoutTest, TheDrawnBarsFollowTheNeedsAndTheHealth) {
   EXPECT_GT(rim->color.a, 0.5f);
   EXPECT_LT(rim - cold.data(), ItemOf(cold, Find(std::string(kCondition) + "Thirst Bar/Bar")) - cold.data());
   EXPECT_LT(rim - cold.data(), ItemOf(cold, Find("UI/Control UI/Joystick/Background")) - cold.data());
+}
+
+TEST_P(HudLayoutTest, TheOffersComeOnScreenBesideTheBarsOnlyWhenCalledFor) {
+  AdsSystem::AdsData pastTutorial;
+  pastTutorial.IsAdsDisabledOnTutorial = false;
+  testsupport::StoreAdsRecord(folder.Path(), pastTutorial);
+  ASSERT_TRUE(Play(1.0)) << err.str();
+  const engine::Rect screen{0.0f, 0.0f, static_cast<float>(GetParam().width),
+                            static_cast<float>(GetParam().height)};
+  const std::string offers[] = {std::string(kCondition) + "Refill Needs Button",
+                                std::string(kCondition) + "Refill Health Button",
+                                "UI/Weight Panel/Weight/Weight Bonus Button"};
+  auto onScreen = [&](const std::vector<engine::UiDrawItem>& items, const std::string& path) {
+    const engine::UiDrawItem* item = ItemOf(items, Find(path));
+    return item != nullptr && Overlap(item->rect, screen);
+  };
+  const auto calm = Items();
+  for (const std::string& offer : offers) EXPECT_FALSE(onScreen(calm, offer)) << offer;
+  // Offers wait while the last internet check failed: the probe's refused
+  // first answer holds until the check two seconds after the load.
+  const InternetConnectionSystem* internet = InternetConnectionSystem::Instance();
+  ASSERT_NE(internet, nullptr);
+  while (game->GameSceneFrames() < 30 || internet->ProbePending() || !internet->ConnectionStatus()) {
+    ASSERT_TRUE(game->Step());
+    ASSERT_LT(game->GameSceneFrames(), 600) << "the internet check never came back";
+  }
+
+  // Thirsty, hurt and overloaded.
+  for (NeedController* need : engine::FindAll<NeedController>()) {
+    if (need->GetNeed()->Type() == NeedType::Thirst) need->GetNeed()->Set(0.1f);
+  }
+  PlayerManager::Instance()->Health()->DecreaseHealth(80.0f);
+  WeightHandler* weight = PlayerManager::Instance()->Inventory()->Weight();
+  weight->UpdateWeight(weight->MaxWeight() * 0.95f);
+  for (int i = 0; i < 60; ++i) ASSERT_TRUE(game->Step());  // the needs' next check and the slides
+  const auto items = Items();
+  std::vector<engine::Rect> taken;
+  for (const char* bar : kBars) taken.push_back(ItemOf(items, Find(std::string(bar) + "/Bar"))->rect);
+  for (const char* path : {"UI/Control UI/Joystick/Background", "UI/Game UI/Interaction Button",
+                           "UI/Hotbar Panel/Hotbar/Hotbar Slot 1", "UI/Hotbar Panel/Hotbar/Hotbar Slot 5"}) {
+    if (const engine::UiDrawItem* item = ItemOf(items, Find(path))) taken.push_back(item->rect);
+  }
+  for (const std::string& offer : offers) {
+    SCOPED_TRACE(offer);
+    const engine::UiDrawItem* item = ItemOf(items, Find(offer));
+    ASSERT_NE(item, nullptr);
+    const engine::Rect r = item->rect;
+    EXPECT_GE(r.x, 0.0f) << Show(r);
+    EXPECT_GE(r.y, 0.0f) << Show(r);
+    EXPECT_LE(r.x + r.width, screen.width) << Show(r);
+    EXPECT_LE(r.y + r.height, screen.height) << Show(r);
+    EXPECT_GE(r.height, 30.0f) << Show(r);
+    for (const engine::Rect& t : taken) EXPECT_FALSE(Overlap(r, t)) << Show(r) << " over " << Show(t);
+    taken.push_back(r);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,

@@ -56,6 +56,7 @@ GameState Sample() {
   s.asleep = true;
   s.light = 0.35f;
   s.snow = "Middle";
+  s.weightBonusHours = 4;
   return s;
 }
 
@@ -79,7 +80,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "outside_temperature": -7.65432,
     "asleep": true,
     "light": 0.35,
-    "snow": "Middle"
+    "snow": "Middle",
+    "weight_bonus": 4
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -107,6 +109,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["asleep"], false);
   EXPECT_TRUE(j["light"].is_null());
   EXPECT_TRUE(j["snow"].is_null());
+  EXPECT_TRUE(j["weight_bonus"].is_null());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

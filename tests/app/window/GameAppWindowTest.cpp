@@ -141,8 +141,10 @@ TEST(GameAppWindowTest, AFrozenPlayerSeesTheFrostRimOverTheView) {
   // Seven game hours outside without warmth, headless in large frames, saved.
   ASSERT_EQ(RunGame(folder, "--headless --new-game --seed 5 --dt 1 --minutes 420 --save-on-exit"), 0)
       << ReadText(folder / "log.txt");
+  // Ten real seconds in: the rim comes at the first game minute after the
+  // load, and a loaded machine's long frames hold the game clock back.
   const std::filesystem::path shot = folder / "shot.png";
-  ASSERT_EQ(RunGame(folder, "--seed 5 --screenshot-at 3 '" + shot.string() + "'"), 0)
+  ASSERT_EQ(RunGame(folder, "--seed 5 --screenshot-at 10 '" + shot.string() + "'"), 0)
       << ReadText(folder / "log.txt");
   testsupport::Picture p;
   std::string error;

@@ -6,8 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/GameController.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Transform.h"
+#include "engine/services/FakeServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/ads/AdsSettings.h"
+#include "progression/ads/AdsSystem.h"
+#include "progression/internet/InternetConnectionSystem.h"
 #include "player/health/HealthController.h"
 #include "player/health/HealthView.h"
 #include "player/needs/Need.h"
@@ -234,6 +242,136 @@ TEST_F(SurvivalHudTest, TheHealthBarFollowsHealthInColoursFromLowThroughMediumTo
   HealthController::OnChange.Invoke(0.9f);
   EXPECT_FLOAT_EQ(filler->FillAmount(), 0.0f);
   health->SetEvents();
+}
+
+// The rewarded refill offers beside the bars, in a game past its tutorial
+// with the device's services faked: a connection, a video to hand.
+class RefillOffersTest : public SurvivalHudTest {
+ protected:
+  RefillOffersTest() {
+    fakes = engine::FakeServices::Install(world.Engine());
+    fakes.gameAnalytics->SetRemoteConfig("RefillNeeds", "true");
+    fakes.gameAnalytics->SetRemoteConfigsReady(true);
+    world.Build(R"({"name": "Game Controller", "components": [{"type": "GameController"}]})");
+    ads = AdsSystem::Instance();
+    ads->EnableAds();
+    ads->InitializeSDK(1);
+    fakes.ads->SetLoaded(engine::AdType::RewardedVideo, true);
+    settings = engine::DataLibrary::Current().FindAsset<AdsSettings>("AdsSettings");
+    settings->NeedsRefillMinValue = 0.25f;
+    settings->NeedsRefillCooldown = 60;
+    settings->HealthRefillMinValue = 0.3f;
+    settings->HealthRefillCooldown = 60;
+    NeedsView::OnRefill.Listen(this, [this] { ++needRefills; });
+    HealthView::OnRVRefillHealth.Listen(this, [this] { ++healthRefills; });
+    for (NeedView* bar : bars) bar->GetNeed()->Set(1.0f);
+  }
+  ~RefillOffersTest() override {
+    NeedsView::OnRefill.RemoveAll(this);
+    HealthView::OnRVRefillHealth.RemoveAll(this);
+  }
+  static engine::Vec3 Place(const char* name, engine::SceneObject* panel) {
+    return panel->FindChild(name)->transform().LocalPosition();
+  }
+  // Runs the needs' offer checks (every 5 s) for `seconds` more.
+  void Wait(double seconds) { RunUntil(Now(), seconds); }
+
+  engine::FakeServices fakes;
+  AdsSystem* ads = nullptr;
+  AdsSettings* settings = nullptr;
+  int needRefills = 0;
+  int healthRefills = 0;
+};
+
+TEST_F(RefillOffersTest, ALowNeedSlidesTheOfferInAndItsVideoFillsEveryNeed) {
+  const engine::Vec3 parked = Place("Refill Needs Button", panel);
+  Wait(NeedsView::OfferCheckSeconds + 0.5);
+  EXPECT_FALSE(needs->IsRefillOfferShowed()) << "every need is full";
+  EXPECT_EQ(Place("Refill Needs Button", panel), parked);
+
+  Bar(NeedType::Thirst)->GetNeed()->Set(0.25f);  // at the threshold
+  Wait(NeedsView::OfferCheckSeconds);
+  ASSERT_TRUE(needs->IsRefillOfferShowed());
+  Wait(NeedsView::AnimationTime + 0.1);
+  const engine::Vec3 shown = Place("Refill Needs Button", panel);
+  EXPECT_NEAR(parked.y - shown.y, NeedsView::HiddenOffset, 1e-3f);
+  EXPECT_EQ(panel->FindChild("Refill Needs Button/Text")->GetComponent<engine::Text>()->GetText(),
+            engine::Localization::Shared().Get("Menu_Refill"));
+
+  needs->OnRefillButtonClick();  // the fake finishes the video at once
+  EXPECT_FALSE(needs->IsRefillOfferShowed());
+  EXPECT_EQ(needRefills, 0) << "not before the video is watched";
+  Step(2);
+  EXPECT_EQ(needRefills, 1);
+  // Still low (nothing here refills the needs), but the cooldown holds the offer back.
+  Wait(2 * NeedsView::OfferCheckSeconds);
+  EXPECT_FALSE(needs->IsRefillOfferShowed());
+  Wait(settings->NeedsRefillCooldown);
+  EXPECT_TRUE(needs->IsRefillOfferShowed());
+  // A need that recovers takes it away again.
+  Bar(NeedType::Thirst)->GetNeed()->Set(0.8f);
+  Wait(NeedsView::OfferCheckSeconds);
+  EXPECT_FALSE(needs->IsRefillOfferShowed());
+}
+
+TEST_F(RefillOffersTest, OfflineOrWithoutRewardedOffersAShownOfferStaysWhereItIs) {
+  Bar(NeedType::Hunger)->GetNeed()->Set(0.1f);
+  HealthController::OnChange.Invoke(0.2f);
+  Wait(NeedsView::OfferCheckSeconds + 0.5);
+  ASSERT_TRUE(needs->IsRefillOfferShowed());
+  ASSERT_TRUE(health->IsRefillOfferShowed());
+
+  // Offline (the last check failed): healthy again, yet nothing moves.
+  fakes.httpProbe->SetReachability(engine::NetworkReachability::NotReachable);
+  fakes.httpProbe->PushResult(engine::ProbeResult{});
+  InternetConnectionSystem::Instance()->SetCheckEvents();  // its first probe sets the status
+  Step(3);
+  ASSERT_FALSE(InternetConnectionSystem::Instance()->ConnectionStatus());
+  Bar(NeedType::Hunger)->GetNeed()->Set(1.0f);
+  HealthController::OnChange.Invoke(1.0f);
+  Wait(NeedsView::OfferCheckSeconds);
+  EXPECT_TRUE(needs->IsRefillOfferShowed());
+  EXPECT_TRUE(health->IsRefillOfferShowed());
+  InternetConnectionSystem::Instance()->ResetCheckEvents();
+}
+
+TEST_F(RefillOffersTest, ARemoteValueOtherThanTrueEndsTheNeedsOfferForTheRun) {
+  fakes.gameAnalytics->SetRemoteConfig("RefillNeeds", "false");
+  Bar(NeedType::Energy)->GetNeed()->Set(0.05f);
+  Wait(3 * NeedsView::OfferCheckSeconds);
+  EXPECT_FALSE(needs->IsRefillOfferAllowed());
+  EXPECT_FALSE(needs->IsRefillOfferShowed());
+  fakes.gameAnalytics->SetRemoteConfig("RefillNeeds", "true");
+  Wait(3 * NeedsView::OfferCheckSeconds);
+  EXPECT_FALSE(needs->IsRefillOfferShowed()) << "not until the application restarts";
+}
+
+TEST_F(RefillOffersTest, TheHealthOfferFollowsEachChangeOfHealthAfterItsCooldown) {
+  const engine::Vec3 parked = Place("Refill Health Button", panel);
+  HealthController::OnChange.Invoke(0.31f);
+  EXPECT_FALSE(health->IsRefillOfferShowed());
+  HealthController::OnChange.Invoke(0.3f);
+  ASSERT_TRUE(health->IsRefillOfferShowed());
+  Wait(HealthView::AnimationTime + 0.1);
+  EXPECT_NEAR(Place("Refill Health Button", panel).x - parked.x, HealthView::HiddenOffset, 1e-3f);
+  HealthController::OnChange.Invoke(0.5f);  // the next change above takes it away
+  EXPECT_FALSE(health->IsRefillOfferShowed());
+  HealthController::OnChange.Invoke(0.1f);
+  ASSERT_TRUE(health->IsRefillOfferShowed());
+
+  health->OnRefillButtonClick();
+  EXPECT_FALSE(health->IsRefillOfferShowed());
+  Step(2);
+  EXPECT_EQ(healthRefills, 1);
+  HealthController::OnChange.Invoke(0.1f);
+  EXPECT_FALSE(health->IsRefillOfferShowed()) << "within the cooldown";
+  Wait(settings->HealthRefillCooldown);
+  HealthController::OnChange.Invoke(0.1f);
+  EXPECT_TRUE(health->IsRefillOfferShowed());
+  // While rewarded offers are off nothing moves, not even away.
+  ads->Data().IsAdsDisabledOnTutorial = true;
+  HealthController::OnChange.Invoke(0.9f);
+  EXPECT_TRUE(health->IsRefillOfferShowed());
 }
 
 }  // namespace
