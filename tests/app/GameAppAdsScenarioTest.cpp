@@ -2,8 +2,9 @@
 // executable's loop in process on the project's data, with the desktop
 // stand-in ads and a real HTTP probe of a local server: a player past the
 // tutorial who stands idle is warned and shown an interstitial, which a tap
-// on its close button ends; a rewarded refill of the needs is granted one
-// frame after the stand-in reports the video watched; and while the device is
+// on its close button ends; a tired player who taps the sleep dialog's
+// rewarded rest is rested one frame after the stand-in reports the video
+// watched, and so is a rewarded refill of the needs; and while the device is
 // offline the game waits behind the notice until the connection returns.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "app/GameApp.h"
 #include "app/StateReport.h"
 #include "core/TimeSystem.h"
+#include "core/sleep/SleepHandler.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Transform.h"
@@ -30,6 +32,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/SaveStore.h"
 #include "player/needs/NeedController.h"
+#include "player/needs/NeedType.h"
 #include "progression/ads/AdsSettings.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/ads/WarningToAd.h"
@@ -141,6 +144,60 @@ TEST_F(GameAppAdsScenarioTest, AnIdlePlayerIsWarnedThenShownAnInterstitialThatAT
   EXPECT_EQ(state["ads"]["shown_rewarded"], 0);
   EXPECT_EQ(state["internet"]["connected"], true);
   EXPECT_EQ(state["internet"]["blocking"], false);
+}
+
+TEST_F(GameAppAdsScenarioTest, TheSleepDialogsRewardedRestComesOneFrameAfterTheStandInReportsTheVideo) {
+  TutorialDone();
+  // North of the camp's shelter, the script walks him back into it, which
+  // opens the sleep dialog; at 6 s it taps the dialog's rewarded rest. The
+  // stand-in video then runs its 15 s while the game stands still.
+  std::ofstream(folder.Path() / "rest.jsonl")
+      << R"({"t": 1, "type": "place", "position": [-8.6, 1.0, -0.8], "yaw": 0})" << "\n"
+      << R"({"t": 2, "type": "key_down", "key": "S"})" << "\n"
+      << R"({"t": 4, "type": "key_up", "key": "S"})" << "\n"
+      << R"({"t": 6, "type": "tap", "widget": "UI/Sleep UI/Panel/Rewarded Button"})" << "\n";
+  app::Options o = Options();
+  o.script = folder.Path() / "rest.jsonl";
+  o.frames = 500;
+  GameApp game(o, out, err);
+  ASSERT_TRUE(game.Start()) << err.str();
+  constexpr size_t kEnergy = 1;
+  long long reported = -1;
+  long long rested = -1;
+  bool slept = false;
+  float energyRested = -1.0f;
+  SleepHandler::OnFullRecovery.Listen(this, [&] {
+    rested = game.FramesRun() + 1;  // the frame running now
+  });
+  SleepHandler::OnSleep.Listen(this, [&](bool asleep) { slept = slept || asleep; });
+  bool tired = false;
+  while (game.Step()) {
+    if (!tired && game.GameSceneFrames() >= 5) {
+      tired = true;
+      for (NeedController* need : engine::FindAll<NeedController>()) {
+        if (need->GetNeed()->Type() == NeedType::Energy) need->GetNeed()->Set(0.3f);
+      }
+    }
+    const engine::DesktopAdsService::StandInAd* ad = StandInAds().ShowingAd();
+    if (reported < 0 && ad != nullptr && ad->finished) {
+      reported = game.FramesRun();
+      EXPECT_LT(rested, 0) << "not in the frame the stand-in reports it";
+    }
+    if (rested > 0 && energyRested < 0.0f) {
+      energyRested = app::CaptureState().needs.normalised[kEnergy].value_or(-1.0f);
+    }
+  }
+  SleepHandler::OnFullRecovery.RemoveAll(this);
+  SleepHandler::OnSleep.RemoveAll(this);
+  game.Finish();
+  ASSERT_EQ(game.ExitCode(), 0) << err.str();
+  ASSERT_GT(reported, 0) << "the tap started no video";
+  EXPECT_EQ(rested, reported + 1);
+  EXPECT_FLOAT_EQ(energyRested, 1.0f);
+  EXPECT_FALSE(slept) << "rested by the video, not by a night's sleep";
+  const nlohmann::json state = EndState();
+  EXPECT_EQ(state["ads"]["shown_rewarded"], 1);
+  EXPECT_EQ(state["asleep"], false);
 }
 
 // Until the game offers a rewarded video of its own in this scene, the test
