@@ -53,6 +53,13 @@ constexpr const char* kLogFile = "frostbound.log";
 
 GameApp* current = nullptr;
 
+// Problems as lines under a message.
+std::string Lines(const std::vector<std::string>& problems) {
+  std::string out;
+  for (const std::string& p : problems) out += "\n  " + p;
+  return out;
+}
+
 // What the run reads on demand, later than the start (a scene when the game goes to it, the
 // remote values, the window's settings, the texts): checked at the start, so that a damaged
 // file stops the run before it begins instead of in the middle.
@@ -68,11 +75,7 @@ std::vector<std::string> CheckOnDemandData(const engine::DataLibrary& data) {
   }
   const std::filesystem::path window = root / "window" / "settings.json";
   if (std::filesystem::exists(window)) {
-    try {
-      engine::WindowSettings::LoadFile(window.string());
-    } catch (const std::exception& e) {
-      problems.push_back(std::string("window/settings.json: ") + e.what());
-    }
+    engine::WindowSettings::LoadFile(window, problems);
   }
   const std::filesystem::path remote = root / engine::DesktopServices::kRemoteConfigFile;
   if (std::filesystem::exists(remote)) {
@@ -181,39 +184,33 @@ bool GameApp::Start() {
   engine::DataLibrary& data = engine::InstallData(*engine_, *types_, options_.dataDir);
   if (data.SceneNames().empty() || !data.Problems().empty()) {
     // A file with a problem is left out whole: the run would go on without it.
-    std::string why;
-    for (const std::string& p : data.Problems()) why += "\n  " + p;
     return Fail(2, "--data: " + options_.dataDir.string() +
-                       (data.SceneNames().empty() ? " has no scenes to run" : " has damaged files:") + why);
+                       (data.SceneNames().empty() ? " has no scenes to run" : " has damaged files:") +
+                       Lines(data.Problems()));
   }
   // The physics of the data (physics/settings.json and layers.json); data
   // without them runs without physics.
   const std::filesystem::path physics = options_.dataDir / "physics";
   if (std::filesystem::exists(physics / "settings.json") &&
       std::filesystem::exists(physics / "layers.json")) {
-    try {
-      engine_->AddModule<engine::PhysicsWorld>(
-          engine::PhysicsSettings::LoadFile((physics / "settings.json").string()),
-          engine::PhysicsLayers::LoadFile((physics / "layers.json").string()));
-    } catch (const std::exception& e) {
-      return Fail(2, "--data: " + physics.string() + ": " + e.what());
-    }
+    std::vector<std::string> errors;
+    auto settings = engine::PhysicsSettings::LoadFile(physics / "settings.json", errors);
+    auto layers = engine::PhysicsLayers::LoadFile(physics / "layers.json", errors);
+    if (!settings || !layers) return Fail(2, "--data: the physics cannot start:" + Lines(errors));
+    engine_->AddModule<engine::PhysicsWorld>(*settings, *layers);
   }
   // The navigation of the data (navigation/settings.json): a scene load
   // builds its mesh from the scene's static colliders. Data without it runs
   // without navigation.
   const std::filesystem::path navigation = options_.dataDir / "navigation" / "settings.json";
   if (std::filesystem::exists(navigation)) {
-    try {
-      engine_->AddModule<engine::NavigationWorld>(engine::NavigationSettings::LoadFile(navigation.string()));
-    } catch (const std::exception& e) {
-      return Fail(2, "--data: " + navigation.string() + ": " + e.what());
-    }
+    std::vector<std::string> errors;
+    auto settings = engine::NavigationSettings::LoadFile(navigation, errors);
+    if (!settings) return Fail(2, "--data: the navigation cannot start:" + Lines(errors));
+    engine_->AddModule<engine::NavigationWorld>(*settings);
   }
   if (const std::vector<std::string> problems = CheckOnDemandData(data); !problems.empty()) {
-    std::string why;
-    for (const std::string& p : problems) why += "\n  " + p;
-    return Fail(2, "--data: " + options_.dataDir.string() + " has damaged files:" + why);
+    return Fail(2, "--data: " + options_.dataDir.string() + " has damaged files:" + Lines(problems));
   }
   if (!options_.scene.empty()) {
     const auto& names = data.SceneNames();
@@ -230,9 +227,7 @@ bool GameApp::Start() {
   services.internetProbeUrl = options_.internetProbe;
   std::vector<std::string> errors;
   if (!engine::DesktopServices::Install(*engine_, services, &errors)) {
-    std::string why;
-    for (const std::string& e : errors) why += "\n  " + e;
-    return Fail(1, "the device services cannot start:" + why);
+    return Fail(1, "the device services cannot start:" + Lines(errors));
   }
   engine::StorageOptions storage;
   storage.saveFolder = saveDir;
@@ -338,9 +333,8 @@ void GameApp::EndWindowFrame() {
 bool GameApp::DataBuilt() {
   const engine::DataLibrary* data = engine::DataLibrary::Find();
   if (data == nullptr || data->BuildFailures().empty()) return true;
-  std::string why;
-  for (const std::string& f : data->BuildFailures()) why += "\n  " + f;
-  return Fail(1, "the data cannot be built, so the game would run without what it makes:" + why);
+  return Fail(1, "the data cannot be built, so the game would run without what it makes:" +
+                    Lines(data->BuildFailures()));
 }
 
 void GameApp::AfterBootFrame() {

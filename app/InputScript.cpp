@@ -247,10 +247,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string* error) {
   std::string text;
-  try {
-    text = engine::ReadTextFile(file.string(), "input script", kMaxFileBytes);
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
+  std::string readError;
+  if (!engine::ReadTextFile(file.string(), "input script", text, readError, kMaxFileBytes)) {
+    if (error) *error = readError;
     return std::nullopt;
   }
   std::string lineError;

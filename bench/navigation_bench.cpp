@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ForestScene.h"
@@ -19,7 +20,9 @@ namespace {
 using namespace engine;
 
 NavigationSettings Settings() {
-  return NavigationSettings::LoadFile(FROSTBOUND_DATA_DIR "/navigation/settings.json");
+  std::vector<std::string> errors;
+  return NavigationSettings::LoadFile(FROSTBOUND_DATA_DIR "/navigation/settings.json", errors)
+      .value();
 }
 
 struct World {

@@ -3,6 +3,7 @@
 // capsule walking and 20 dynamic bodies falling, tumbling and settling.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "ForestScene.h"
@@ -20,9 +21,10 @@ using namespace engine;
 struct World {
   World() {
     Log::SetEnabled(false);
+    std::vector<std::string> errors;
     physics = &engine.AddModule<PhysicsWorld>(
-        PhysicsSettings::LoadFile(FROSTBOUND_DATA_DIR "/physics/settings.json"),
-        PhysicsLayers::LoadFile(FROSTBOUND_DATA_DIR "/physics/layers.json"));
+        PhysicsSettings::LoadFile(FROSTBOUND_DATA_DIR "/physics/settings.json", errors).value(),
+        PhysicsLayers::LoadFile(FROSTBOUND_DATA_DIR "/physics/layers.json", errors).value());
     scene = forest::Build();
     physics->Step(0.02f);
   }

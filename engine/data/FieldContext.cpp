@@ -47,6 +47,11 @@ void FieldContext::Error(std::string_view message) {
   errors_->push_back(std::move(text));
 }
 
+void FieldContext::ErrorAt(std::string_view name, std::string_view message) {
+  auto scope = Enter(name);
+  Error(message);
+}
+
 void FieldContext::WrongType(std::string_view expected, const nlohmann::json& got) {
   Error("expected " + std::string(expected) + ", got " + Describe(got));
 }

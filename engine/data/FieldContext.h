@@ -28,6 +28,9 @@ class FieldContext {
 
   // Adds one problem at the current field.
   void Error(std::string_view message);
+  // Adds one problem at the field `name` below the current one ("radius",
+  // "agent.radius", "areas[2]"): what a check of values read earlier reports.
+  void ErrorAt(std::string_view name, std::string_view message);
   // "expected <kind>, got <what the value is>".
   void WrongType(std::string_view expected, const nlohmann::json& got);
   size_t ErrorCount() const { return errors_ ? errors_->size() : 0; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,14 +11,30 @@
 
 namespace engine {
 
+class FieldContext;
+class FieldVisitor;
+
 // One area of the navigation mesh: a name and the cost factor of walking it.
 struct NavigationArea {
   std::string name;
   float cost = 1.0f;
+
+  void Fields(FieldVisitor& v);
 };
 
 // How the navigation mesh is built and queried (data/navigation/settings.json).
-// Every field is optional in the file; a missing one keeps the default.
+// Every field is optional in the file; a missing one keeps the default. The
+// file groups them in sections:
+//   {"agent": {"radius", "height", "maxClimb", "maxSlope"},
+//    "build": {"cellSize", "cellHeight", "tileSize", "edgeMaxError", "maxObstacles"},
+//    "query": {"extents", "agentBindDistance", "maxSearchNodes", "maxPathPolygons",
+//              "maxPathCorners"},
+//    "areas": [{"name", "cost"}, ...]}
+//
+// Errors: bad data: LoadFile and Read collect located errors ("<file>,
+// field 'agent.radius': must be positive") and return no settings. Settings
+// made in code with a value out of range are a programmer's mistake:
+// Validate (and the navigation world built from them) throws.
 //
 // Areas are numbered by their place in the list; area 1 is the one that
 // carves (no mesh is made on it). At most kMaxAreas areas; area masks have
@@ -47,11 +66,14 @@ struct NavigationSettings {
   // The area's index by name, or -1.
   int AreaFromName(std::string_view name) const;
 
-  // Throws std::invalid_argument naming the faulty field.
-  static NavigationSettings Parse(std::string_view json);
-  // Throws std::runtime_error when the file cannot be read.
-  static NavigationSettings LoadFile(const std::string& path);
-  // Throws std::invalid_argument when a value is out of its range.
+  static std::optional<NavigationSettings> LoadFile(const std::filesystem::path& path,
+                                                    std::vector<std::string>& errors);
+  // From a parsed document; `where` names it in messages.
+  static std::optional<NavigationSettings> Read(const nlohmann::json& doc, std::string_view where,
+                                                std::vector<std::string>& errors);
+  // Reports every value out of its range, at its field in the file.
+  void Check(FieldContext& ctx) const;
+  // Throws std::invalid_argument listing what Check reports.
   void Validate() const;
 };
 

@@ -1,11 +1,11 @@
 #include "engine/physics/PhysicsLayers.h"
 
+#include <array>
 #include <charconv>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <map>
 
-#include "engine/util/JsonFields.h"
-#include "engine/util/TextFile.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/SettingsFile.h"
 
 namespace engine {
 namespace {
@@ -24,6 +24,51 @@ int ParseIndex(const std::string& key) {
   return value;
 }
 
+// The file as written: layer names by index, and pairs of names that do not
+// collide. Checking it builds the layers.
+struct LayersFile {
+  std::map<std::string, std::string> layers;
+  std::vector<std::array<std::string, 2>> ignoreCollisions;
+  PhysicsLayers built;
+
+  void Fields(FieldVisitor& v) {
+    v.Field("layers", layers);
+    v.Field("ignoreCollisions", ignoreCollisions);
+  }
+
+  void OnFieldsSet(FieldContext& ctx) {
+    built.SetLayerName(0, "");  // the file names every layer it has
+    for (const auto& [key, name] : layers) {
+      const int index = ParseIndex(key);
+      if (!ValidLayer(index)) {
+        ctx.ErrorAt("layers." + key, "is not a layer index (a whole number from 0 to 31)");
+        continue;
+      }
+      if (name.empty()) continue;
+      if (built.NameToLayer(name) >= 0) {
+        ctx.ErrorAt("layers." + key, "the name \"" + name + "\" is used twice");
+        continue;
+      }
+      built.SetLayerName(index, name);
+    }
+    for (size_t i = 0; i < ignoreCollisions.size(); ++i) {
+      auto scope = ctx.Enter("ignoreCollisions");
+      auto element = ctx.EnterIndex(i);
+      int pair[2];
+      for (int side = 0; side < 2; ++side) {
+        pair[side] = built.NameToLayer(ignoreCollisions[i][side]);
+        if (pair[side] < 0) ctx.Error("unknown layer \"" + ignoreCollisions[i][side] + "\"");
+      }
+      if (pair[0] >= 0 && pair[1] >= 0) built.SetCollision(pair[0], pair[1], false);
+    }
+  }
+};
+
+std::optional<PhysicsLayers> Built(std::optional<LayersFile> file) {
+  if (!file) return std::nullopt;
+  return std::move(file->built);
+}
+
 }  // namespace
 
 PhysicsLayers::PhysicsLayers() {
@@ -31,60 +76,14 @@ PhysicsLayers::PhysicsLayers() {
   matrix_.fill(0xFFFFFFFFu);
 }
 
-PhysicsLayers PhysicsLayers::Parse(std::string_view text) {
-  const nlohmann::json doc = json_fields::ParseObject(text, "physics layers");
-
-  PhysicsLayers layers;
-  layers.names_.fill(std::string());
-  if (doc.contains("layers")) {
-    const auto& list = doc["layers"];
-    if (!list.is_object()) {
-      throw std::invalid_argument("physics layers: \"layers\" must map layer indices to names");
-    }
-    for (const auto& [key, value] : list.items()) {
-      const int index = ParseIndex(key);
-      if (!ValidLayer(index)) {
-        throw std::invalid_argument("physics layers: layer index \"" + key +
-                                    "\" is not a whole number from 0 to 31");
-      }
-      if (!value.is_string()) {
-        throw std::invalid_argument("physics layers: the name of layer " + key +
-                                    " is not a string");
-      }
-      const std::string name = value.get<std::string>();
-      if (name.empty()) continue;
-      if (layers.NameToLayer(name) >= 0) {
-        throw std::invalid_argument("physics layers: the name \"" + name + "\" is used twice");
-      }
-      layers.names_[index] = name;
-    }
-  }
-  if (doc.contains("ignoreCollisions")) {
-    const auto& pairs = doc["ignoreCollisions"];
-    if (!pairs.is_array()) {
-      throw std::invalid_argument("physics layers: \"ignoreCollisions\" must be a list of pairs");
-    }
-    for (const auto& pair : pairs) {
-      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-        throw std::invalid_argument(
-            "physics layers: each entry of \"ignoreCollisions\" must be two layer names");
-      }
-      const std::string a = pair[0].get<std::string>();
-      const std::string b = pair[1].get<std::string>();
-      const int la = layers.NameToLayer(a);
-      const int lb = layers.NameToLayer(b);
-      if (la < 0 || lb < 0) {
-        throw std::invalid_argument("physics layers: unknown layer \"" + (la < 0 ? a : b) +
-                                    "\" in \"ignoreCollisions\"");
-      }
-      layers.SetCollision(la, lb, false);
-    }
-  }
-  return layers;
+std::optional<PhysicsLayers> PhysicsLayers::LoadFile(const std::filesystem::path& path,
+                                                     std::vector<std::string>& errors) {
+  return Built(LoadSettingsFile<LayersFile>(path, errors));
 }
 
-PhysicsLayers PhysicsLayers::LoadFile(const std::string& path) {
-  return Parse(ReadTextFile(path, "physics layers"));
+std::optional<PhysicsLayers> PhysicsLayers::Read(const nlohmann::json& doc, std::string_view where,
+                                                 std::vector<std::string>& errors) {
+  return Built(ReadSettings<LayersFile>(doc, where, errors));
 }
 
 int PhysicsLayers::NameToLayer(std::string_view name) const {

@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +20,9 @@ namespace engine {
 //   { "layers": { "0": "Default", "8": "Player" },
 //     "ignoreCollisions": [ ["Player", "Player"] ] }
 // Unnamed layers exist and collide with everything unless told otherwise.
+//
+// Errors: bad data: LoadFile and Read collect located errors ("<file>,
+// field 'layers.32': ...") and return no layers.
 class PhysicsLayers {
  public:
   static constexpr int kCount = 32;
@@ -24,13 +31,14 @@ class PhysicsLayers {
   // Only layer 0, "Default", is named; every pair collides.
   PhysicsLayers();
 
-  // Parses the data file's text. Throws std::invalid_argument with a message
-  // that names the fault (bad JSON, a layer index outside 0..31, a repeated
-  // name, an unknown layer in a pair).
-  static PhysicsLayers Parse(std::string_view json);
-  // Reads and parses a file; throws std::runtime_error when it cannot be read
-  // and std::invalid_argument when its content is wrong.
-  static PhysicsLayers LoadFile(const std::string& path);
+  // Reads the data file. Its faults (bad JSON, a layer index outside 0..31,
+  // a repeated name, an unknown layer in a pair) are appended to `errors`,
+  // each naming the file and the field.
+  static std::optional<PhysicsLayers> LoadFile(const std::filesystem::path& path,
+                                               std::vector<std::string>& errors);
+  // From a parsed document; `where` names it in messages.
+  static std::optional<PhysicsLayers> Read(const nlohmann::json& doc, std::string_view where,
+                                           std::vector<std::string>& errors);
 
   // The layer index of a name, or -1.
   int NameToLayer(std::string_view name) const;

@@ -1,38 +1,40 @@
 #include "engine/physics/PhysicsSettings.h"
 
-#include <stdexcept>
-
-#include "engine/util/JsonFields.h"
-#include "engine/util/TextFile.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/SettingsFile.h"
 
 namespace engine {
 
-PhysicsSettings PhysicsSettings::Parse(std::string_view json) {
-  constexpr std::string_view kContext = "physics settings";
-  const nlohmann::json doc = json_fields::ParseObject(json, kContext);
-  PhysicsSettings s;
-  json_fields::Read(doc, "gravity", s.gravity, kContext);
-  json_fields::Read(doc, "defaultFriction", s.defaultFriction, kContext);
-  json_fields::Read(doc, "defaultBounciness", s.defaultBounciness, kContext);
-  json_fields::Read(doc, "contactOffset", s.contactOffset, kContext);
-  json_fields::Read(doc, "sleepLinearSpeed", s.sleepLinearSpeed, kContext);
-  json_fields::Read(doc, "sleepAngularSpeed", s.sleepAngularSpeed, kContext);
-  json_fields::Read(doc, "sleepTime", s.sleepTime, kContext);
-  json_fields::Read(doc, "solverIterations", s.solverIterations, kContext);
-  if (s.defaultFriction < 0.0f || s.defaultBounciness < 0.0f || s.defaultBounciness > 1.0f) {
-    throw std::invalid_argument(
-        "physics settings: friction must not be negative and bounciness must lie in 0..1");
-  }
-  if (s.contactOffset < 0.0f || s.sleepTime < 0.0f || s.solverIterations < 1) {
-    throw std::invalid_argument(
-        "physics settings: contactOffset and sleepTime must not be negative, solverIterations "
-        "must be at least 1");
-  }
-  return s;
+std::optional<PhysicsSettings> PhysicsSettings::LoadFile(const std::filesystem::path& path,
+                                                         std::vector<std::string>& errors) {
+  return LoadSettingsFile<PhysicsSettings>(path, errors);
 }
 
-PhysicsSettings PhysicsSettings::LoadFile(const std::string& path) {
-  return Parse(ReadTextFile(path, "physics settings"));
+std::optional<PhysicsSettings> PhysicsSettings::Read(const nlohmann::json& doc,
+                                                     std::string_view where,
+                                                     std::vector<std::string>& errors) {
+  return ReadSettings<PhysicsSettings>(doc, where, errors);
+}
+
+void PhysicsSettings::Fields(FieldVisitor& v) {
+  v.Field("gravity", gravity);
+  v.Field("defaultFriction", defaultFriction);
+  v.Field("defaultBounciness", defaultBounciness);
+  v.Field("contactOffset", contactOffset);
+  v.Field("sleepLinearSpeed", sleepLinearSpeed);
+  v.Field("sleepAngularSpeed", sleepAngularSpeed);
+  v.Field("sleepTime", sleepTime);
+  v.Field("solverIterations", solverIterations);
+}
+
+void PhysicsSettings::OnFieldsSet(FieldContext& ctx) const {
+  if (defaultFriction < 0.0f) ctx.ErrorAt("defaultFriction", "must not be negative");
+  if (!(defaultBounciness >= 0.0f && defaultBounciness <= 1.0f)) {
+    ctx.ErrorAt("defaultBounciness", "must lie in 0..1");
+  }
+  if (contactOffset < 0.0f) ctx.ErrorAt("contactOffset", "must not be negative");
+  if (sleepTime < 0.0f) ctx.ErrorAt("sleepTime", "must not be negative");
+  if (solverIterations < 1) ctx.ErrorAt("solverIterations", "must be at least 1");
 }
 
 }  // namespace engine

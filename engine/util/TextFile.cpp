@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -50,14 +49,12 @@ std::string ReadRegular(const char* path, std::string& out, size_t maxBytes, boo
 
 }  // namespace
 
-std::string ReadTextFile(const std::string& path, std::string_view what, size_t maxBytes) {
-  std::string text;
-  const std::string problem = ReadRegular(path.c_str(), text, maxBytes, /*followLinks=*/true);
-  if (!problem.empty()) {
-    throw std::runtime_error(std::string(what) + ": " + path + " " +
-                             (problem == "cannot be read" ? "cannot be read" : problem));
-  }
-  return text;
+bool ReadTextFile(const std::string& path, std::string_view what, std::string& out,
+                  std::string& error, size_t maxBytes) {
+  const std::string problem = ReadRegular(path.c_str(), out, maxBytes, /*followLinks=*/true);
+  if (problem.empty()) return true;
+  error = std::string(what) + ": " + path + " " + problem;
+  return false;
 }
 
 bool ReadDataFile(const std::filesystem::path& path, std::string& out, std::string& error,

@@ -1,6 +1,8 @@
 #include "engine/window/WindowFrontEnd.h"
 
-#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/Font.h"
 #include "engine/gfx/GlRenderer.h"
@@ -16,12 +18,15 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 bool WindowFrontEnd::Open(const std::filesystem::path& dataFolder, std::string& error) {
-  try {
-    settings_ = WindowSettings::LoadFile((dataFolder / "window/settings.json").string());
-  } catch (const std::exception& e) {
-    error = e.what();
+  std::vector<std::string> errors;
+  std::optional<WindowSettings> settings =
+      WindowSettings::LoadFile(dataFolder / "window/settings.json", errors);
+  if (!settings) {
+    error = "the window settings cannot be used:";
+    for (const std::string& e : errors) error += "\n  " + e;
     return false;
   }
+  settings_ = std::move(*settings);
   window_ = std::make_unique<Window>();
   if (!window_->Open(settings_, error)) {
     window_.reset();

@@ -22,6 +22,9 @@ class Window;
 //   WindowFrontEnd front;
 //   if (!front.Open("data", error)) ...        // no display, no OpenGL 3.3, bad settings
 //   front.Run(engine, options, error);         // until the engine quits
+//
+// Errors: run time: false with `error` (no display, no OpenGL 3.3, or the settings file's located
+// errors).
 class WindowFrontEnd {
  public:
   WindowFrontEnd();

@@ -1,81 +1,42 @@
 #include "engine/window/WindowSettings.h"
 
-#include <stdexcept>
-
-#include "engine/util/JsonFields.h"
-#include "engine/util/TextFile.h"
-#include "engine/util/JsonText.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/SettingsFile.h"
 
 namespace engine {
-namespace {
-constexpr std::string_view kContext = "window settings";
 
-void ReadText(const nlohmann::json& doc, const char* key, std::string& out) {
-  if (!doc.contains(key)) return;
-  if (!doc[key].is_string()) {
-    throw std::invalid_argument(std::string(kContext) + ": '" + key + "' must be a text");
-  }
-  out = doc[key].get<std::string>();
+std::optional<WindowSettings> WindowSettings::LoadFile(const std::filesystem::path& path,
+                                                       std::vector<std::string>& errors) {
+  return LoadSettingsFile<WindowSettings>(path, errors);
 }
 
-void ReadColor(const nlohmann::json& doc, const char* key, Color& out) {
-  if (!doc.contains(key)) return;
-  if (!doc[key].is_string() || !Color::FromHex(doc[key].get<std::string>(), out)) {
-    throw std::invalid_argument(std::string(kContext) + ": '" + key +
-                                "' must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-  }
-}
-}  // namespace
-
-WindowSettings WindowSettings::Parse(std::string_view json) {
-  nlohmann::json doc;
-  std::string error;
-  if (!ParseJsonText(json, doc, error)) {
-    throw std::invalid_argument(std::string(kContext) + ": the file " + error);
-  }
-  if (!doc.is_object()) throw std::invalid_argument(std::string(kContext) + ": expected an object");
-  WindowSettings s;
-  ReadText(doc, "title", s.title);
-  json_fields::Read(doc, "width", s.width, kContext);
-  json_fields::Read(doc, "height", s.height, kContext);
-  json_fields::Read(doc, "resizable", s.resizable, kContext);
-  json_fields::Read(doc, "vsync", s.vsync, kContext);
-  json_fields::Read(doc, "multisamples", s.multisamples, kContext);
-  if (doc.contains("fontFiles")) {
-    const nlohmann::json& list = doc["fontFiles"];
-    if (!list.is_array()) {
-      throw std::invalid_argument(std::string(kContext) + ": 'fontFiles' must be a list of paths");
-    }
-    for (const nlohmann::json& f : list) {
-      if (!f.is_string()) {
-        throw std::invalid_argument(std::string(kContext) +
-                                    ": 'fontFiles' must be a list of paths");
-      }
-      s.fontFiles.push_back(f.get<std::string>());
-    }
-  }
-  json_fields::Read(doc, "fontBakeSize", s.fontBakeSize, kContext);
-  ReadColor(doc, "outlineColor", s.outlineColor);
-  json_fields::Read(doc, "outlineWidth", s.outlineWidth, kContext);
-  json_fields::Read(doc, "particleSize", s.particleSize, kContext);
-  if (s.width < 1 || s.height < 1) {
-    throw std::invalid_argument(std::string(kContext) + ": width and height must be at least 1");
-  }
-  if (s.multisamples < 0 || s.fontBakeSize < 8 || s.fontBakeSize > 256) {
-    throw std::invalid_argument(std::string(kContext) +
-                                ": multisamples must not be negative and fontBakeSize must lie "
-                                "in 8..256");
-  }
-  if (s.outlineWidth < 0.0f || s.particleSize <= 0.0f) {
-    throw std::invalid_argument(std::string(kContext) +
-                                ": outlineWidth must not be negative and particleSize must be "
-                                "above 0");
-  }
-  return s;
+std::optional<WindowSettings> WindowSettings::Read(const nlohmann::json& doc,
+                                                   std::string_view where,
+                                                   std::vector<std::string>& errors) {
+  return ReadSettings<WindowSettings>(doc, where, errors);
 }
 
-WindowSettings WindowSettings::LoadFile(const std::string& path) {
-  return Parse(ReadTextFile(path, "window settings"));
+void WindowSettings::Fields(FieldVisitor& v) {
+  v.Field("title", title);
+  v.Field("width", width);
+  v.Field("height", height);
+  v.Field("resizable", resizable);
+  v.Field("vsync", vsync);
+  v.Field("multisamples", multisamples);
+  v.Field("fontFiles", fontFiles);
+  v.Field("fontBakeSize", fontBakeSize);
+  v.Field("outlineColor", outlineColor);
+  v.Field("outlineWidth", outlineWidth);
+  v.Field("particleSize", particleSize);
+}
+
+void WindowSettings::OnFieldsSet(FieldContext& ctx) const {
+  if (width < 1) ctx.ErrorAt("width", "must be at least 1");
+  if (height < 1) ctx.ErrorAt("height", "must be at least 1");
+  if (multisamples < 0) ctx.ErrorAt("multisamples", "must not be negative");
+  if (fontBakeSize < 8 || fontBakeSize > 256) ctx.ErrorAt("fontBakeSize", "must lie in 8..256");
+  if (outlineWidth < 0.0f) ctx.ErrorAt("outlineWidth", "must not be negative");
+  if (!(particleSize > 0.0f)) ctx.ErrorAt("particleSize", "must be above 0");
 }
 
 }  // namespace engine

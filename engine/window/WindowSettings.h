@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +10,9 @@
 #include "engine/math/Color.h"
 
 namespace engine {
+
+class FieldContext;
+class FieldVisitor;
 
 // How the desktop window opens and draws, read from data/window/settings.json:
 //
@@ -21,6 +27,9 @@ namespace engine {
 // text. Outline width is in world units around a looked-at object; the
 // particle size scales the particles' start size when they are drawn as
 // billboards.
+//
+// Errors: bad data: LoadFile and Read collect located errors ("<file>,
+// field 'width': must be at least 1") and return no settings.
 struct WindowSettings {
   std::string title = "Frostbound";
   int width = 1280;
@@ -34,9 +43,16 @@ struct WindowSettings {
   float outlineWidth = 0.04f;
   float particleSize = 1.0f;
 
-  // Throws std::invalid_argument naming what is wrong.
-  static WindowSettings Parse(std::string_view json);
-  static WindowSettings LoadFile(const std::string& path);
+  static std::optional<WindowSettings> LoadFile(const std::filesystem::path& path,
+                                                std::vector<std::string>& errors);
+  // From a parsed document; `where` names it in messages.
+  static std::optional<WindowSettings> Read(const nlohmann::json& doc, std::string_view where,
+                                            std::vector<std::string>& errors);
+
+  // The file's members, as read by the fields visitor.
+  void Fields(FieldVisitor& v);
+  // Reports values out of their range.
+  void OnFieldsSet(FieldContext& ctx) const;
 };
 
 }  // namespace engine

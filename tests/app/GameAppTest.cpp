@@ -249,6 +249,40 @@ TEST(GameAppTest, AGameSceneThatDoesNotLoadSaysWhy) {
   EXPECT_NE(io.err.str().find("Gizmo"), std::string::npos) << io.err.str();
 }
 
+TEST(GameAppTest, ABadSettingsFileStopsTheRunNamingTheFileAndTheField) {
+  testsupport::TempFolder folder;
+  const std::filesystem::path data = folder.Path() / "data";
+  std::filesystem::copy(FROSTBOUND_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"physics/settings.json", R"({"solverIterations": 0})",
+       "--data: the physics cannot start:\n  "},
+      {"physics/layers.json", R"({"layers": {"40": "Far"}})", "field 'layers.40'"},
+      {"navigation/settings.json", R"({"agent": {"radius": 0}})",
+       "--data: the navigation cannot start:\n  "},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path file = data / c.file;
+    const std::string shipped = testsupport::ReadFile(file);
+    WriteFile(file, c.text);
+    app::Options o = RunOptions(folder.Path());
+    o.dataDir = data;
+    o.frames = 5;
+    Output io;
+    GameApp game(o, io.out, io.err);
+    EXPECT_EQ(game.Run(), 2) << c.file;
+    EXPECT_EQ(game.FramesRun(), 0) << c.file;
+    EXPECT_NE(io.err.str().find(c.says), std::string::npos) << io.err.str();
+    EXPECT_NE(io.err.str().find(file.generic_string() + ", field '"), std::string::npos)
+        << io.err.str();
+    WriteFile(file, shipped);
+  }
+}
+
 TEST(GameAppTest, HelpPrintsTheOptions) {
   Output io;
   EXPECT_EQ(app::RunGame(std::vector<std::string>{"--help"}, io.out, io.err), 0);

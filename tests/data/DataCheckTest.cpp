@@ -65,30 +65,29 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
-// A reader whose loader throws with a message naming the fault.
+// A reader whose loader collects located errors.
 template <class Load>
-engine::DataFileReader Throwing(std::string path, Load load) {
+engine::DataFileReader Collecting(std::string path, Load load) {
   return {std::move(path), [load](const std::filesystem::path& file) {
-            try {
-              load(file.string());
-              return std::vector<std::string>{};
-            } catch (const std::exception& e) {
-              return std::vector<std::string>{e.what()};
-            }
+            std::vector<std::string> problems;
+            load(file, problems);
+            return problems;
           }};
 }
 
 // The data files read outside the data library, each checked by its reader.
 std::vector<engine::DataFileReader> OtherReaders() {
   using Problems = std::vector<std::string>;
+  using Path = std::filesystem::path;
   return {
-      Throwing("physics/layers.json", [](const std::string& f) { engine::PhysicsLayers::LoadFile(f); }),
-      Throwing("physics/settings.json",
-               [](const std::string& f) { engine::PhysicsSettings::LoadFile(f); }),
-      Throwing("window/settings.json",
-               [](const std::string& f) { engine::WindowSettings::LoadFile(f); }),
-      Throwing("navigation/settings.json",
-               [](const std::string& f) { engine::NavigationSettings::LoadFile(f).Validate(); }),
+      Collecting("physics/layers.json",
+                 [](const Path& f, Problems& p) { engine::PhysicsLayers::LoadFile(f, p); }),
+      Collecting("physics/settings.json",
+                 [](const Path& f, Problems& p) { engine::PhysicsSettings::LoadFile(f, p); }),
+      Collecting("window/settings.json",
+                 [](const Path& f, Problems& p) { engine::WindowSettings::LoadFile(f, p); }),
+      Collecting("navigation/settings.json",
+                 [](const Path& f, Problems& p) { engine::NavigationSettings::LoadFile(f, p); }),
       {"localization/",
        [](const std::filesystem::path& file) {
          const auto table = engine::LocalizationTable::FromCsv(ReadText(file), file.filename().string());

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputInjector.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -51,9 +52,10 @@ class PlayerTestScene : public ::testing::Test {
     engine::Screen::SetSize(800, 600);
     fakes = engine::FakeServices::Install(world.Engine());
     const std::string physics = std::string(FROSTBOUND_DATA_DIR) + "/physics/";
+    std::vector<std::string> errors;
     world.Engine().AddModule<engine::PhysicsWorld>(
-        engine::PhysicsSettings::LoadFile(physics + "settings.json"),
-        engine::PhysicsLayers::LoadFile(physics + "layers.json"));
+        engine::PhysicsSettings::LoadFile(physics + "settings.json", errors).value(),
+        engine::PhysicsLayers::LoadFile(physics + "layers.json", errors).value());
     world.Boot();
     world.LoadScene(scene, kFrame);
     Frames(30);  // past the 0.2 s start-of-game delay

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -318,28 +321,38 @@ TEST_F(NavigationWorldTest, IncrementalBuildKeepsTheOldMeshUntilDone) {
 }
 
 TEST(NavigationSettings, ReadsTheFileAndRefusesBadValues) {
-  const NavigationSettings shipped =
-      NavigationSettings::LoadFile(FROSTBOUND_DATA_DIR "/navigation/settings.json");
-  EXPECT_GT(shipped.agentRadius, 0.0f);
-  EXPECT_EQ(shipped.AreaFromName("Walkable"), 0);
-  EXPECT_EQ(shipped.AreaFromName("Not Walkable"), 1);
+  std::vector<std::string> errors;
+  const auto shipped =
+      NavigationSettings::LoadFile(FROSTBOUND_DATA_DIR "/navigation/settings.json", errors);
+  ASSERT_TRUE(shipped) << errors.front();
+  EXPECT_GT(shipped->agentRadius, 0.0f);
+  EXPECT_EQ(shipped->AreaFromName("Walkable"), 0);
+  EXPECT_EQ(shipped->AreaFromName("Not Walkable"), 1);
 
-  const NavigationSettings s = NavigationSettings::Parse(
+  const auto s = NavigationSettings::Read(nlohmann::json::parse(
       R"({"agent": {"radius": 0.3}, "areas": [{"name": "Walkable"}, {"name": "Not Walkable"},
-          {"name": "Mud", "cost": 3}]})");
-  EXPECT_FLOAT_EQ(s.agentRadius, 0.3f);
-  EXPECT_FLOAT_EQ(s.agentHeight, NavigationSettings{}.agentHeight);
-  EXPECT_FLOAT_EQ(s.areas[2].cost, 3.0f);
+          {"name": "Mud", "cost": 3}]})"), "test", errors);
+  ASSERT_TRUE(s) << errors.front();
+  EXPECT_FLOAT_EQ(s->agentRadius, 0.3f);
+  EXPECT_FLOAT_EQ(s->agentHeight, NavigationSettings{}.agentHeight);
+  EXPECT_FLOAT_EQ(s->areas[2].cost, 3.0f);
   for (const char* bad :
        {R"({"agent": {"radius": -1}})", R"({"agent": {"maxSlope": 95}})",
         R"({"build": {"tileSize": 300}})", R"({"agent": "big"})",
         R"({"areas": [{"name": "Only"}]})", R"({"areas": [{"name": "A"}, {"name": "A"}]})",
         R"({"areas": [{"name": "A"}, {"name": "B", "cost": 0.5}]})",
-        // Cell counts beyond an int (the build would overflow), numbers beyond a double.
-        R"({"agent": {"radius": 1e30}})", R"({"agent": {"radius": 1e400}})",
-        R"({"agent": {"radius": 0.3}, "agent": {"radius": 0.4}})"}) {
-    EXPECT_THROW(NavigationSettings::Parse(bad), std::invalid_argument) << bad;
+        R"({"areas": [{"name": "A"}, {"cost": 2}]})", R"({"build": {"cellSize": 0}})",
+        // Cell counts beyond an int (the build would overflow).
+        R"({"agent": {"radius": 1e30}})", R"({"agent": {"height": 1e30}})",
+        R"({"agent": {"maxClimb": 1e30}})"}) {
+    errors.clear();
+    EXPECT_FALSE(NavigationSettings::Read(nlohmann::json::parse(bad), "test", errors)) << bad;
+    EXPECT_EQ(errors.size(), 1u) << bad;
   }
+  // Settings made in code out of range are a mistake of the code.
+  NavigationSettings made;
+  made.cellSize = 0.0f;
+  EXPECT_THROW(made.Validate(), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/physics/PhysicsLayers.h"
 
@@ -9,10 +10,14 @@ namespace engine {
 namespace {
 
 TEST(PhysicsLayers, ParsesNamesAndIgnoredPairs) {
-  const PhysicsLayers layers = PhysicsLayers::Parse(R"({
+  std::vector<std::string> errors;
+  const auto read = PhysicsLayers::Read(nlohmann::json::parse(R"({
     "layers": { "0": "Default", "8": "Player", "31": "Last" },
     "ignoreCollisions": [["Player", "Last"]]
-  })");
+  })"),
+                                        "test", errors);
+  ASSERT_TRUE(read) << errors.front();
+  const PhysicsLayers& layers = *read;
   EXPECT_EQ(layers.NameToLayer("Player"), 8);
   EXPECT_EQ(layers.LayerToName(31), "Last");
   EXPECT_EQ(layers.LayerToName(3), "");
@@ -31,32 +36,32 @@ TEST(PhysicsLayers, RefusesFaultyFilesWithAClearMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {"{", "not valid JSON"},
-      {"[1]", "must hold an object"},
-      {R"({"layers": {"32": "Far"}})", "\"32\" is not a whole number from 0 to 31"},
-      {R"({"layers": {"x": "Bad"}})", "\"x\" is not a whole number"},
-      {R"({"layers": {"1": "A", "2": "A"}})", "\"A\" is used twice"},
-      {R"({"layers": {"1": 5}})", "is not a string"},
-      {R"({"layers": {"1": "A"}, "ignoreCollisions": [["A", "B"]]})", "unknown layer \"B\""},
-      {R"({"ignoreCollisions": [["Default"]]})", "must be two layer names"},
+      {R"({"layers": {"32": "Far"}})", "field 'layers.32': is not a layer index"},
+      {R"({"layers": {"x": "Bad"}})", "field 'layers.x': is not a layer index"},
+      {R"({"layers": {"1": "A", "2": "A"}})", "field 'layers.2': the name \"A\" is used twice"},
+      {R"({"layers": {"1": 5}})", "field 'layers.1': expected a text"},
+      {R"({"layers": {"1": "A"}, "ignoreCollisions": [["A", "B"]]})",
+       "field 'ignoreCollisions[0]': unknown layer \"B\""},
+      {R"({"ignoreCollisions": [["Default"]]})", "field 'ignoreCollisions[0]': expected a list of 2"},
+      {R"([1])", "test: expected an object of fields"},
   };
   for (const Case& c : cases) {
-    try {
-      PhysicsLayers::Parse(c.json);
-      ADD_FAILURE() << "accepted " << c.json;
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-          << c.json << " -> " << e.what();
-    }
+    std::vector<std::string> errors;
+    EXPECT_FALSE(PhysicsLayers::Read(nlohmann::json::parse(c.json), "test", errors)) << c.json;
+    ASSERT_EQ(errors.size(), 1u) << c.json;
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << c.json << " -> " << errors[0];
   }
 }
 
 TEST(PhysicsLayers, TheShippedFileLoads) {
-  const PhysicsLayers layers = PhysicsLayers::LoadFile(FROSTBOUND_DATA_DIR "/physics/layers.json");
-  EXPECT_EQ(layers.NameToLayer("Default"), 0);
-  EXPECT_GE(layers.NameToLayer("Breakable"), 0);
-  EXPECT_THROW(PhysicsLayers::LoadFile(FROSTBOUND_DATA_DIR "/physics/missing.json"),
-               std::runtime_error);
+  std::vector<std::string> errors;
+  const auto layers = PhysicsLayers::LoadFile(FROSTBOUND_DATA_DIR "/physics/layers.json", errors);
+  ASSERT_TRUE(layers) << errors.front();
+  EXPECT_EQ(layers->NameToLayer("Default"), 0);
+  EXPECT_GE(layers->NameToLayer("Breakable"), 0);
+  EXPECT_FALSE(PhysicsLayers::LoadFile(FROSTBOUND_DATA_DIR "/physics/missing.json", errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("physics/missing.json cannot be read"), std::string::npos) << errors[0];
 }
 
 TEST(PhysicsLayers, ChangesCountAsNewVersions) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/window/WindowSettings.h"
 
@@ -9,23 +10,30 @@ namespace engine {
 namespace {
 
 TEST(WindowSettingsTest, ReadsEveryFieldAndKeepsDefaultsForTheRest) {
-  const WindowSettings s = WindowSettings::Parse(R"(// the window
+  std::vector<std::string> errors;
+  const auto s = WindowSettings::Read(nlohmann::json::parse(R"(// the window
     {"title": "Snow", "width": 800, "height": 600, "vsync": true,
-     "fontFiles": ["a.ttf", "b.ttf"], "outlineColor": "#00FF00"})");
-  EXPECT_EQ(s.title, "Snow");
-  EXPECT_EQ(s.width, 800);
-  EXPECT_EQ(s.height, 600);
-  EXPECT_TRUE(s.vsync);
-  EXPECT_TRUE(s.resizable);  // default
-  EXPECT_EQ(s.fontFiles, (std::vector<std::string>{"a.ttf", "b.ttf"}));
-  EXPECT_EQ(s.outlineColor, Color(0, 1, 0));
-  EXPECT_FLOAT_EQ(s.outlineWidth, WindowSettings{}.outlineWidth);
+     "fontFiles": ["a.ttf", "b.ttf"], "outlineColor": "#00FF00"})",
+                                                            nullptr, true, true),
+                                      "test", errors);
+  ASSERT_TRUE(s) << errors.front();
+  EXPECT_EQ(s->title, "Snow");
+  EXPECT_EQ(s->width, 800);
+  EXPECT_EQ(s->height, 600);
+  EXPECT_TRUE(s->vsync);
+  EXPECT_TRUE(s->resizable);  // default
+  EXPECT_EQ(s->fontFiles, (std::vector<std::string>{"a.ttf", "b.ttf"}));
+  EXPECT_EQ(s->outlineColor, Color(0, 1, 0));
+  EXPECT_FLOAT_EQ(s->outlineWidth, WindowSettings{}.outlineWidth);
 }
 
 class BadWindowSettingsTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BadWindowSettingsTest, WrongValuesAreRefusedWithTheirName) {
-  EXPECT_THROW(WindowSettings::Parse(GetParam()), std::invalid_argument) << GetParam();
+  std::vector<std::string> errors;
+  EXPECT_FALSE(WindowSettings::Read(nlohmann::json::parse(GetParam()), "test", errors))
+      << GetParam();
+  ASSERT_EQ(errors.size(), 1u) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,12 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\"fontFiles\": \"a.ttf\"}", "{\"fontFiles\": [1]}",
                       "{\"outlineColor\": \"yellow\"}", "{\"fontBakeSize\": 2}",
                       "{\"multisamples\": -1}", "{\"particleSize\": 0}", "{\"width\": \"wide\"}",
-                      "{not json"));
+                      "{\"widht\": 800}"));
 
 TEST(WindowSettingsTest, TheShippedSettingsLoad) {
-  const WindowSettings s =
-      WindowSettings::LoadFile(std::string(FROSTBOUND_DATA_DIR) + "/window/settings.json");
-  EXPECT_FALSE(s.fontFiles.empty());
+  std::vector<std::string> errors;
+  const auto s = WindowSettings::LoadFile(FROSTBOUND_DATA_DIR "/window/settings.json", errors);
+  ASSERT_TRUE(s) << errors.front();
+  EXPECT_FALSE(s->fontFiles.empty());
 }
 
 }  // namespace
