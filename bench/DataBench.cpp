@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/ObjectPool.h"
 #include "engine/runtime/Engine.h"

@@ -15,9 +15,5 @@ class GeneralGameSettings : public engine::Asset {
   std::string DefaultGameSceneName;             // the game scene of a new game without tutorial
   std::string MainMenuSceneName;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("TutorialScenesName", TutorialScenesName);
-    v.Field("DefaultGameSceneName", DefaultGameSceneName);
-    v.Field("MainMenuSceneName", MainMenuSceneName);
-  }
+  void Fields(engine::FieldVisitor& v);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/localization/DeviceLanguage.h"
 #include "engine/localization/Localization.h"
@@ -92,4 +93,19 @@ void Initializer::ChooseLanguage() {
     engine::Log::Error("The stored language is not one of the game's; English is used");
     texts.SetLanguage("English");
   }
+}
+
+void Initializer::Fields(engine::FieldVisitor& v) {
+  v.Field("_useCheckInternet", useCheckInternet_);
+  v.Field("_saveSystem", saveSystem_);
+  v.Field("_settingsSystem", settingsSystem_);
+  v.Field("_monetizationSystem", monetizationSystem_);
+  v.Field("_analyticsSystem", analyticsSystem_);
+  v.Field("_timeSystem", timeSystem_);
+  v.Field("_internetSystem", internetSystem_);
+  v.Field("_vibrateSystem", vibrateSystem_);
+  v.Field("_soundSystem", soundSystem_);
+  v.Field("_buildType", buildType_);
+  v.Field("_overrideLanguage", overrideLanguage_);
+  v.Field("_language", language_);
 }

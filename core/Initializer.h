@@ -30,20 +30,7 @@ class Initializer : public SingletonBehaviour<Initializer> {
   // "Portuguese" stay, any other gives "English".
   static std::string GameLanguageOf(const std::string& deviceLanguage);
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_useCheckInternet", useCheckInternet_);
-    v.Field("_saveSystem", saveSystem_);
-    v.Field("_settingsSystem", settingsSystem_);
-    v.Field("_monetizationSystem", monetizationSystem_);
-    v.Field("_analyticsSystem", analyticsSystem_);
-    v.Field("_timeSystem", timeSystem_);
-    v.Field("_internetSystem", internetSystem_);
-    v.Field("_vibrateSystem", vibrateSystem_);
-    v.Field("_soundSystem", soundSystem_);
-    v.Field("_buildType", buildType_);
-    v.Field("_overrideLanguage", overrideLanguage_);
-    v.Field("_language", language_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   void AfterInit() override;

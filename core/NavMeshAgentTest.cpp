@@ -1,5 +1,7 @@
 #include "core/NavMeshAgentTest.h"
 
+#include "engine/data/FieldCodec.h"
+
 void NavMeshAgentTest::Awake() {
   navMeshAgent_.Reset(GetComponent<engine::NavMeshAgent>());
 }
@@ -9,4 +11,8 @@ void NavMeshAgentTest::Update() {
   engine::Transform* target = movePositionTransform_.Get();
   if (agent == nullptr || target == nullptr) return;
   agent->SetDestination(target->Position());
+}
+
+void NavMeshAgentTest::Fields(engine::FieldVisitor& v) {
+  v.Field("movePositionTransform", movePositionTransform_);
 }

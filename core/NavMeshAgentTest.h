@@ -10,7 +10,7 @@
 // `movePositionTransform` every frame.
 class NavMeshAgentTest : public engine::Component {
  public:
-  void Fields(engine::FieldVisitor& v) { v.Field("movePositionTransform", movePositionTransform_); }
+  void Fields(engine::FieldVisitor& v);
 
   void SetMovePositionTransform(engine::Transform* target) { movePositionTransform_.Reset(target); }
 

@@ -11,6 +11,7 @@
 #include "core/ui/TimeSkipUI.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Storage.h"
@@ -436,4 +437,11 @@ void SaveSystem::ClearEvents() {
   Shop::OnAddRVMoney.Remove(this, &SaveSystem::TryToAddRVMoney);
   Shop::OnRemoveMoney.Remove(this, &SaveSystem::OnShopRemoveMoney);
   TaskRewardWindow::AddTaskRewardMoney.Remove(this, &SaveSystem::TryToAddTaskMoney);
+}
+
+void SaveSystem::Fields(engine::FieldVisitor& v) {
+  v.Field("_objectWithSaveList", objectWithSaveList_);
+  v.Field("_minPauseBetweenAddingMoney", minPauseBetweenAddingMoney_);
+  v.Field("_maxMoneyPerChange", maxMoneyPerChange_);
+  v.Field("_moneyCeiling", moneyCeiling_);
 }

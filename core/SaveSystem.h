@@ -164,12 +164,7 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   // OnLoadScene.
   void ForgetScene();
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_objectWithSaveList", objectWithSaveList_);
-    v.Field("_minPauseBetweenAddingMoney", minPauseBetweenAddingMoney_);
-    v.Field("_maxMoneyPerChange", maxMoneyPerChange_);
-    v.Field("_moneyCeiling", moneyCeiling_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   void AfterInit() override;

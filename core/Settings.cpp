@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/storage/Storage.h"
 
 void Settings::AfterInit() {
@@ -22,4 +23,8 @@ std::string Settings::DefaultGameSceneName() const {
 
 std::string Settings::MainMenuSceneName() const {
   return settings_ ? settings_->MainMenuSceneName : std::string();
+}
+
+void Settings::Fields(engine::FieldVisitor& v) {
+  v.Field("_settings", settings_);
 }

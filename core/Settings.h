@@ -50,7 +50,7 @@ class Settings : public SingletonBehaviour<Settings> {
   // Stores Data under "Settings".
   void Save();
 
-  void Fields(engine::FieldVisitor& v) { v.Field("_settings", settings_); }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   void AfterInit() override;

@@ -3,6 +3,7 @@
 #include "core/LocalizationIDs.h"
 #include "core/TimeSystem.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/Transform.h"
 #include "engine/util/Format.h"
 
@@ -53,4 +54,9 @@ void TimeRepresentation::OnTimeViewClick() {
   if (clock == nullptr) return;
   engine::Transform& where = text_ ? text_->transform() : transform();
   OnDescriptionClick.Invoke(where.Position(), DescriptionText(clock->GetHoursSinceStart()));
+}
+
+void TimeRepresentation::Fields(engine::FieldVisitor& v) {
+  v.Field("_text", text_);
+  v.Field("_format", format_);
 }

@@ -35,10 +35,7 @@ class TimeRepresentation : public engine::Component {
     calls.Add("OnTimeViewClick", &TimeRepresentation::OnTimeViewClick);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_text", text_);
-    v.Field("_format", format_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void OnNewMinute(int minute);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/Storage.h"
 
@@ -161,4 +162,10 @@ void TimeSystem::OnUpdateTutorialState(const TutorialUI::TutorialStateSetting& s
 void TimeSystem::OnFinishTutorial() {
   timeScale_ = 1.0f;
   skipTimeScale_ = 1.0f;
+}
+
+void TimeSystem::Fields(engine::FieldVisitor& v) {
+  v.Field("dayLengthMinutesPart", dayLengthMinutesPart_);
+  v.Field("dayLengthSecondsPart", dayLengthSecondsPart_);
+  v.Field("startTime", startTime_);
 }

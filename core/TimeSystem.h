@@ -89,11 +89,7 @@ class TimeSystem : public SingletonBehaviour<TimeSystem>, public IPausable, publ
   void Start() override;
   void Update() override;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("dayLengthMinutesPart", dayLengthMinutesPart_);
-    v.Field("dayLengthSecondsPart", dayLengthSecondsPart_);
-    v.Field("startTime", startTime_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   void AfterInit() override;

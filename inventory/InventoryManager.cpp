@@ -8,6 +8,7 @@
 #include "core/TimeSystem.h"
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"

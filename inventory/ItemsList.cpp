@@ -1,6 +1,7 @@
 #include "inventory/ItemsList.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "inventory/items/Item.h"
 
 int ItemsList::GetItemID(const Item* item) const {

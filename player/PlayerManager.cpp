@@ -9,6 +9,7 @@
 #include "core/ui/SleepUI.h"
 #include "core/ui/TimeSkipUI.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"

@@ -4,9 +4,18 @@
 #include <cmath>
 
 #include "core/TimeSystem.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/FieldContext.h"
 
 namespace Systems::Temperature {
+
+void ExternalTemperatureManager::Fields(engine::FieldVisitor& v) {
+  v.Field("_hoursCurve", hoursCurve_);
+  v.Field("_daysCurve", daysCurve_);
+  v.Field("_minTemperature", minTemperature_);
+  v.Field("_maxTemperature", maxTemperature_);
+  v.NonZero("_maxDays", maxDays_);
+}
 
 void ExternalTemperatureManager::OnFieldsSet(engine::FieldContext& ctx) {
   if (!std::isfinite(minTemperature_) || !std::isfinite(maxTemperature_) ||

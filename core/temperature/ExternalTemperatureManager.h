@@ -22,13 +22,7 @@ class ExternalTemperatureManager : public engine::Component {
   void Start() override;
   void OnDestroy() override;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_hoursCurve", hoursCurve_);
-    v.Field("_daysCurve", daysCurve_);
-    v.Field("_minTemperature", minTemperature_);
-    v.Field("_maxTemperature", maxTemperature_);
-    v.NonZero("_maxDays", maxDays_);
-  }
+  void Fields(engine::FieldVisitor& v);
   void OnFieldsSet(engine::FieldContext& ctx);
 
  private:

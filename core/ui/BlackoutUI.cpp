@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -40,4 +41,11 @@ void BlackoutUI::SetCanvasEnabled(bool enabled) {
 void BlackoutUI::StopFading() {
   StopAllRoutines();
   CancelCall("DisableCanvas");
+}
+
+void BlackoutUI::Fields(engine::FieldVisitor& v) {
+  v.Field("_canvas", canvas_);
+  v.Field("_raycaster", raycaster_);
+  v.Field("_blackout", blackout_);
+  v.Field("AnimationTime", animationTime_);
 }

@@ -29,12 +29,7 @@ class BlackoutUI : public SingletonBehaviour<BlackoutUI> {
     calls.Add("DisableCanvas", &BlackoutUI::DisableCanvas);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_canvas", canvas_);
-    v.Field("_raycaster", raycaster_);
-    v.Field("_blackout", blackout_);
-    v.Field("AnimationTime", animationTime_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   void AfterInit() override;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -135,4 +136,18 @@ void ConfirmationWindow::ShowTutorialBox(bool show) {
 
 void ConfirmationWindow::ShowTutorialMark() {
   if (engine::Image* mark = tutorialMark_.Get()) mark->SetEnabled(isTutorialMarkActive_);
+}
+
+void ConfirmationWindow::Fields(engine::FieldVisitor& v) {
+  v.Field("_panel", panel_);
+  v.Field("_actionText", actionText_);
+  v.Field("_questionText", questionText_);
+  v.Field("_yesButton", yesButton_);
+  v.Field("_yesButtonText", yesButtonText_);
+  v.Field("_noButton", noButton_);
+  v.Field("_noButtonText", noButtonText_);
+  v.Field("_tutorialButton", tutorialButton_);
+  v.Field("_tutorialMark", tutorialMark_);
+  v.Field("_tutorialText", tutorialText_);
+  v.Field("_blackBackground", blackBackground_);
 }

@@ -60,19 +60,7 @@ class ConfirmationWindow : public engine::Component {
     calls.Add("TutorialButtonClick", &ConfirmationWindow::TutorialButtonClick);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_panel", panel_);
-    v.Field("_actionText", actionText_);
-    v.Field("_questionText", questionText_);
-    v.Field("_yesButton", yesButton_);
-    v.Field("_yesButtonText", yesButtonText_);
-    v.Field("_noButton", noButton_);
-    v.Field("_noButtonText", noButtonText_);
-    v.Field("_tutorialButton", tutorialButton_);
-    v.Field("_tutorialMark", tutorialMark_);
-    v.Field("_tutorialText", tutorialText_);
-    v.Field("_blackBackground", blackBackground_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void Show();

@@ -4,6 +4,7 @@
 
 #include "core/TimeRepresentation.h"
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Text.h"
 #include "inventory/ui/InventoryView.h"
@@ -67,4 +68,9 @@ bool DescriptionPanelUI::IsShown() const {
 void DescriptionPanelUI::StopAnimation() {
   StopRoutine(animation_);
   StopRoutine(deactivation_);
+}
+
+void DescriptionPanelUI::Fields(engine::FieldVisitor& v) {
+  v.Field("_descriptionPanel", descriptionPanel_);
+  v.Field("_descriptionText", descriptionText_);
 }

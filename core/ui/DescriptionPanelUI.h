@@ -39,10 +39,7 @@ class DescriptionPanelUI : public engine::Component, public IEventable {
     calls.Add("HideDescriptionPanel", &DescriptionPanelUI::HideDescriptionPanel);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_descriptionPanel", descriptionPanel_);
-    v.Field("_descriptionText", descriptionText_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   // Stops the show or hide effects still running (the hide's deactivation

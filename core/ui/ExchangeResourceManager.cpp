@@ -2,6 +2,7 @@
 
 #include "core/ui/ExchangeResourceMessage.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/ObjectPool.h"
 #include "engine/data/Template.h"
 #include "engine/runtime/Time.h"
@@ -64,4 +65,9 @@ void ExchangeResourceManager::ShowNext() {
     engine::Log::Error("the resource pop-up '" + original->Name() + "' has no ExchangeResourceMessage");
     pool->Despawn(*copy);
   }
+}
+
+void ExchangeResourceManager::Fields(engine::FieldVisitor& v) {
+  v.Field("_resourcePanel", resourcePanel_);
+  v.Field("_spawnPoint", spawnPoint_);
 }

@@ -36,10 +36,7 @@ class ExchangeResourceManager : public engine::Component, public IPausable {
   // Starts showing the queue.
   void Start() override;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_resourcePanel", resourcePanel_);
-    v.Field("_spawnPoint", spawnPoint_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void StartShowing();

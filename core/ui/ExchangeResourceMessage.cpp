@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/ObjectPool.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -48,4 +49,12 @@ std::string ExchangeResourceMessage::ShownText() const {
     shown += " " + image->GetSprite()->name;
   }
   return shown;
+}
+
+void ExchangeResourceMessage::Fields(engine::FieldVisitor& v) {
+  MainMessage::Fields(v);
+  v.Field("_itemIcon", itemIcon_);
+  v.Field("_itemCount", itemCount_);
+  v.Field("_positiveColor", positiveColor_);
+  v.Field("_negativeColor", negativeColor_);
 }

@@ -31,13 +31,7 @@ class ExchangeResourceMessage : public MainMessage {
     calls.Add("HideItemInfo", &ExchangeResourceMessage::HideItemInfo);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    MainMessage::Fields(v);
-    v.Field("_itemIcon", itemIcon_);
-    v.Field("_itemCount", itemCount_);
-    v.Field("_positiveColor", positiveColor_);
-    v.Field("_negativeColor", negativeColor_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Ref<engine::Image> itemIcon_;

@@ -2,6 +2,7 @@
 
 #include "core/ui/MessagesUI.h"
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -70,4 +71,14 @@ void MainMessage::RestoreStartState() {
   }
   if (engine::Text* text = messageText_.Get()) text->SetColor(colorText_);
   readyToShow_ = true;
+}
+
+void MainMessage::Fields(engine::FieldVisitor& v) {
+  v.Field("_messageText", messageText_);
+  v.Field("_backgroundPanel", backgroundPanel_);
+  v.Field("_colorText", colorText_);
+  v.Field("_panelScaleTime", panelScaleTime_);
+  v.Field("_showTime", showTime_);
+  v.Field("_percentUpScreen", percentUpScreen_);
+  v.Field("_hideTime", hideTime_);
 }

@@ -41,15 +41,7 @@ class MainMessage : public engine::Component {
     calls.Add("ReadyToShowNextMessage", &MainMessage::ReadyToShowNextMessage);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_messageText", messageText_);
-    v.Field("_backgroundPanel", backgroundPanel_);
-    v.Field("_colorText", colorText_);
-    v.Field("_panelScaleTime", panelScaleTime_);
-    v.Field("_showTime", showTime_);
-    v.Field("_percentUpScreen", percentUpScreen_);
-    v.Field("_hideTime", hideTime_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   // The start state, taken once: in the first frame, or by the first show

@@ -8,6 +8,7 @@
 #include "core/ui/CharacterThought.h"
 #include "core/ui/ExchangeResourceManager.h"
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -147,4 +148,18 @@ void MessagesUI::OnUpdateTutorialState(const TutorialUI::TutorialStateSetting& s
 void MessagesUI::OnFinishTutorial() {
   ShowTimePanel();
   ShowNavigationPanel();
+}
+
+void MessagesUI::Fields(engine::FieldVisitor& v) {
+  v.Field("_canvas", canvas_);
+  v.Field("_raycaster", raycaster_);
+  v.Field("_playerConditionPanel", playerConditionPanel_);
+  v.Field("_testPanels", testPanels_);
+  v.Field("_navigationPanel", navigationPanel_);
+  v.Field("_timePanel", timePanel_);
+  v.Field("_blackCurtain", blackCurtain_);
+  v.Field("_gameSavedPanel", gameSavedPanel_);
+  v.Field("_gameSaveText", gameSaveText_);
+  v.Field("_moneyIcon", moneyIcon_);
+  v.Field("_gameSaveMessageOffset", gameSaveMessageOffset_);
 }

@@ -74,19 +74,7 @@ class MessagesUI : public engine::Component, public IEventable, public ITutoriab
     calls.Add("ReadyToShowSaveMessage", &MessagesUI::ReadyToShowSaveMessage);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_canvas", canvas_);
-    v.Field("_raycaster", raycaster_);
-    v.Field("_playerConditionPanel", playerConditionPanel_);
-    v.Field("_testPanels", testPanels_);
-    v.Field("_navigationPanel", navigationPanel_);
-    v.Field("_timePanel", timePanel_);
-    v.Field("_blackCurtain", blackCurtain_);
-    v.Field("_gameSavedPanel", gameSavedPanel_);
-    v.Field("_gameSaveText", gameSaveText_);
-    v.Field("_moneyIcon", moneyIcon_);
-    v.Field("_gameSaveMessageOffset", gameSaveMessageOffset_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void ShowSaveMessage();

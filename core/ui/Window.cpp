@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerManager.h"
@@ -45,4 +46,9 @@ void Window::Hide() {
 void Window::StopEffects() {
   StopRoutine(fade_);
   StopRoutine(pop_);
+}
+
+void Window::Fields(engine::FieldVisitor& v) {
+  v.Field("_background", background_);
+  v.Field("_panel", panel_);
 }

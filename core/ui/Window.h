@@ -29,10 +29,7 @@ class Window : public engine::Component {
   engine::Image* Background() const { return background_.Get(); }
   engine::SceneObject* Panel() const { return panel_.Get(); }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_background", background_);
-    v.Field("_panel", panel_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void StopEffects();

@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationClipAsset.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/util/Format.h"
 
 namespace engine {

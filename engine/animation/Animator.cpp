@@ -7,7 +7,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/AnimatorControllerAsset.h"
 #include "engine/core/Log.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/scene/SceneObject.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/animation/AnimationClipAsset.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 

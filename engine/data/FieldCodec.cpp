@@ -7,6 +7,14 @@
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFieldWriter.h"
 
+namespace engine {
+
+void FieldVisitor::SaveKey(std::string_view name, std::string& value) {
+  Visit(name, FieldSlot{&value, &FieldOpsFor<std::string>()}, FieldFlags::SaveKey);
+}
+
+}  // namespace engine
+
 namespace engine::field_detail {
 
 void ReadStruct(void* object, FieldsFn fields, const Json& in, FieldReadContext& ctx) {

@@ -1,8 +1,11 @@
 #pragma once
 
 // How each kind of field value is read from JSON, written to JSON and copied
-// onto a clone. Included by FieldVisitor.h; a new kind of value gets a
-// FieldCodec specialisation here.
+// onto a clone. Included by the files that define Fields bodies (and by the
+// loaders); a new kind of value gets a FieldCodec specialisation here.
+//
+// Errors: bad data: a codec reports what it cannot read or write to its
+// context as a located error and leaves the value as it was.
 
 #include <array>
 #include <limits>

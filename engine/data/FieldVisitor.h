@@ -2,12 +2,18 @@
 
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/data/FieldContext.h"
+
+// Declarations only: what a class needs to declare its fields. How each kind
+// of value is read, written and copied (the codecs, the JSON library, the
+// scene graph they resolve references in) is in FieldCodec.h, which the file
+// that defines a Fields body includes (the class's .cpp file).
 
 namespace engine {
 
@@ -43,6 +49,10 @@ struct FieldSlot {
   const FieldOps* ops = nullptr;
 };
 
+// The codec of one kind of field value and its operation table (both in
+// FieldCodec.h).
+template <class T>
+struct FieldCodec;
 template <class T>
 const FieldOps& FieldOpsFor();
 
@@ -56,9 +66,11 @@ concept NonZeroField = NonZeroValue<T> || requires(const T& list) {
 
 // Binds the inspector fields of a component, an asset or a plain struct by
 // name. A class binds them in one member function that every use of the data
-// (reading files, writing, cloning, the data check) goes through:
+// (reading files, writing, cloning, the data check) goes through, declared in
+// its header and defined in its .cpp file next to
+// #include "engine/data/FieldCodec.h":
 //
-//   void Fields(engine::FieldVisitor& v) {
+//   void Bonfire::Fields(engine::FieldVisitor& v) {
 //     Base::Fields(v);                       // the base class's fields, if any
 //     v.Field("_speed", speed_);
 //     v.Field("_target", target_);          // engine::Ref<Transform>: a local id
@@ -78,20 +90,29 @@ class FieldVisitor {
 
   template <class T>
   void Field(std::string_view name, T& value) {
-    Visit(name, FieldSlot{&value, &FieldOpsFor<T>()}, FieldFlags::None);
+    Visit(name, FieldSlot{&value, &OpsOf<T>()}, FieldFlags::None);
   }
   // A number (or list of numbers) the game divides by.
   template <NonZeroField T>
   void NonZero(std::string_view name, T& value) {
-    Visit(name, FieldSlot{&value, &FieldOpsFor<T>()}, FieldFlags::NonZero);
+    Visit(name, FieldSlot{&value, &OpsOf<T>()}, FieldFlags::NonZero);
   }
-  // The key of a save record (the data check keeps them unique).
-  void SaveKey(std::string_view name, std::string& value) {
-    Visit(name, FieldSlot{&value, &FieldOpsFor<std::string>()}, FieldFlags::SaveKey);
-  }
+  // The key of a save record (the data check keeps them unique). Needs no
+  // codec where it is bound.
+  void SaveKey(std::string_view name, std::string& value);
 
  protected:
   virtual void Visit(std::string_view name, const FieldSlot& slot, FieldFlags flags) = 0;
+
+ private:
+  template <class T>
+  static const FieldOps& OpsOf() {
+    // "Incomplete type FieldCodec<...>" here: the Fields body that binds this
+    // value is compiled without "engine/data/FieldCodec.h"; define it in the
+    // class's .cpp file, which includes that header.
+    static_assert(sizeof(FieldCodec<T>) > 0);
+    return FieldOpsFor<T>();
+  }
 };
 
 // A type whose fields are bound by a member `Fields(FieldVisitor&)`.
@@ -107,5 +128,3 @@ void VisitFields(T& object, FieldVisitor& v) {
 }
 
 }  // namespace engine
-
-#include "engine/data/FieldCodec.h"

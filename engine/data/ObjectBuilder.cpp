@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/UiRect.h"

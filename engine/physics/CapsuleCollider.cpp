@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/physics/ShapeTriangles.h"
 #include "engine/scene/Transform.h"
 

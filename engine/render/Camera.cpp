@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"

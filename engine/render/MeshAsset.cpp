@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/HeightFieldAsset.h"
 #include "engine/render/PrimitiveMesh.h"
 

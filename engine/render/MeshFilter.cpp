@@ -1,6 +1,6 @@
 #include "engine/render/MeshFilter.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/MeshAsset.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/MaterialAsset.h"
 
 namespace engine {

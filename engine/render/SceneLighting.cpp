@@ -1,6 +1,6 @@
 #include "engine/render/SceneLighting.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/Light.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/runtime/Engine.h"

@@ -1,6 +1,6 @@
 #include "engine/render/ShaderProperties.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/TextureAsset.h"
 
 namespace engine {

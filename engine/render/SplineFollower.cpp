@@ -1,6 +1,6 @@
 #include "engine/render/SplineFollower.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/SplinePath.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"

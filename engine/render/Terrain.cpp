@@ -1,6 +1,6 @@
 #include "engine/render/Terrain.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/HeightFieldAsset.h"
 #include "engine/scene/Transform.h"
 

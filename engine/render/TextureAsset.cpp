@@ -1,6 +1,6 @@
 #include "engine/render/TextureAsset.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/UiRect.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/LayoutElement.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Mask.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/UiRect.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -24,10 +24,7 @@ class ItemsContainer : public engine::Component {
   const std::string& Name() const { return containerName_; }
   ContainerType Type() const { return type_; }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_type", type_);
-    v.Field("_containerName", containerName_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   ContainerType type_ = ContainerType::Predefined;

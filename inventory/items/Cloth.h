@@ -13,9 +13,5 @@ class Cloth : public Item {
   Item* GetItem() override { return this; }
   Cloth* GetCloth() override { return this; }
 
-  void Fields(engine::FieldVisitor& v) {
-    Item::Fields(v);
-    v.Field("Type", Type);
-    v.Field("Temperature", Temperature);
-  }
+  void Fields(engine::FieldVisitor& v);
 };

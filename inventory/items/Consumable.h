@@ -21,10 +21,7 @@ class Consumable : public Item {
   Item* GetItem() override { return this; }
   Consumable* GetConsumable() override { return this; }
 
-  void Fields(engine::FieldVisitor& v) {
-    Item::Fields(v);
-    v.Field("Type", Type);
-  }
+  void Fields(engine::FieldVisitor& v);
 };
 ENGINE_ENUM_NAMES(Consumable::ConsumableTypes, Wood, Branch, Stone, Iron, Skin, RawMeat, QuestItem,
                   Feather)

@@ -1,5 +1,7 @@
 #include "inventory/items/Food.h"
 
+#include "engine/data/FieldCodec.h"
+
 float Food::GetValue(NeedType need) const {
   switch (need) {
     case NeedType::Temperature:

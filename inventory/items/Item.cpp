@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/data/FieldCodec.h"
+
 Tool* Item::GetTool() { NotImplemented("GetTool"); }
 Misc* Item::GetMisc() { NotImplemented("GetMisc"); }
 Consumable* Item::GetConsumable() { NotImplemented("GetConsumable"); }

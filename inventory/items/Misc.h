@@ -12,9 +12,6 @@ class Misc : public Item {
   Item* GetItem() override { return this; }
   Misc* GetMisc() override { return this; }
 
-  void Fields(engine::FieldVisitor& v) {
-    Item::Fields(v);
-    v.Field("Type", Type);
-  }
+  void Fields(engine::FieldVisitor& v);
 };
 ENGINE_ENUM_NAMES(Misc::MiscTypes, Key, Light, Battery, CipherNote, Winch)

@@ -19,12 +19,6 @@ class QuestItem : public Item {
   Item* GetItem() override { return this; }
   QuestItem* GetQuest() override { return this; }
 
-  void Fields(engine::FieldVisitor& v) {
-    Item::Fields(v);
-    v.Field("QuestType", QuestType);
-    v.Field("LocalHeaderCode", LocalHeaderCode);
-    v.Field("LocalDescCode", LocalDescCode);
-    v.Field("ItemIcon", ItemIcon);
-  }
+  void Fields(engine::FieldVisitor& v);
 };
 ENGINE_ENUM_NAMES(QuestItem::QuestItemsTypes, FathersNote, NoteOnStation03, NoteOnKPP)

@@ -12,10 +12,5 @@ class Repair : public Item {
   Item* GetItem() override { return this; }
   Repair* GetRepair() override { return this; }
 
-  void Fields(engine::FieldVisitor& v) {
-    Item::Fields(v);
-    v.Field("WhatICanRepair", WhatICanRepair);
-    v.Field("RepairSize", RepairSize);
-    v.Field("LossPerUse", LossPerUse);
-  }
+  void Fields(engine::FieldVisitor& v);
 };

@@ -17,8 +17,5 @@ class StartInventoryItemsSettings : public engine::Asset {
   std::vector<Slot> AddedItems;
   std::vector<int> HotbarEntries;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("AddedItems", AddedItems);
-    v.Field("HotbarEntries", HotbarEntries);
-  }
+  void Fields(engine::FieldVisitor& v);
 };

@@ -12,9 +12,6 @@ class Tool : public Item {
   Item* GetItem() override { return this; }
   Tool* GetTool() override { return this; }
 
-  void Fields(engine::FieldVisitor& v) {
-    Item::Fields(v);
-    v.Field("ToolType", ToolType);
-  }
+  void Fields(engine::FieldVisitor& v);
 };
 ENGINE_ENUM_NAMES(Tool::ToolTypes, Axe, Pickaxe, Torch)

@@ -17,12 +17,6 @@ class Weapon : public Item {
   Item* GetItem() override { return this; }
   Weapon* GetWeapon() override { return this; }
 
-  void Fields(engine::FieldVisitor& v) {
-    Item::Fields(v);
-    v.Field("WeaponType", WeaponType);
-    v.Field("Bullet", Bullet);
-    v.Field("ConditionLossPerShot", ConditionLossPerShot);
-    v.Field("Damage", Damage);
-  }
+  void Fields(engine::FieldVisitor& v);
 };
 ENGINE_ENUM_NAMES(Weapon::WeaponTypes, Knife, Bow, Pistol, Rifle)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/data/FieldCodec.h"
 #include "inventory/items/Food.h"
 
 Slot::Slot(Item* item, int quantity, int condition)

@@ -1,5 +1,6 @@
 #include "inventory/ui/HotbarKeyInput.h"
 
+#include "engine/data/FieldCodec.h"
 #include "engine/data/FieldContext.h"
 #include "engine/input/Input.h"
 #include "inventory/InventoryManager.h"
@@ -22,4 +23,9 @@ void HotbarKeyInput::Update() {
   for (size_t n = 0; n < keys_.size(); ++n) {
     if (engine::Input::GetKeyDown(keys_[n])) inventory->UseHotbarItem(static_cast<int>(n));
   }
+}
+
+void HotbarKeyInput::Fields(engine::FieldVisitor& v) {
+  v.Field("_inventory", inventory_);
+  v.Field("_keys", keyNames_);
 }

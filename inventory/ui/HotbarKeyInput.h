@@ -20,10 +20,7 @@ class HotbarKeyInput : public engine::Component {
 
   const std::vector<engine::Key>& Keys() const { return keys_; }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_inventory", inventory_);
-    v.Field("_keys", keyNames_);
-  }
+  void Fields(engine::FieldVisitor& v);
   void OnFieldsSet(engine::FieldContext& ctx);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -65,4 +66,11 @@ void InventorySlotView::UpdateSlotView(engine::SceneObject* widget, const Slot& 
       bar->SetColor(ConditionColor(slotInfo.Condition()));
     }
   }
+}
+
+void InventorySlotView::Fields(engine::FieldVisitor& v) {
+  v.Field("_goodCondition", goodCondition_);
+  v.Field("_mediumCondition", mediumCondition_);
+  v.Field("_lowCondition", lowCondition_);
+  v.Field("_badCondition", badCondition_);
 }

@@ -30,12 +30,7 @@ class InventorySlotView : public engine::Component {
   // The bar's colour for a condition from 0 to 100.
   engine::Color ConditionColor(int condition) const;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_goodCondition", goodCondition_);
-    v.Field("_mediumCondition", mediumCondition_);
-    v.Field("_lowCondition", lowCondition_);
-    v.Field("_badCondition", badCondition_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Color goodCondition_{0.45f, 0.8f, 0.35f, 1.0f};

@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 #include "engine/services/Services.h"
 #include "player/controls/Joystick.h"
@@ -50,4 +51,8 @@ void VibrateSystem::SetEvents() { Joystick::OnEnableAutorun.Add(this, &VibrateSy
 
 void VibrateSystem::ClearEvents() {
   Joystick::OnEnableAutorun.Remove(this, &VibrateSystem::OnAutorun);
+}
+
+void VibrateSystem::Fields(engine::FieldVisitor& v) {
+  v.Field("_minTimeBwTaptic", minTimeBwTaptic_);
 }

@@ -20,7 +20,7 @@ class VibrateSystem : public SingletonBehaviour<VibrateSystem>, public IEventabl
   void SetEvents() override;
   void ClearEvents() override;
 
-  void Fields(engine::FieldVisitor& v) { v.Field("_minTimeBwTaptic", minTimeBwTaptic_); }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   void AfterInit() override;

@@ -1,5 +1,6 @@
 #include "player/health/BloodPoint.h"
 
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/SceneObject.h"
@@ -20,4 +21,8 @@ void BloodPoint::OnCollisionEnter(const engine::Collision& collision) {
     }
   }
   sceneObject().SetActive(false);
+}
+
+void BloodPoint::Fields(engine::FieldVisitor& v) {
+  v.Field("_bloodStamp", bloodStamp_);
 }

@@ -17,7 +17,7 @@ class BloodPoint : public engine::Component {
 
   void OnCollisionEnter(const engine::Collision& collision) override;
 
-  void Fields(engine::FieldVisitor& v) { v.Field("_bloodStamp", bloodStamp_); }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Ref<engine::Template> bloodStamp_;

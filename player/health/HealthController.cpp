@@ -9,6 +9,7 @@
 #include "core/TimeSystem.h"
 #include "core/sleep/SleepHandler.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/items/Weapon.h"

@@ -17,11 +17,5 @@ class CameraControlSettings : public engine::Asset {
   float BreakableAimHelpForce = 50.0f;
   float ShotAimHelpForce = 10.0f;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("Sensivity", Sensivity);
-    v.Field("Smoothness", Smoothness);
-    v.Field("PCVersionMultiplier", PCVersionMultiplier);
-    v.NonZero("BreakableAimHelpForce", BreakableAimHelpForce);
-    v.NonZero("ShotAimHelpForce", ShotAimHelpForce);
-  }
+  void Fields(engine::FieldVisitor& v);
 };

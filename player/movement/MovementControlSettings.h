@@ -18,13 +18,5 @@ class MovementControlSettings : public engine::Asset {
   // Health lost per metre per second of downward speed.
   float FallingDamagePerForce = 0.0f;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("DefaultSpeed", DefaultSpeed);
-    v.Field("BackSpeed", BackSpeed);
-    v.Field("StrafeSpeed", StrafeSpeed);
-    v.Field("RunMultiplier", RunMultiplier);
-    v.Field("MinTimeToFalling", MinTimeToFalling);
-    v.Field("MinForceToFalling", MinForceToFalling);
-    v.Field("FallingDamagePerForce", FallingDamagePerForce);
-  }
+  void Fields(engine::FieldVisitor& v);
 };

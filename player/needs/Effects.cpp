@@ -1,5 +1,6 @@
 #include "player/needs/Effects.h"
 
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Engine.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/weight/WeightHandler.h"
@@ -71,3 +72,24 @@ void WeightChanger::Revert(PlayerManager& player) {
 }
 
 }  // namespace Systems::Needs
+
+void Systems::Needs::RunChanger::Fields(engine::FieldVisitor& v) {
+  v.Field("_staminaKoefficient", staminaKoefficient_);
+  v.Field("_isRunDisable", isRunDisable_);
+}
+
+void Systems::Needs::LookRotationChanger::Fields(engine::FieldVisitor& v) {
+  v.Field("_changeLookSmoothKoefficientValue", changeLookSmoothKoefficientValue_);
+}
+
+void Systems::Needs::SpeedChanger::Fields(engine::FieldVisitor& v) {
+  v.Field("_speedKoefficient", speedKoefficient_);
+}
+
+void Systems::Needs::WeightChanger::Fields(engine::FieldVisitor& v) {
+  v.Field("_weightChangeValue", weightChangeValue_);
+}
+
+void Systems::Needs::ShootChanger::Fields(engine::FieldVisitor& v) {
+  v.Field("_isShootDisable", isShootDisable_);
+}

@@ -12,10 +12,7 @@ class RunChanger : public Effect {
  public:
   void Apply(PlayerManager& player) override;
   void Revert(PlayerManager& player) override;
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_staminaKoefficient", staminaKoefficient_);
-    v.Field("_isRunDisable", isRunDisable_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   float staminaKoefficient_ = 0.0f;
@@ -27,9 +24,7 @@ class LookRotationChanger : public Effect {
  public:
   void Apply(PlayerManager& player) override;
   void Revert(PlayerManager& player) override;
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_changeLookSmoothKoefficientValue", changeLookSmoothKoefficientValue_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   float changeLookSmoothKoefficientValue_ = 0.0f;
@@ -40,7 +35,7 @@ class SpeedChanger : public Effect {
  public:
   void Apply(PlayerManager& player) override;
   void Revert(PlayerManager& player) override;
-  void Fields(engine::FieldVisitor& v) { v.Field("_speedKoefficient", speedKoefficient_); }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   float speedKoefficient_ = 0.0f;
@@ -51,7 +46,7 @@ class WeightChanger : public Effect {
  public:
   void Apply(PlayerManager& player) override;
   void Revert(PlayerManager& player) override;
-  void Fields(engine::FieldVisitor& v) { v.Field("_weightChangeValue", weightChangeValue_); }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   float weightChangeValue_ = 0.0f;
@@ -64,7 +59,7 @@ class ShootChanger : public Effect {
   void Apply(PlayerManager&) override {}
   void Revert(PlayerManager&) override {}
   bool IsShootDisable() const { return isShootDisable_; }
-  void Fields(engine::FieldVisitor& v) { v.Field("_isShootDisable", isShootDisable_); }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   bool isShootDisable_ = false;

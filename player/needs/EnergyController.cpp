@@ -6,6 +6,7 @@
 
 #include "core/TimeSystem.h"
 #include "core/sleep/SleepHandler.h"
+#include "engine/data/FieldCodec.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/weight/WeightHandler.h"
 #include "player/PlayerManager.h"

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/sleep/SleepHandler.h"
+#include "engine/data/FieldCodec.h"
 #include "player/run/RunController.h"
 
 void HungerController::Start() {
@@ -87,4 +88,9 @@ void HungerController::OnFieldsSet(engine::FieldContext& ctx) {
       break;
     }
   }
+}
+
+void ActivityCoefficient::Fields(engine::FieldVisitor& v) {
+  v.Field("ActivityType", ActivityType);
+  v.Field("Coefficient", Coefficient);
 }

@@ -12,10 +12,7 @@ struct ActivityCoefficient {
   ::ActivityType ActivityType = ::ActivityType::Idle;
   float Coefficient = 1.0f;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("ActivityType", ActivityType);
-    v.Field("Coefficient", Coefficient);
-  }
+  void Fields(engine::FieldVisitor& v);
 };
 
 // Thirst or hunger: runs down by the base minute step, faster or slower by

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAsset.h"
 #include "engine/storage/Storage.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/TimeSystem.h"
+#include "engine/data/FieldCodec.h"
 #include "inventory/slots/Slot.h"
 #include "inventory/usage/ItemUsageController.h"
 #include "player/PlayerManager.h"

@@ -1,5 +1,7 @@
 #include "player/needs/NeedEffectList.h"
 
+#include "engine/data/FieldCodec.h"
+
 #include <cmath>
 
 void NeedEffectList::OnFieldsSet(engine::FieldContext& ctx) {
@@ -7,4 +9,13 @@ void NeedEffectList::OnFieldsSet(engine::FieldContext& ctx) {
     if (!std::isfinite(config.NormalizedValue)) ctx.Error("a threshold is not a number");
     if (!config.Effect) ctx.Error("an entry names no effect");
   }
+}
+
+void NeedEffectConfig::Fields(engine::FieldVisitor& v) {
+  v.Field("NormalizedValue", NormalizedValue);
+  v.Field("Effect", Effect);
+}
+
+void NeedEffectList::Fields(engine::FieldVisitor& v) {
+  v.Field("Effects", Effects);
 }

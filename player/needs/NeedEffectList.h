@@ -14,10 +14,7 @@ struct NeedEffectConfig {
   engine::Ref<::Effect> Effect;
   bool IsApplied = false;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("NormalizedValue", NormalizedValue);
-    v.Field("Effect", Effect);
-  }
+  void Fields(engine::FieldVisitor& v);
 };
 
 // The effects of one need on one side of their thresholds.
@@ -25,6 +22,6 @@ class NeedEffectList : public engine::Asset {
  public:
   std::vector<NeedEffectConfig> Effects;
 
-  void Fields(engine::FieldVisitor& v) { v.Field("Effects", Effects); }
+  void Fields(engine::FieldVisitor& v);
   void OnFieldsSet(engine::FieldContext& ctx);
 };

@@ -1,5 +1,6 @@
 #include "player/needs/NeedThought.h"
 
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 #include "player/PlayerManager.h"
 #include "player/needs/EnergyController.h"
@@ -60,4 +61,11 @@ void NeedThought::ClearEvents() {
   if (auto* c = energy_.Get()) c->OnChangeNeed.Remove(this, &NeedThought::OnChangeNeed);
   if (auto* c = hunger_.Get()) c->OnChangeNeed.Remove(this, &NeedThought::OnChangeNeed);
   if (auto* c = thirst_.Get()) c->OnChangeNeed.Remove(this, &NeedThought::OnChangeNeed);
+}
+
+void NeedThought::Fields(engine::FieldVisitor& v) {
+  v.Field("_temperature", temperature_);
+  v.Field("_energy", energy_);
+  v.Field("_hunger", hunger_);
+  v.Field("_thirst", thirst_);
 }

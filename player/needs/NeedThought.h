@@ -32,12 +32,7 @@ class NeedThought : public engine::Component, public IEventable {
   void SetEvents() override;
   void ClearEvents() override;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_temperature", temperature_);
-    v.Field("_energy", energy_);
-    v.Field("_hunger", hunger_);
-    v.Field("_thirst", thirst_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   static constexpr int NeedCount = 4;

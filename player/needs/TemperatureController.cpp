@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/temperature/ExternalTemperatureManager.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Engine.h"
 #include "player/PlayerManager.h"
 #include "player/temperature/PlayerTemperature.h"

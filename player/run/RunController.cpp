@@ -3,6 +3,7 @@
 #include "core/TimeSystem.h"
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

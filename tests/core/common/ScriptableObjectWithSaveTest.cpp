@@ -7,6 +7,7 @@
 
 #include "core/common/ScriptableObjectWithSave.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/InputInjector.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -4,6 +4,7 @@
 
 #include "core/IPausable.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "tests/core/ui/UiFixture.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Engine.h"
 #include "tests/engine/data/TestData.h"
 

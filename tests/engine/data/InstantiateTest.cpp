@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/runtime/Engine.h"
