@@ -17,6 +17,8 @@ class FieldVisitor;
 //
 // The length is not negative and every event lies within it and names a
 // function.
+//
+// Errors: bad data: authoring faults are located load errors of its file.
 class AnimationClipAsset : public SharedAsset<AnimationClip> {
  public:
   void Fields(FieldVisitor& v);

@@ -39,6 +39,9 @@ class FieldVisitor;
 //
 // Authored fields: "controller" (an AnimatorController asset), "speed",
 // "updateMode", "keepStateOnDisable".
+//
+// Errors: run time: an unknown parameter or state logs a warning and changes nothing; an event
+// nobody declares and the controller's authoring faults log errors.
 class Animator : public Component {
  public:
   enum class UpdateMode { Normal, UnscaledTime };

@@ -80,6 +80,8 @@ struct AnimatorLayer {
 
 // An animator's state machine (authored as an "AnimatorController" asset,
 // AnimatorControllerAsset; shared by animators).
+//
+// Errors: bad data: Validate lists every fault, each naming its state, parameter or transition.
 struct AnimatorController {
   std::string name;
   std::vector<AnimatorParameter> parameters;

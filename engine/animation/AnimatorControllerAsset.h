@@ -23,6 +23,8 @@ class FieldVisitor;
 //         {"from": "Hit", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}}
 //
 // Every fault AnimatorController::Validate finds is a load error.
+//
+// Errors: bad data: the controller's faults are located load errors of its file.
 class AnimatorControllerAsset : public SharedAsset<AnimatorController> {
  public:
   void Fields(FieldVisitor& v);

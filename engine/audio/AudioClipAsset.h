@@ -15,6 +15,8 @@ class FieldVisitor;
 // The length (seconds, above 0) is what sources time their playing by;
 // "channels" (2) and "frequency" (44100) describe the samples for the
 // output backend.
+//
+// Errors: bad data: authoring faults are located load errors of its file.
 class AudioClipAsset : public SharedAsset<AudioClip> {
  public:
   void Fields(FieldVisitor& v);

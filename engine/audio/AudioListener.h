@@ -6,6 +6,8 @@ namespace engine {
 
 // Where sounds are heard from (usually on the player's camera). The first
 // active, enabled listener counts.
+//
+// Errors: run time: SetVolume without the audio module logs an error and changes nothing.
 class AudioListener : public Component {
  public:
   AudioListener() : Component(ComponentKind::Passive) {}

@@ -27,6 +27,8 @@ class FieldVisitor;
 // Authored fields: "clip" (an AudioClip asset), "loop", "volume", "pitch",
 // "mute", "playOnAwake", "spatialBlend", "minDistance", "maxDistance",
 // "rolloff"; out-of-range values are clipped as the setters clip them.
+//
+// Errors: run time: playing while disabled, inactive or without a clip logs and plays nothing.
 class AudioSource : public Component {
  public:
   enum class Rolloff { Logarithmic, Linear };

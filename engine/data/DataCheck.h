@@ -46,6 +46,8 @@ struct DataFileReader {
 //  - every SaveKey field of the scenes and assets is non-empty, unique
 //    across all of them and clear of the rules' keys.
 // It runs in an engine of its own and leaves nothing behind.
+//
+// Errors: bad data: every problem is returned, located; nothing is thrown.
 std::vector<std::string> CheckData(const TypeRegistry& types, const std::filesystem::path& root,
                                    const SaveKeyRules& rules,
                                    const std::vector<DataFileReader>& readers = {});

@@ -29,6 +29,9 @@ class Engine;
 // The library is an engine module, so components reach it through
 // DataLibrary::Current(); InstallData adds it with the scene loader and the
 // object pool. The type registry must outlive it.
+//
+// Errors: bad data: collected, located errors (Problems(), each also logged); a file with any is
+// left out whole.
 class DataLibrary : public EngineModule {
  public:
   DataLibrary(const TypeRegistry& types, std::filesystem::path root);

@@ -20,6 +20,9 @@ namespace engine {
 // For an enumeration nested in a class, put the macro after the class (at
 // namespace scope) and name the enumeration fully: ENGINE_ENUM_NAMES(
 // Initializer::BuildTypes, Test, Release).
+//
+// Errors: Parse of an unknown name gives an empty optional and logs nothing; its caller reports it
+// (the field codec as a located error).
 template <class E>
 class EnumTable {
  public:

@@ -15,6 +15,8 @@ class Transform;
 // the template's root with "(Clone)". References inside the template point
 // into the copy. Broken template data gives null, with the problems logged,
 // and leaves nothing behind.
+//
+// Errors: run time (null and the located problems logged, as above).
 SceneObject* Instantiate(const Template& original, Transform* parent = nullptr);
 // The same, placed at a local position and rotation before it wakes.
 SceneObject* Instantiate(const Template& original, Transform* parent, const Vec3& localPosition,

@@ -10,6 +10,9 @@ namespace engine {
 // Reads bound fields from one JSON object ({"_speed": 3, ...}). A field that
 // is absent keeps the value it has; a key that no field takes is reported by
 // ReportUnknown.
+//
+// Errors: bad data: a value of the wrong kind and a key that no field takes are located errors in
+// the context.
 class JsonFieldReader : public FieldVisitor {
  public:
   JsonFieldReader(const nlohmann::json& object, FieldReadContext& ctx)

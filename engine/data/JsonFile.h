@@ -9,6 +9,9 @@ namespace engine {
 // Reads and parses one data file (UTF-8 JSON; // and /* */ comments are
 // allowed). On failure `error` says why, with the line and column of a
 // syntax error.
+//
+// Errors: bad data: false with `error` (with the line and column); the reader adds it, with the
+// file's name, to its collected errors.
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
 
 // Sorted list of the .json files under `folder` (recursively; none when the

@@ -29,6 +29,8 @@ struct TypeInfo;
 //
 // Work is counted in units (an object, a component's fields, an override) so
 // a scene can be built a slice per frame.
+//
+// Errors: bad data: collected, located errors (Errors()); a build with any is not used.
 class ObjectBuilder {
  public:
   // `file` names the data file in messages; `templateChain` lists the

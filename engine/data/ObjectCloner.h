@@ -17,6 +17,8 @@ class TypeRegistry;
 // references to anything outside stay as they are. The copy is built dormant; the caller awakens
 // it. A component of an unregistered class cannot be copied: the clone fails
 // and nothing of it is left.
+//
+// Errors: run time: a clone that cannot be made gives null, with its located problems in Errors().
 class ObjectCloner {
  public:
   explicit ObjectCloner(const TypeRegistry& types) : types_(types) {}

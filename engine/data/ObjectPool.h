@@ -23,6 +23,9 @@ class Transform;
 // a holder object ("Object Pool") kept across scene loads. A copy keeps its
 // components' state between uses; components reset what they need in
 // OnEnable.
+//
+// Errors: run time: despawning an object that did not come from the pool destroys it, with a
+// warning.
 class ObjectPool : public EngineModule {
  public:
   ObjectPool() = default;

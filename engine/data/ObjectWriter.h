@@ -14,6 +14,9 @@ class TypeRegistry;
 // References inside the tree become local ids (only referenced objects and
 // components get one); a reference to an object outside the tree cannot be
 // written and is reported. What ObjectBuilder reads back is the same tree.
+//
+// Errors: bad data: what cannot be written (a reference out of the written objects, a value without
+// a name) is a located error in Errors().
 class ObjectWriter {
  public:
   explicit ObjectWriter(const TypeRegistry& types) : types_(types) {}

@@ -50,6 +50,9 @@ struct TypeInfo {
 // object wakes. It brings the values in range as the class's setters do and
 // reports what cannot be mended with ctx.Error (the file then fails to
 // load, naming the object).
+//
+// Errors: a programmer's mistake: registering a type twice or without a name throws
+// std::logic_error; OfComponent of an unregistered class gives null with `problem`.
 class TypeRegistry {
  public:
   template <class T>

@@ -19,6 +19,8 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text);
 // Latin Extended-A (Portuguese, Turkish), Cyrillic (Russian) and the common
 // punctuation (dashes, quotes, ellipsis, numero). Code points outside them
 // draw as "?".
+//
+// Errors: run time: Load gives false with `error` for its caller to show.
 class Font {
  public:
   // One glyph's quad: screen pixels (origin lower left, y up) and atlas

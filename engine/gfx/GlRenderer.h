@@ -20,6 +20,9 @@ namespace engine {
 // objects, particles as camera-facing squares, sprites and 3D texts in their
 // objects' planes (both sides); then the UI on top.
 // Meshes and images are uploaded once and kept while their owners live.
+//
+// Errors: run time: Init gives false with `error`; an image that cannot be read logs a warning and
+// draws plain.
 class GlRenderer {
  public:
   GlRenderer();

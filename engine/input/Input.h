@@ -10,6 +10,9 @@ class InputModule;
 
 // Static access to this frame's input snapshot of the current engine (empty
 // when the input module is not installed).
+//
+// Errors: run time: calls without the input module, and touch indices out of range, log an error
+// and change nothing.
 class Input {
  public:
   static const InputState& State();

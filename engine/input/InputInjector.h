@@ -15,6 +15,9 @@ class Engine;
 //   InputInjector in(engine);
 //   in.Tap(*button);            // down next frame, up the frame after
 //   in.After(3).KeyDown(Key::W);
+//
+// Errors: run time: without the input module or a UI target, calls log an error, inject nothing and
+// give false.
 class InputInjector {
  public:
   // The engine's input module (an error is logged, and nothing injected,

@@ -40,6 +40,8 @@ struct InputEvent {
 // it began, a key released in the frame it went down) moves to the next
 // frame, ahead of what was queued for that frame. Events that make no sense
 // (moving or lifting a finger that is not down) are dropped with a warning.
+//
+// Errors: run time: impossible touch events are dropped with a warning.
 class InputModule : public EngineModule {
  public:
   void Queue(const InputEvent& event, int framesLater = 0);

@@ -11,6 +11,8 @@ namespace engine {
 // breaks and doubled quotes (""), and a leading UTF-8 byte-order mark is skipped. Blank lines
 // are skipped. A malformed record (a quote inside an unquoted field, text after a closing
 // quote, a quote never closed) is reported with the line it starts on and left out.
+//
+// Errors: bad data: faults are collected as problems with their line.
 class CsvReader {
  public:
   struct Row {

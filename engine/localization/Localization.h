@@ -12,6 +12,9 @@ namespace engine {
 // The texts the player reads: a localisation table and the current language. Texts are
 // looked up by key when a screen is built, so a change of language shows in everything looked
 // up afterwards. Main thread only.
+//
+// Errors: run time: a table that cannot be read or a language it lacks gives false, logged; a
+// missing key logs a warning.
 class Localization {
  public:
   // The table every text comes from, read once at start-up.

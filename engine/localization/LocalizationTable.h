@@ -15,6 +15,9 @@ namespace engine {
 // Rows of the wrong width, rows without a key, rows whose texts are not valid UTF-8 and
 // repeated keys are reported with their line
 // (as warnings, and in Problems()) and left out; the first row of a key wins.
+//
+// Errors: bad data: faulty rows are located problems (Problems(), also logged as warnings) and left
+// out; a file that cannot be read gives no table, logged.
 class LocalizationTable {
  public:
   struct Problem {

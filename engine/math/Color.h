@@ -5,6 +5,8 @@
 namespace engine {
 
 // RGBA with float channels in [0, 1].
+//
+// Errors: FromHex of text that is not a colour gives false and logs nothing; its caller reports it.
 struct Color {
   float r = 0.0f;
   float g = 0.0f;

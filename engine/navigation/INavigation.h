@@ -16,6 +16,8 @@ class Scene;
 // over Recast/Detour; FakeNavigation answers from a script in rule tests.
 // Reach the current one through NavMesh (engine/navigation/NavMesh.h).
 // Area masks have bit i for area i (-1: every area).
+//
+// Errors: run time: a query that finds nothing gives false or an empty optional.
 class INavigation {
  public:
   virtual ~INavigation() = default;

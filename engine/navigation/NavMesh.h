@@ -11,6 +11,8 @@ namespace engine {
 // The navigation of the current engine: the first engine module that
 // implements INavigation (NavigationWorld in the game, FakeNavigation in rule
 // tests). Without one, queries log an error and find nothing.
+//
+// Errors: run time (a log line and nothing found, as above).
 class NavMesh {
  public:
   static constexpr int kAllAreas = -1;

@@ -34,6 +34,9 @@ class INavigation;
 // "acceleration", "stoppingDistance", "autoBraking", "areaMask" (-1: every
 // area), "updateRotation" and "baseOffset"; negative speeds and distances
 // count as their size, as the setters take them.
+//
+// Errors: run time: what the agent cannot do (no navigation, off the mesh, no path) gives false
+// with a warning and leaves it as it was.
 class NavMeshAgent : public Component, private TransformListener {
  public:
   NavMeshAgent();

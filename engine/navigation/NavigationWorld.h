@@ -34,6 +34,9 @@ class NavMeshObstacle;
 // moves the agents. Obstacles' transforms tell it what moved, so obstacles
 // that stay put are not looked at. Queries carve pending obstacle changes
 // first, so they always see the obstacles as they are.
+//
+// Errors: run time: a build or query it cannot do gives false or nothing, with a log line where the
+// data is at fault; settings out of range throw std::invalid_argument (a programmer's mistake).
 class NavigationWorld : public EngineModule, public INavigation {
  public:
   explicit NavigationWorld(NavigationSettings settings = {});

@@ -10,6 +10,8 @@ class FieldVisitor;
 // `Height` is its full length including both caps (a height below twice the
 // radius gives a sphere). The radius scales with the larger of the two other
 // axes of the transform's scale, the height with the capsule's axis.
+//
+// Errors: run time: a direction other than 0, 1 or 2 logs an error and changes nothing.
 class CapsuleCollider : public Collider {
  public:
   const Vec3& Center() const { return center_; }

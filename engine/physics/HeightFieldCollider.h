@@ -20,6 +20,9 @@ class FieldContext;
 // Authored fields: those of every collider and "heightField" (a HeightField
 // asset, whose grid and size it takes; the terrain's own asset, so the ground
 // one walks on is the ground one sees).
+//
+// Errors: run time: heights that do not fit are refused with an error; in data they are a located
+// error.
 class HeightFieldCollider : public Collider {
  public:
   // Takes the grid; a grid smaller than 2 x 2 or of the wrong length is

@@ -15,6 +15,8 @@ namespace engine {
 // Rays and sweeps ignore colliders that already contain their start (a ray
 // cast from inside a body does not hit that body). Layer masks have bit i for
 // layer i (-1: every layer).
+//
+// Errors: run time: a query that finds nothing gives an empty optional or list.
 class IPhysicsQueries {
  public:
   virtual ~IPhysicsQueries() = default;

@@ -27,6 +27,9 @@ struct CollisionMesh {
 // Authored fields: those of every collider, "mesh" (a Mesh asset, whose
 // triangles it collides with; one without triangles is an error) and
 // "convex".
+//
+// Errors: run time: a mesh without triangles is refused with an error; in data it is a located
+// error.
 class MeshCollider : public Collider {
  public:
   const std::shared_ptr<const CollisionMesh>& Mesh() const { return mesh_; }

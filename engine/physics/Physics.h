@@ -13,6 +13,8 @@ namespace engine {
 // The physics queries of the current engine: the first engine module that
 // implements IPhysicsQueries (PhysicsWorld in the game, FakePhysics in rule
 // tests). Without one, every query logs an error and finds nothing.
+//
+// Errors: run time (a log line and nothing found, as above).
 class Physics {
  public:
   static IPhysicsQueries* Queries();

@@ -38,6 +38,8 @@ class Rigidbody;
 // on its own object's layer; queries test each collider's own layer. Static
 // colliders do not meet each other; kinematic bodies meet only dynamic bodies
 // and triggers. Contact callbacks need a rigid body on at least one side.
+//
+// Errors: run time: a query that hits nothing gives an empty optional or list.
 class PhysicsWorld : public EngineModule, public IPhysicsQueries {
  public:
   explicit PhysicsWorld(PhysicsSettings settings = {}, PhysicsLayers layers = {});

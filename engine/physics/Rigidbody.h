@@ -21,6 +21,8 @@ class PhysicsWorld;
 // physics world (no PhysicsWorld module, or disabled) keeps what was set and
 // reports it back. Linear drag is applied each step as
 // velocity * max(0, 1 - drag * step), angular drag likewise.
+//
+// Errors: run time: a mass that is not a positive number logs an error and changes nothing.
 class Rigidbody : public Component {
  public:
   Rigidbody();

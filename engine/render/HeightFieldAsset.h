@@ -17,6 +17,8 @@ class FieldVisitor;
 //
 // It must be valid (HeightField::Valid): at least 2 columns and 2 rows,
 // width and depth above 0, and columns x rows heights.
+//
+// Errors: bad data: authoring faults are located load errors of its file.
 class HeightFieldAsset : public SharedAsset<HeightField> {
  public:
   void Fields(FieldVisitor& v);

@@ -19,6 +19,8 @@ class FieldVisitor;
 //     "vectors": {"_Wind": [1, 0, 0, 0]},
 //     "textures": {"_MainTex": "Snow"},
 //     "keywords": ["_EMISSION"]}}
+//
+// Errors: bad data: authoring faults are located load errors of its file.
 class MaterialAsset : public SharedAsset<Material> {
  public:
   void Fields(FieldVisitor& v);

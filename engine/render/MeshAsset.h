@@ -29,6 +29,8 @@ class FieldVisitor;
 // (Sphere: radius only; Capsule, Cylinder, Cone), all above 0; "segments"
 // and "rings" (0: the shape's usual count); "heightField" (Terrain). The
 // geometry is built once every asset has loaded.
+//
+// Errors: bad data: authoring faults are located load errors of its file.
 class MeshAsset : public SharedAsset<Mesh> {
  public:
   enum class Shape { Empty, Box, Plane, Sphere, Capsule, Cylinder, Cone, Terrain };

@@ -30,6 +30,9 @@ class ScreenState : public EngineModule {
 
 // Static access to the current engine's screen. Without the module installed
 // the getters report the defaults (1920 x 1080) and SetSize logs an error.
+//
+// Errors: run time: SetSize below one pixel or without the screen module logs an error and changes
+// nothing.
 class Screen {
  public:
   static int Width();

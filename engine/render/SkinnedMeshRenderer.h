@@ -14,6 +14,9 @@ namespace engine {
 // Authored fields: the renderer's, "mesh" (a Mesh asset) and
 // "blendShapeWeights" (at most one per blend shape of the mesh, in its
 // order; missing ones are 0).
+//
+// Errors: run time: a blend shape index out of range logs an error (reads give 0); in data it is a
+// located error.
 class SkinnedMeshRenderer : public Renderer {
  public:
   const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }

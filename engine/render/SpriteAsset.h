@@ -21,6 +21,8 @@ class FieldVisitor;
 //
 // "rectPosition" and "rectSize" are the region in pixels, "pivot" a fraction
 // of it, "pixelsPerUnit" (above 0) its scale in the world.
+//
+// Errors: bad data: authoring faults are located load errors of its file.
 class SpriteAsset : public SharedAsset<Sprite> {
  public:
   void Fields(FieldVisitor& v);

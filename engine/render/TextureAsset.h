@@ -14,6 +14,8 @@ class FieldVisitor;
 //
 //   {"type": "Texture", "name": "Snow", "fields": {
 //     "image": "textures/snow.png", "width": 512, "height": 512}}
+//
+// Errors: bad data: authoring faults are located load errors of its file.
 class TextureAsset : public SharedAsset<Texture> {
  public:
   void Fields(FieldVisitor& v);

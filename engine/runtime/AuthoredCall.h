@@ -20,6 +20,9 @@ class Component;
 //
 // where "target" is the local id of a component, or of an object that has
 // exactly one component declaring the method.
+//
+// Errors: run time: a call whose target is gone or does not declare the method gives false with a
+// warning; in data it is a located error.
 struct AuthoredCall {
   Ref<Component> target;
   std::string method;

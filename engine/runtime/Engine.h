@@ -53,6 +53,10 @@ struct TimeState {
 //  11. modules' OnEndOfFrame;
 //  12. end-of-frame destruction (deferred and due delayed destroys);
 //  13. pending scene changes.
+//
+// Errors: run time: what cannot be done (destroying what cannot be destroyed, a parent inside its
+// own child) logs an error and changes nothing; RequireModule of a module that is not installed
+// throws std::logic_error (a programmer's mistake).
 class Engine {
  public:
   Engine();

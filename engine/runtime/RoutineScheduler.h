@@ -14,6 +14,8 @@ class Component;
 
 // Runs routines: each started routine steps once per frame, or when its wait
 // has elapsed, in the order the routines were started (FIFO).
+//
+// Errors: run time: a routine that throws ends with an error logged; the others go on.
 class RoutineScheduler {
  public:
   RoutineScheduler() = default;

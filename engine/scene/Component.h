@@ -35,6 +35,9 @@ enum class ComponentKind { Behaviour, Passive };
 //   OnDestroy  once, when it is destroyed (only if it was ever awake).
 // A component whose destruction has been requested gets no callback except
 // its own teardown (OnDisable, OnDestroy).
+//
+// Errors: run time: a routine started on an inactive object, or a method called by a name the class
+// does not declare, logs an error and does nothing.
 class Component : public Object {
  public:
   explicit Component(ComponentKind kind = ComponentKind::Behaviour) : kind_(kind) {}

@@ -16,6 +16,8 @@ class Scene;
 // activation allowed, the scene replaces the loaded ones at the end of the
 // frame in which it is complete (Progress 1, IsDone). While activation is
 // held, Progress stays at 0.9 until SetAllowSceneActivation(true).
+//
+// Errors: bad data: a failed load keeps the located problems of its data in Errors().
 class SceneLoadOperation {
  public:
   explicit SceneLoadOperation(std::string sceneName);

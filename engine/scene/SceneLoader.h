@@ -24,6 +24,9 @@ class DataLibrary;
 // When the engine has navigation and the new scene has colliders that feed
 // it, its navigation mesh is built after the old scene is gone and before
 // the new one wakes. One load may be pending at a time.
+//
+// Errors: run time: a load that cannot start gives false with an error logged; faults of the
+// scene's data are located errors (SceneLoadOperation::Errors(), also logged).
 class SceneLoader : public EngineModule {
  public:
   explicit SceneLoader(const DataLibrary& data);

@@ -9,6 +9,8 @@ namespace engine {
 // main thread, at the start of a frame after the event happened (never inside
 // the call that caused it). The default bodies do nothing.
 
+// Errors: run time: the SDK's failures arrive as these calls (failed to load, show failed,
+// initialisation errors).
 class AdsInitializationListener {
  public:
   virtual ~AdsInitializationListener() = default;

@@ -28,6 +28,8 @@ enum class CcpaConsent { OptIn, OptOut };
 // The advertising SDK: interstitials and rewarded videos, asked for by kind
 // and placement name. Callbacks go to the registered listeners on the main
 // thread (see AdsListeners.h).
+//
+// Errors: run time: a refused show gives false and reaches the listener as "show failed".
 class AdsService : public Service {
  public:
   using Service::Service;

@@ -37,6 +37,8 @@ struct AppAnalyticsEvent {
 
 // Sink for the app-level analytics log: each event is a name plus typed
 // parameters (the desktop build appends them to a JSON Lines file).
+//
+// Errors: run time: a malformed event is dropped with an error logged.
 class AppAnalyticsService : public Service {
  public:
   using Continuation = std::function<void(DependencyStatus)>;

@@ -12,6 +12,9 @@ namespace engine {
 // (data/build-settings.json). Some are secrets (the save store's password,
 // the game analytics secret key): nothing here ever logs, prints or writes a
 // value, and error messages name only the setting.
+//
+// Errors: bad data: every problem of the file goes to `errors` (naming the setting, never its
+// value) and no settings are given.
 struct BuildSettings {
   std::string adsAppKey;  // 48 hexadecimal digits
   std::string appAnalyticsAppId;

@@ -36,6 +36,8 @@ struct StandInAdTuning {
 // window draws it and its close button answers mouse and touch. As a phone
 // suspends the game behind an ad, the engine's time scale is 0 while an ad
 // shows and returns to its earlier value when it closes.
+//
+// Errors: run time: failures are logged and reach the listeners as callbacks.
 class DesktopAdsService : public AdsService {
  public:
   struct StandInAd {

@@ -19,6 +19,8 @@ namespace engine {
 // as JSON numbers with a fraction or exponent, strings as strings (a float
 // that is not finite is written as null). The dependency check runs on a
 // worker thread: it is Available when the file can be appended to.
+//
+// Errors: run time: what cannot be recorded is logged as a warning.
 class DesktopAppAnalyticsService : public AppAnalyticsService {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;

@@ -21,6 +21,9 @@ namespace engine {
 //    "adType":"Interstitial|RewardedVideo","sdkName":..,"placement":..}
 // Remote configuration comes from an authored file (one JSON object of string
 // values), read when the SDK is initialised; it is ready once read cleanly.
+//
+// Errors: run time: missing keys or an unreadable remote configuration log an error; events are
+// then dropped.
 class DesktopGameAnalyticsService : public GameAnalyticsService {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;

@@ -18,6 +18,8 @@ namespace engine {
 // interfaces (any non-loopback interface that is up and has an address
 // counts as a local network) unless a test overrides it. Destroying the
 // service aborts a request in flight.
+//
+// Errors: run time: a failed request is a result with `ok` false and its `error`.
 class DesktopHttpProbeService : public HttpProbeService {
  public:
   DesktopHttpProbeService(MainThreadPoster poster, std::string url,

@@ -14,6 +14,9 @@ namespace engine {
 // handing to the system is on (interactive runs), given to the desktop's
 // opener, xdg-open, as its single argument - never through a shell, so
 // nothing in the link can act as a command. Headless runs keep it off.
+//
+// Errors: run time: a refused link, or an opener that cannot start, logs an error and opens
+// nothing.
 class DesktopLinkOpenerService : public LinkOpenerService {
  public:
   using Launcher = std::function<bool(const std::vector<std::string>& argv, std::string* error)>;

@@ -19,6 +19,9 @@ namespace engine {
 //
 //   {"nextId":3,"notifications":[{"id":1,"title":..,"text":..,"fireAt":<unix s>,
 //     "smallIcon":..,"largeIcon":..,"customData":..},...]}
+//
+// Errors: run time: a damaged schedule is logged and kept aside (".damaged"); a schedule that
+// cannot be saved is logged.
 class DesktopNotificationService : public NotificationService {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;

@@ -28,6 +28,8 @@ struct DesktopServicesConfig {
 };
 
 // The desktop implementations of every device service, installed together.
+//
+// Errors: bad data: Install gives false with every problem in `errors` and installs nothing.
 class DesktopServices {
  public:
   static constexpr const char* kTuningFile = "services.json";

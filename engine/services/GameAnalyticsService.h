@@ -44,6 +44,8 @@ using GameAnalyticsEvent =
 
 // Sink for gameplay analytics (one variant per event kind) and source of the
 // remotely tuned values, read by key with a fallback.
+//
+// Errors: run time: an event without its id or its fields is dropped with an error logged.
 class GameAnalyticsService : public Service {
  public:
   using Service::Service;

@@ -27,6 +27,8 @@ struct ProbeResult {
 // while one is in flight gets that request's result. Results reach the
 // callers on the main thread, at the start of a frame after the request
 // ended.
+//
+// Errors: run time: a failed request is a result with `ok` false and its `error`.
 class HttpProbeService : public Service {
  public:
   using Done = std::function<void(const ProbeResult&)>;

@@ -13,6 +13,8 @@ namespace engine {
 // flushed as it is written, so a crash loses at most the line being written.
 // The folder is made when missing. Failures are logged (once until the next
 // success) and reported by the return value.
+//
+// Errors: run time (false and a log line, as above).
 class JsonLinesFile {
  public:
   explicit JsonLinesFile(std::filesystem::path path);

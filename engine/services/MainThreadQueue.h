@@ -36,6 +36,9 @@ class MainThreadPoster {
 // order they were posted; a task posted while the queue drains runs in the
 // following frame. Register it before the modules that post to it, so their
 // frame hooks see this frame's deliveries.
+//
+// Errors: run time: a task that throws is logged and the rest still run; Post after shut-down gives
+// false.
 class MainThreadQueue : public EngineModule {
  public:
   MainThreadQueue();

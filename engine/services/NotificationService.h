@@ -31,6 +31,8 @@ struct ScheduledNotification {
 };
 
 // The device's local notification service.
+//
+// Errors: run time: a refused notification gives 0 with an error logged.
 class NotificationService : public Service {
  public:
   using Service::Service;

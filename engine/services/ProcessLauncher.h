@@ -11,6 +11,8 @@ namespace engine {
 // argv[0] is looked up in PATH, every argument reaches the program as it is.
 // Ended children are collected by Reap (call it now and then) and when the
 // launcher goes.
+//
+// Errors: run time: Launch gives false with `error`.
 class ProcessLauncher {
  public:
   ProcessLauncher() = default;

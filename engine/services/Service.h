@@ -12,6 +12,8 @@ namespace engine {
 // haptics, links, the internet probe). A service may finish work on other
 // threads; whatever it reports to game code it hands to the main thread
 // through PostToMainThread, so game code only ever sees it there.
+//
+// Errors: run time: an operation that fails ends with its `error`, delivered on the main thread.
 class Service {
  public:
   explicit Service(MainThreadPoster poster);

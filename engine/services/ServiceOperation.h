@@ -16,6 +16,8 @@ namespace engine {
 // check). It is completed on the main thread only, so game code can wait for
 // it in a routine (co_await WaitUntilDone(op)) or add a completion handler.
 // T is std::monostate for operations without a result.
+//
+// Errors: run time: a request that cannot be done ends Failed() with its Error().
 template <class T>
 class ServiceOperation {
  public:

@@ -26,6 +26,8 @@ class Engine;
 // Asking for a service that is not installed throws std::logic_error naming
 // it. The module gives every service its frame hook at the start of each
 // frame, after the main-thread queue has run.
+//
+// Errors: a programmer's mistake (the std::logic_error above).
 class Services : public EngineModule {
  public:
   Services() = default;

@@ -15,6 +15,9 @@ std::string PercentDecode(std::string_view text);
 // Why a link may not be handed to the device's opener, or empty when it may:
 // only http, https and mailto links of printable ASCII (no spaces or control
 // characters), at most 8 KiB, http(s) with a host.
+//
+// Errors: these checks give the reason a link is refused (or an empty optional) and log nothing;
+// their callers log it.
 std::string OpenableError(std::string_view link);
 
 struct MailtoLink {

@@ -15,6 +15,9 @@ namespace engine {
 // renamed over the target, and the folder is flushed so that the rename itself is durable.
 // Whatever moment the process or the machine stops at, the target holds either its old bytes
 // or its new ones.
+//
+// Errors: run time: false or an empty optional, with `error` saying why; nothing half-written is
+// left behind.
 class AtomicFile {
  public:
   // Points of a write, reported to an observer (used by tests to stop a write midway).

@@ -11,6 +11,9 @@ namespace engine {
 
 // Standard Base64 (RFC 4648 alphabet "A-Z a-z 0-9 + /", "=" padding), as written and read by
 // the save files.
+//
+// Errors: Decode of text that is not Base64 gives an empty optional and logs nothing; its caller
+// reports it.
 class Base64 {
  public:
   static std::string Encode(std::span<const uint8_t> bytes);

@@ -13,6 +13,8 @@ namespace engine {
 //   3. the text's bytes encrypted with Rijndael-256 (256-bit block and key), CBC, PKCS7;
 //   4. Base64(salt || initialisation vector || cipher text).
 // decode reverses it. The password itself is never written anywhere, logs included.
+//
+// Errors: run time: an empty optional with the reason in `error`, for the caller to log.
 class PasswordEncoder {
  public:
   static constexpr size_t kSaltSize = 32;

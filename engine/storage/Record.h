@@ -29,6 +29,8 @@
 // Reading keeps the default of every member that is missing, null, of the wrong kind or out of
 // its range (the last two are reported to the reader, see RecordReader), ignores unknown
 // members, and writing replaces a non-finite float by the field's default (logged).
+//
+// Errors: run time: a damaged value is reported or logged and keeps its default, as above.
 
 #include <algorithm>
 #include <array>

@@ -20,6 +20,8 @@ struct RecordProblem {
 // One value of a parsed record, read by the field lists of the record types (see Record.h).
 // A reader knows its place in the record (key, member names, element indexes) so that a value
 // of the wrong kind can be reported where it is.
+//
+// Errors: run time: a damaged record or value logs an error and keeps the field's default.
 class RecordReader {
  public:
   enum class Kind { Null, Bool, Number, String, Array, Object };

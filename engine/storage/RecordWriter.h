@@ -10,6 +10,9 @@ namespace engine {
 // Writes one record as compact JSON (no white space): members in the order they are written,
 // numbers in their shortest exact form, text as UTF-8. Driven by the field lists of the
 // record types (see Record.h); `context` (the record's key) names the record in messages.
+//
+// Errors: run time: a value that cannot be written as it is (not finite) is logged with its field
+// and written in its place.
 class RecordWriter {
  public:
   explicit RecordWriter(std::string_view context);

@@ -11,6 +11,9 @@ namespace engine {
 // Rijndael with a 256-bit block and a 256-bit key (Nb = 8, Nk = 8, 14 rounds): the original
 // Rijndael cipher at its widest block, which AES (fixed at a 128-bit block) does not cover.
 // Used by the save files' password encoder in CBC mode with PKCS7 padding.
+//
+// Errors: DecryptCbc of text that does not decrypt gives an empty optional and logs nothing; its
+// caller reports it.
 class Rijndael256 {
  public:
   static constexpr size_t kBlockSize = 32;

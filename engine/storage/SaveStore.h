@@ -67,6 +67,10 @@ struct SaveStoreOptions {
 //
 // Batches: every Save between BeginBatch and CommitBatch, by whichever caller, waits in memory
 // (reads see it); the outermost commit writes all of them as one save. Batches nest.
+//
+// Errors: run time: a refused key or a failed write gives false, logged, and the earlier record
+// stays; a damaged record logs an error and loads as its default; no password throws
+// std::invalid_argument (a programmer's mistake).
 class SaveStore {
  public:
   // Throws std::invalid_argument when the options carry no password.

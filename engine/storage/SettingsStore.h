@@ -21,6 +21,9 @@ struct SettingsStoreOptions {
 // as one small JSON object in one file that is replaced atomically. A value read with the
 // other kind's getter gives that getter's default. An unreadable file is logged, copied aside
 // as its name + ".damaged", and the store starts empty.
+//
+// Errors: run time: a damaged file is logged, kept aside and the store starts empty; a failed write
+// gives false, logged.
 class SettingsStore {
  public:
   explicit SettingsStore(SettingsStoreOptions options);

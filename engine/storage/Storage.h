@@ -26,6 +26,9 @@ struct StorageOptions {
 // The device's storage as the game reaches it: the save-file store and the
 // key-value settings store of the running application. An engine module, so
 // every component reaches the same stores through Storage::Current().
+//
+// Errors: a programmer's mistake: Current() without an installed storage throws std::logic_error;
+// the stores report run time failures themselves.
 class Storage : public EngineModule {
  public:
   explicit Storage(StorageOptions options);

@@ -12,6 +12,8 @@ namespace engine {
 
 // A few helper threads for work that can run side by side (encrypting and writing a batch of
 // save records). The thread that hands out the work takes part in it.
+//
+// Errors: an exception from a job (a programmer's mistake) is rethrown by ParallelFor.
 class WorkerPool {
  public:
   // `helpers` threads besides the caller; 0 runs everything on the caller.

@@ -14,6 +14,8 @@ class Engine;
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context, whose
 // events feed the engine (input, focus, pause, quit, screen size) and whose
 // mouse follows the engine's cursor state (hidden, locked).
+//
+// Errors: run time: Open gives false with `error` (no display, no OpenGL 3.3).
 class Window {
  public:
   Window() = default;

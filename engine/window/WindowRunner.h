@@ -30,6 +30,8 @@ struct WindowRunOptions {
 // Run does all of it. A program with a frame loop of its own (an input
 // script to feed, a game to watch) calls BeginFrame, runs the engine frame
 // itself with the time BeginFrame gives, and calls EndFrame.
+//
+// Errors: run time: false with `error` when a screenshot cannot be written.
 class WindowRunner {
  public:
   WindowRunner(Engine& engine, Window& window, GlRenderer& renderer)
