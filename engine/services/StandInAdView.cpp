@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/FieldCodec.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/services/DesktopAdsService.h"
@@ -46,6 +47,13 @@ void StandInAdView::LateUpdate() {
   // After the game's own cursor handling of this frame.
   Cursor::SetLockState(CursorLockMode::None);
   Cursor::SetVisible(true);
+}
+
+void StandInAdView::Fields(FieldVisitor& v) {
+  v.Field("_title", title_);
+  v.Field("_countdown", countdown_);
+  v.Field("_closeLabel", closeLabel_);
+  v.Field("_note", note_);
 }
 
 }  // namespace engine

@@ -40,12 +40,7 @@ class StandInAdView : public Component {
 
   static void DeclareCalls(NamedCalls& calls) { calls.Add("Close", &StandInAdView::Close); }
 
-  void Fields(FieldVisitor& v) {
-    v.Field("_title", title_);
-    v.Field("_countdown", countdown_);
-    v.Field("_closeLabel", closeLabel_);
-    v.Field("_note", note_);
-  }
+  void Fields(FieldVisitor& v);
 
  private:
   static DesktopAdsService* Service();

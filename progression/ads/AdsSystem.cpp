@@ -11,6 +11,7 @@
 #include "core/TimeSystem.h"
 #include "core/ui/TimeSkipUI.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
@@ -344,4 +345,10 @@ void AdsSystem::ClearEvents() {
   ShopUI::OnOpenShop.Remove(this, &AdsSystem::ClearAFKTimer);
   ShopUI::OnCloseShop.Remove(this, &AdsSystem::ClearAFKTimer);
   TimeSkipUI::OnStartSkip.Remove(this, &AdsSystem::ClearAFKTimer);
+}
+
+void AdsSystem::Fields(engine::FieldVisitor& v) {
+  v.Field("_settings", settings_);
+  v.Field("_adsNotReadyUI", adsNotReadyUI_);
+  v.Field("_interstitialWarningSeconds", interstitialWarningSeconds_);
 }

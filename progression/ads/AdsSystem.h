@@ -128,11 +128,7 @@ class AdsSystem : public SingletonBehaviour<AdsSystem>, public IEventable {
     calls.Add("DestroyNotReadyUI", &AdsSystem::DestroyNotReadyUI);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_settings", settings_);
-    v.Field("_adsNotReadyUI", adsNotReadyUI_);
-    v.Field("_interstitialWarningSeconds", interstitialWarningSeconds_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   void AfterInit() override;

@@ -4,6 +4,7 @@
 
 #include "core/LocalizationIDs.h"
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/Transform.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
@@ -41,4 +42,9 @@ void WarningToAd::ShowInterstitial() {
   if (ads != nullptr && ads->IsReadyToShowInterstitial()) {
     ads->TryToShowInterstitial(currentPlacementType_);
   }
+}
+
+void WarningToAd::Fields(engine::FieldVisitor& v) {
+  v.Field("_timerText", timerText_);
+  v.Field("_timerToShow", timerToShow_);
 }

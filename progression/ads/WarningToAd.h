@@ -37,10 +37,7 @@ class WarningToAd : public engine::Component {
     calls.Add("ShowInterstitial", &WarningToAd::ShowInterstitial);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_timerText", timerText_);
-    v.Field("_timerToShow", timerToShow_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Vec3 HiddenPosition() const {

@@ -6,6 +6,7 @@
 #include "core/SaveSystem.h"
 #include "core/TimeSystem.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/services/HttpProbeService.h"
 #include "engine/services/Services.h"
 #include "progression/ads/AdsSystem.h"
@@ -127,4 +128,11 @@ void InternetConnectionSystem::ApplyCheck(bool requestSucceeded) {
 
 void InternetConnectionSystem::ShowBlockingCanvas(bool shown) {
   if (engine::SceneObject* canvas = blockingCanvas_.Get()) canvas->SetActive(shown);
+}
+
+void InternetConnectionSystem::Fields(engine::FieldVisitor& v) {
+  v.Field("_blockingCanvas", blockingCanvas_);
+  v.Field("_header", header_);
+  v.Field("_desc", desc_);
+  v.Field("_checkConnectPerSeconds", checkConnectPerSeconds_);
 }

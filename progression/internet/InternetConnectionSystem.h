@@ -51,12 +51,7 @@ class InternetConnectionSystem : public SingletonBehaviour<InternetConnectionSys
     calls.Add("CheckConnection", &InternetConnectionSystem::CheckConnection);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_blockingCanvas", blockingCanvas_);
-    v.Field("_header", header_);
-    v.Field("_desc", desc_);
-    v.Field("_checkConnectPerSeconds", checkConnectPerSeconds_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   void AfterInit() override;
