@@ -5,6 +5,7 @@
 
 #include "core/TimeSystem.h"
 #include "core/zelt/ZeltMath.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/FieldContext.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"

@@ -4,6 +4,7 @@
 
 #include "core/TimeSystem.h"
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/FieldContext.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"

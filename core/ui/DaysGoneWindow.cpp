@@ -2,6 +2,7 @@
 
 #include "core/LocalizationIDs.h"
 #include "core/NewDayInformer.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -30,3 +31,11 @@ void DaysGoneWindow::Hide() {
 void DaysGoneWindow::SetEvents() { NewDayInformer::OnDaysGone.Add(this, &DaysGoneWindow::Init); }
 
 void DaysGoneWindow::ClearEvents() { NewDayInformer::OnDaysGone.Remove(this, &DaysGoneWindow::Init); }
+
+void DaysGoneWindow::Fields(engine::FieldVisitor& v) {
+  Window::Fields(v);
+  v.Field("_headerText", headerText_);
+  v.Field("_descriptionText", descriptionText_);
+  v.Field("_okButton", okButton_);
+  v.Field("_okButtonText", okButtonText_);
+}

@@ -25,13 +25,7 @@ class DaysGoneWindow : public Window, public IEventable {
     calls.Add("OnOkClick", &DaysGoneWindow::OnOkClick);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    Window::Fields(v);
-    v.Field("_headerText", headerText_);
-    v.Field("_descriptionText", descriptionText_);
-    v.Field("_okButton", okButton_);
-    v.Field("_okButtonText", okButtonText_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Ref<engine::Text> headerText_;

@@ -4,6 +4,7 @@
 
 #include "core/LocalizationIDs.h"
 #include "core/sound/SoundSystem.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -88,4 +89,21 @@ void SleepUI::OnRVSleepClick() {
 void SleepUI::OnCancelClick() {
   Click();
   OnCancelSleepClicked.Invoke();
+}
+
+void SleepUI::Fields(engine::FieldVisitor& v) {
+  Window::Fields(v);
+  v.Field("_canvas", canvas_);
+  v.Field("_raycaster", raycaster_);
+  v.Field("_sleepHeader", sleepHeader_);
+  v.Field("_sleepHeaderText", sleepHeaderText_);
+  v.Field("_recoveryText", recoveryText_);
+  v.Field("_shelterConditionText", shelterConditionText_);
+  v.Field("_sleepButtonText", sleepButtonText_);
+  v.Field("_sleepRVButtonText", sleepRVButtonText_);
+  v.Field("_sleepRVDescText", sleepRVDescText_);
+  v.Field("_sleepCancelButtonText", sleepCancelButtonText_);
+  v.Field("_sleepButton", sleepButton_);
+  v.Field("_sleepRVButton", sleepRVButton_);
+  v.Field("_cancelButton", cancelButton_);
 }

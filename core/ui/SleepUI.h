@@ -52,22 +52,7 @@ class SleepUI : public Window, public ITutoriable {
     calls.Add("OnCancelClick", &SleepUI::OnCancelClick);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    Window::Fields(v);
-    v.Field("_canvas", canvas_);
-    v.Field("_raycaster", raycaster_);
-    v.Field("_sleepHeader", sleepHeader_);
-    v.Field("_sleepHeaderText", sleepHeaderText_);
-    v.Field("_recoveryText", recoveryText_);
-    v.Field("_shelterConditionText", shelterConditionText_);
-    v.Field("_sleepButtonText", sleepButtonText_);
-    v.Field("_sleepRVButtonText", sleepRVButtonText_);
-    v.Field("_sleepRVDescText", sleepRVDescText_);
-    v.Field("_sleepCancelButtonText", sleepCancelButtonText_);
-    v.Field("_sleepButton", sleepButton_);
-    v.Field("_sleepRVButton", sleepRVButton_);
-    v.Field("_cancelButton", cancelButton_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void SetCanvasEnabled(bool enabled);

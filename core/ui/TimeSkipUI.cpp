@@ -4,6 +4,7 @@
 #include "core/TimeSystem.h"
 #include "core/sound/SoundSystem.h"
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -109,4 +110,15 @@ void TimeSkipUI::OnProcessButtonClick() {
   Hide();
   if (SoundSystem* sound = SoundSystem::Instance()) sound->TryToClick();
   if (VibrateSystem* vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Light);
+}
+
+void TimeSkipUI::Fields(engine::FieldVisitor& v) {
+  v.Field("_canvas", canvas_);
+  v.Field("_raycaster", raycaster_);
+  v.Field("_background", background_);
+  v.Field("_processName", processName_);
+  v.Field("_processDesc", processDesc_);
+  v.Field("_processButton", processButton_);
+  v.Field("_processButtonText", processButtonText_);
+  v.Field("_processFiller", processFiller_);
 }

@@ -58,16 +58,7 @@ class TimeSkipUI : public SingletonBehaviour<TimeSkipUI>, public ITutoriable {
     calls.Add("OnProcessButtonClick", &TimeSkipUI::OnProcessButtonClick);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_canvas", canvas_);
-    v.Field("_raycaster", raycaster_);
-    v.Field("_background", background_);
-    v.Field("_processName", processName_);
-    v.Field("_processDesc", processDesc_);
-    v.Field("_processButton", processButton_);
-    v.Field("_processButtonText", processButtonText_);
-    v.Field("_processFiller", processFiller_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void BuildTexts();

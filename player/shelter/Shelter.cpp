@@ -2,6 +2,7 @@
 
 #include "core/LocalizationIDs.h"
 #include "core/sleep/SleepHandler.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "player/PlayerManager.h"
@@ -23,3 +24,5 @@ void Shelter::OnTriggerEnter(engine::Collider& other) {
     sleep->EnterSleepMode(this, recovery);
   }
 }
+
+void Shelter::Fields(engine::FieldVisitor& v) { v.Field("_offerSleepOnEnter", offerSleepOnEnter_); }

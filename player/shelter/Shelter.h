@@ -25,7 +25,7 @@ class Shelter : public engine::Component {
 
   void OnTriggerEnter(engine::Collider& other) override;
 
-  void Fields(engine::FieldVisitor& v) { v.Field("_offerSleepOnEnter", offerSleepOnEnter_); }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   bool offerSleepOnEnter_ = true;
