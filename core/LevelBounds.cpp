@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/Transform.h"
 
 bool LevelBounds::Contains(const engine::Vec3& point) const {
@@ -13,3 +14,5 @@ bool LevelBounds::Contains(const engine::Vec3& point) const {
   }
   return true;
 }
+
+void LevelBounds::Fields(engine::FieldVisitor& v) { v.Field("_size", size_); }

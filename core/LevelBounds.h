@@ -14,7 +14,7 @@ class LevelBounds : public engine::Component {
   bool Contains(const engine::Vec3& point) const;
   const engine::Vec3& Size() const { return size_; }
 
-  void Fields(engine::FieldVisitor& v) { v.Field("_size", size_); }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Vec3 size_{0.0f};
