@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -48,4 +49,13 @@ void StatePose::LateUpdate() {
   const engine::Vec3 angles(At(pose->Pitch, t), At(pose->Yaw, t), At(pose->Roll, t));
   pivot->SetLocalRotation(restRotation_ * engine::math::Euler(angles));
   pivot->SetLocalPosition(restPosition_ + engine::Vec3(0.0f, At(pose->Lift, t), At(pose->Push, t)));
+}
+
+void StatePose::Pose::Fields(engine::FieldVisitor& v) {
+  v.Field("State", State);
+  v.Field("Pitch", Pitch);
+  v.Field("Yaw", Yaw);
+  v.Field("Roll", Roll);
+  v.Field("Lift", Lift);
+  v.Field("Push", Push);
 }

@@ -32,14 +32,7 @@ class StatePose : public engine::Component {
     engine::Curve Lift;
     engine::Curve Push;
 
-    void Fields(engine::FieldVisitor& v) {
-      v.Field("State", State);
-      v.Field("Pitch", Pitch);
-      v.Field("Yaw", Yaw);
-      v.Field("Roll", Roll);
-      v.Field("Lift", Lift);
-      v.Field("Push", Push);
-    }
+    void Fields(engine::FieldVisitor& v);
   };
 
   void Awake() override;

@@ -18,10 +18,7 @@ class BonfireHealth : public engine::Component {
   }
   void AddHealth(int minutes) { currentHealth_ = std::clamp(currentHealth_ + minutes, 0, maxHealth_); }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_currentHealth", currentHealth_);
-    v.Field("_maxHealth", maxHealth_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   int currentHealth_ = 0;

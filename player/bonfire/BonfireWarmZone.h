@@ -14,10 +14,7 @@ class BonfireWarmZone : public engine::Component {
   Bonfire* GetBonfire() const { return bonfire_.Get(); }
   BonfireHealth* Health() const { return health_.Get(); }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_bonfire", bonfire_);
-    v.Field("_health", health_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Ref<Bonfire> bonfire_;

@@ -3,6 +3,7 @@
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,7 @@
 #include "player/hands/Torch.h"
 
 #include "core/TimeSystem.h"
+#include "engine/data/FieldCodec.h"
 #include "inventory/InventoryManager.h"
 #include "player/PlayerManager.h"
 #include "player/hands/TorchView.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/FieldCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"

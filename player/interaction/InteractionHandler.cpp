@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/sleep/SleepHandler.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/localization/Localization.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"

@@ -3,6 +3,7 @@
 #include "core/LocalizationIDs.h"
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"

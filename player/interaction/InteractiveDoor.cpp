@@ -2,6 +2,7 @@
 
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/animation/Animator.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/physics/Collider.h"
 
 void InteractiveDoor::Fields(engine::FieldVisitor& v) {

@@ -10,7 +10,7 @@ class Note : public engine::Component {
  public:
   const NoteData& Data() const { return data_; }
 
-  void Fields(engine::FieldVisitor& v) { v.Field("_data", data_); }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   NoteData data_;

@@ -13,10 +13,5 @@ struct NoteData {
   std::string ButtonSign;
   bool IsDevelopersNote = false;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("Header", Header);
-    v.Field("Description", Description);
-    v.Field("ButtonSign", ButtonSign);
-    v.Field("IsDevelopersNote", IsDevelopersNote);
-  }
+  void Fields(engine::FieldVisitor& v);
 };

@@ -1,6 +1,7 @@
 #include "player/interaction/NoteWindow.h"
 
 #include "core/LocalizationIDs.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

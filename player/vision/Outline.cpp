@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"

@@ -14,11 +14,5 @@ struct VisionData {
   float Length = 0.0f;
   bool Active = true;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("Type", Type);
-    v.Field("Layer", Layer);
-    v.Field("UpdateType", UpdateType);
-    v.Field("Length", Length);
-    v.Field("Active", Active);
-  }
+  void Fields(engine::FieldVisitor& v);
 };

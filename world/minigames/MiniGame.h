@@ -25,7 +25,7 @@ class MiniGame : public engine::Component, public IMiniGame {
   void OnNewQuest(Quest*) override {}
   void LoadOpenState() override {}
 
-  void Fields(engine::FieldVisitor& v) { v.Field("ThoughtNotReady_Code", ThoughtNotReady_Code); }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   std::string ThoughtNotReady_Code;

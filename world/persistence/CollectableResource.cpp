@@ -1,6 +1,7 @@
 #include "world/persistence/CollectableResource.h"
 
 #include "engine/audio/AudioClipAsset.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/items/Item.h"
