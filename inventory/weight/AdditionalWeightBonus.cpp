@@ -4,6 +4,7 @@
 
 #include "core/LocalizationIDs.h"
 #include "core/TimeSystem.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneObject.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/weight/WeightHandler.h"
@@ -167,4 +168,11 @@ void AdditionalWeightBonus::ShowTimer(bool shown) {
   if (engine::SceneObject* panel = weightBonusInfoPanel_.Get()) {
     if (panel->ActiveSelf() != shown) panel->SetActive(shown);
   }
+}
+
+void AdditionalWeightBonus::Fields(engine::FieldVisitor& v) {
+  v.Field("_additionalWeightBonusRVButton", additionalWeightBonusRVButton_);
+  v.Field("_additionalWeightButtonText", additionalWeightButtonText_);
+  v.Field("_weightBonusInfoPanel", weightBonusInfoPanel_);
+  v.Field("_weightBonusTimeText", weightBonusTimeText_);
 }

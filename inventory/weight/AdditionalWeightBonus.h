@@ -45,12 +45,7 @@ class AdditionalWeightBonus : public engine::Component, public IEventable {
     calls.Add("OnAdditionalWeightButtonClick", &AdditionalWeightBonus::OnAdditionalWeightButtonClick);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_additionalWeightBonusRVButton", additionalWeightBonusRVButton_);
-    v.Field("_additionalWeightButtonText", additionalWeightButtonText_);
-    v.Field("_weightBonusInfoPanel", weightBonusInfoPanel_);
-    v.Field("_weightBonusTimeText", weightBonusTimeText_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   static int CurrentHour();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/data/FieldCodec.h"
 #include "inventory/weight/WeightHandler.h"
 
 void WeightView::Init(WeightHandler* handler) {
@@ -54,4 +55,13 @@ void WeightView::UpdateView(float load) {
     if (filler != nullptr) filler->SetColor(current < 1.0f ? almostFullColor_ : fullColor_);
     OnOverheadWeight.Invoke();
   }
+}
+
+void WeightView::Fields(engine::FieldVisitor& v) {
+  v.Field("_isInventoryView", isInventoryView_);
+  v.Field("_barFiller", barFiller_);
+  v.Field("_normalColor", normalColor_);
+  v.Field("_almostFullColor", almostFullColor_);
+  v.Field("_fullColor", fullColor_);
+  v.Field("_weightTextValue", weightTextValue_);
 }

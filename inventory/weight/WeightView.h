@@ -43,14 +43,7 @@ class WeightView : public engine::Component, public IEventable {
   void ClearEvents() override { Unsubscribe(); }
   void OnDestroy() override { Unsubscribe(); }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_isInventoryView", isInventoryView_);
-    v.Field("_barFiller", barFiller_);
-    v.Field("_normalColor", normalColor_);
-    v.Field("_almostFullColor", almostFullColor_);
-    v.Field("_fullColor", fullColor_);
-    v.Field("_weightTextValue", weightTextValue_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void UpdateView(float load);

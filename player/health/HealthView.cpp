@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/LocalizationIDs.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -85,4 +86,15 @@ void HealthView::Show() {
 
 void HealthView::Hide() {
   if (engine::SceneObject* bar = healthBar_.Get()) bar->SetActive(false);
+}
+
+void HealthView::Fields(engine::FieldVisitor& v) {
+  v.Field("_healthBar", healthBar_);
+  v.Field("_healthFiller", healthFiller_);
+  v.Field("_refillHealthButton", refillHealthButton_);
+  v.Field("_refillButtonText", refillButtonText_);
+  v.Field("_descriptionPanel", descriptionPanel_);
+  v.Field("_fullColor", fullColor_);
+  v.Field("_mediumColor", mediumColor_);
+  v.Field("_lowColor", lowColor_);
 }

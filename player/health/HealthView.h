@@ -66,16 +66,7 @@ class HealthView : public engine::Component, public IEventable, public ITutoriab
     calls.Add("OnRefillButtonClick", &HealthView::OnRefillButtonClick);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_healthBar", healthBar_);
-    v.Field("_healthFiller", healthFiller_);
-    v.Field("_refillHealthButton", refillHealthButton_);
-    v.Field("_refillButtonText", refillButtonText_);
-    v.Field("_descriptionPanel", descriptionPanel_);
-    v.Field("_fullColor", fullColor_);
-    v.Field("_mediumColor", mediumColor_);
-    v.Field("_lowColor", lowColor_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void UpdateBar(float value);

@@ -24,11 +24,7 @@ class UIMask : public engine::Component {
     calls.Add("TryToHideMask", &UIMask::TryToHideMask);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_mask", mask_);
-    v.Field("_animationTime", animationTime_);
-    v.Field("_alpha", alpha_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  protected:
   // The subclasses' start-up step.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/zelt/ZeltLibrary.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 
 int NeedView::FillerColorIndex(float value, int colorCount) {
@@ -95,4 +96,14 @@ void NeedView::ShowCounterValue() {
 void NeedView::HideCounterValue() {
   if (engine::Time::TimeSinceStart() - lastCounterShowTime_ <= CounterKeepTime) return;
   if (engine::Text* counter = counter_.Get()) counter->SetText("");
+}
+
+void NeedView::Fields(engine::FieldVisitor& v) {
+  v.Field("_need", need_);
+  v.Field("_icon", icon_);
+  v.Field("_counter", counter_);
+  v.Field("_filler", filler_);
+  v.Field("_arrowUp", arrowUp_);
+  v.Field("_arrowDown", arrowDown_);
+  v.Field("_fillerColors", fillerColors_);
 }

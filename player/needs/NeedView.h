@@ -63,15 +63,7 @@ class NeedView : public engine::Component, public IEventable {
     calls.Add("HideCounterValue", &NeedView::HideCounterValue);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_need", need_);
-    v.Field("_icon", icon_);
-    v.Field("_counter", counter_);
-    v.Field("_filler", filler_);
-    v.Field("_arrowUp", arrowUp_);
-    v.Field("_arrowDown", arrowDown_);
-    v.Field("_fillerColors", fillerColors_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   // The need's ValueChanged (its argument is not read: the bar reads the need).

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/LocalizationIDs.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/localization/Localization.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -154,3 +155,11 @@ void NeedsView::OnUpdateTutorialState(const TutorialUI::TutorialStateSetting& se
 }
 
 void NeedsView::OnFinishTutorial() { ShowBarsBefore(static_cast<int>(needsViews_.size())); }
+
+void NeedsView::Fields(engine::FieldVisitor& v) {
+  v.Field("_panelBackground", panelBackground_);
+  v.Field("_needsViews", needsViews_);
+  v.Field("_refillNeedButton", refillNeedButton_);
+  v.Field("_refillButtonText", refillButtonText_);
+  v.Field("_descriptionPanel", descriptionPanel_);
+}

@@ -68,13 +68,7 @@ class NeedsView : public engine::Component, public ITutoriable {
     calls.Add("GetABTestRefillAccess", &NeedsView::GetABTestRefillAccess);
   }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_panelBackground", panelBackground_);
-    v.Field("_needsViews", needsViews_);
-    v.Field("_refillNeedButton", refillNeedButton_);
-    v.Field("_refillButtonText", refillButtonText_);
-    v.Field("_descriptionPanel", descriptionPanel_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   void CheckNeedToShowRefillOffer();
