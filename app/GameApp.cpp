@@ -12,6 +12,8 @@
 #include "core/TimeSystem.h"
 #include "core/common/ExtensionMethods.h"
 #include "core/ui/MessagesUI.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/TypeRegistry.h"
@@ -29,6 +31,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/Storage.h"
 #include "engine/util/Random.h"
+#include "engine/window/SdlAudioOutput.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowSettings.h"
 #include "engine/window/WindowFrontEnd.h"
@@ -271,7 +274,26 @@ bool GameApp::OpenWindow() {
     err_ << "frostbound: no font, texts are not drawn (" << front_->FontProblem() << ")\n";
   }
   window_ = front_->MakeRunner(*engine_);
+  OpenAudio();
   return true;
+}
+
+void GameApp::OpenAudio() {
+  engine::AudioModule* audio = engine_->GetModule<engine::AudioModule>();
+  if (audio == nullptr) return;
+  auto output = std::make_unique<engine::SdlAudioOutput>(options_.dataDir);
+  std::string error;
+  if (!output->Open(error)) {
+    err_ << "frostbound: no sound (" << error << ")\n";
+    return;
+  }
+  audio->SetBackend(std::move(output));
+}
+
+void GameApp::CollectSounds() {
+  engine::AudioModule* audio = engine_->GetModule<engine::AudioModule>();
+  engine::HeadlessAudioBackend* record = audio ? audio->Recorder() : nullptr;
+  if (record != nullptr) sounds_.Collect(*record, ClockMinutes());
 }
 
 bool GameApp::BeginBoot() {
@@ -300,6 +322,7 @@ bool GameApp::Step() {
   }
   runner_->Step(dt);
   ++frames_;
+  CollectSounds();
   switch (phase_) {
     case Phase::Booting: AfterBootFrame(); break;
     case Phase::Loading: AfterLoadingFrame(); break;
@@ -474,6 +497,8 @@ void GameApp::Finish() {
   }
   if (!engine_->QuitRequested()) engine_->Quit();
   finalState_ = CaptureState();
+  CollectSounds();
+  finalState_.sounds = sounds_.LastMinute(ClockMinutes());
   TimeSystem::NewHour.RemoveAll(this);
   MessagesUI::OnShowText.RemoveAll(this);
   phase_ = Phase::Finished;

@@ -10,6 +10,7 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/SoundHistory.h"
 #include "app/StateReport.h"
 
 namespace engine {
@@ -93,6 +94,11 @@ class GameApp {
   // Opens the window when there is a display and the options allow it;
   // false when the run cannot go on (a screenshot asked for without one).
   bool OpenWindow();
+  // The speakers for a run in the window; without an output device the run
+  // goes on silent (the audio record is kept either way).
+  void OpenAudio();
+  // What sounded this frame, into the history of the last game minutes.
+  void CollectSounds();
   bool BeginBoot();
   // False (the run failed, naming them) once a template failed to build.
   bool DataBuilt();
@@ -123,6 +129,7 @@ class GameApp {
   // What the game scene's load logs (the start-up switches the logger off),
   // so that a load that fails can say why.
   std::unique_ptr<engine::LogCapture> loadLog_;
+  SoundHistory sounds_;
   Phase phase_ = Phase::NotStarted;
   int exitCode_ = 0;
   uint64_t seed_ = 0;

@@ -138,6 +138,7 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["light"] = Float(s.light);
   j["snow"] = s.snow ? nlohmann::ordered_json(*s.snow) : nlohmann::ordered_json(nullptr);
   j["weight_bonus"] = optional(s.weightBonusHours);
+  j["sounds"] = s.sounds;
   return j;
 }
 

@@ -47,6 +47,9 @@ struct GameState {
   std::optional<std::string> snow;
   // Game hours left of the rewarded weight bonus (null when none runs).
   std::optional<int> weightBonusHours;
+  // The clips started in the run's last game minute, in order (filled by the
+  // run, which keeps the audio record; empty when read from the game alone).
+  std::vector<std::string> sounds;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -61,7 +64,8 @@ double RoundSignificant(double value, int digits = 6);
 // "coins", "inventory", "hotbar", "held", "hands", "looking_at" ({"object",
 // "kind", "action"}), "alive", "ads" ({"shown_rewarded",
 // "shown_interstitial"}), "internet" ({"connected", "blocking"}),
-// "outside_temperature" (degrees), "asleep", "light", "snow", "weight_bonus", in this order.
+// "outside_temperature" (degrees), "asleep", "light", "snow", "weight_bonus",
+// "sounds", in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -10,6 +10,9 @@
 //    0.5 s; about 1.4 rays a frame on average at 60 fps) and the held
 //    torch (its model, fire particles, condition bar and clock) cost a
 //    frame;
+//  - the same frame with the sound system's work of a busy frame on top (a
+//    footstep and a UI click answered, each a one-shot recorded and collected
+//    into the state file's history), to be read against the plain frame;
 //  - the time from start (engine, data, services, storage) to the end of the
 //    game scene's first frame (goal: under 1 s);
 //  - the peak memory of a one-game-day run, and its growth across 10,000
@@ -40,6 +43,7 @@
 #include "core/TimeSystem.h"
 #include "core/daynight/DayNightSystem.h"
 #include "core/sleep/SleepHandler.h"
+#include "core/sound/SoundSystem.h"
 #include "core/ui/TimeSkipUI.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
@@ -147,6 +151,8 @@ BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 // nothing held (0).
 void BM_GameSceneFrameAtTheDoor(benchmark::State& state) {
   BenchFolder folder("door");
+void BM_GameSceneFrameWithSounds(benchmark::State& state) {
+  BenchFolder folder("sound");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
   if (!ReachGameScene(game)) {
     state.SkipWithError("the game scene did not start");
@@ -178,6 +184,14 @@ void BM_GameSceneFrameAtTheDoor(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
+  SoundSystem* sound = SoundSystem::Instance();
+  if (sound == nullptr) {
+    state.SkipWithError("no sound system");
+    return;
+  }
+  for (auto _ : state) {
+    RigidbodyFirstPersonController::OnFootstep.Invoke(engine::Vec3(0.0f));
+    sound->TryToClick();
     if (!game.Step()) {
       state.SkipWithError("the run ended");
       break;
@@ -194,6 +208,9 @@ BENCHMARK(BM_GameSceneFrameAtTheDoor)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"look", "torch"})
     ->Unit(benchmark::kMicrosecond);
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameWithSounds)->Unit(benchmark::kMicrosecond);
 
 void BM_StartToFirstGameSceneFrame(benchmark::State& state) {
   BenchFolder folder("start");

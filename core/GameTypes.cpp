@@ -15,7 +15,13 @@
 #include "core/daynight/DayNightSystem.h"
 #include "core/daynight/SnowFXHandler.h"
 #include "core/sleep/SleepHandler.h"
+#include "core/sound/AmbientNatureSoundHandler.h"
+#include "core/sound/MusicSystem.h"
+#include "core/sound/SoundController.h"
+#include "core/sound/SoundEvent.h"
+#include "core/sound/SoundEventRegistry.h"
 #include "core/sound/SoundSystem.h"
+#include "core/sound/TimedSoundPlayer.h"
 #include "core/temperature/ExternalTemperatureManager.h"
 #include "core/ui/BlackoutUI.h"
 #include "core/ui/CharacterThought.h"
@@ -136,6 +142,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<TimeSystem>("TimeSystem");
   types.Register<TimeRepresentation>("TimeRepresentation");
   types.Register<SoundSystem>("SoundSystem");
+  types.Register<MusicSystem>("MusicSystem");
+  types.Register<AmbientNatureSoundHandler>("AmbientNatureSoundHandler");
+  types.Register<SoundController>("SoundController");
+  types.Register<Sound::TimedSoundPlayer>("TimedSoundPlayer");
+  types.Register<Sound::SoundEvent>("SoundEvent");
+  types.Register<Sound::SoundEventRegistry>("SoundEventRegistry");
   types.Register<CreativesHandler>("CreativesHandler");
   types.Register<OutOfLevelDefender>("OutOfLevelDefender");
   types.Register<LevelBounds>("LevelBounds");

@@ -18,6 +18,11 @@ class AudioBackend {
   virtual void OnStop(const AudioSource& source) {}
   virtual void OnPause(const AudioSource& source) {}
   virtual void OnUnpause(const AudioSource& source) {}
+  // The source is about to be freed: forget everything of it.
+  virtual void OnSourceDestroyed(const AudioSource& source) {}
+  // Once a frame, at its end: a real output follows the sources' volumes,
+  // pitches and places here.
+  virtual void Update() {}
 };
 
 }  // namespace engine

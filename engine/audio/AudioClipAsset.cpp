@@ -1,14 +1,28 @@
 #include "engine/audio/AudioClipAsset.h"
 
+#include <filesystem>
+
 #include "engine/data/FieldCodec.h"
 
 namespace engine {
+namespace {
+// A relative path that stays below the folder it is read from.
+bool IsDataRelative(const std::string& file) {
+  const std::filesystem::path p(file);
+  if (p.is_absolute() || p.has_root_name()) return false;
+  for (const auto& part : p.lexically_normal()) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+}  // namespace
 
 void AudioClipAsset::Fields(FieldVisitor& v) {
   AudioClip& clip = Value();
   v.Field("length", clip.length);
   v.Field("channels", clip.channels);
   v.Field("frequency", clip.frequency);
+  v.Field("file", clip.file);
 }
 
 void AudioClipAsset::OnFieldsSet(FieldContext& ctx) {
@@ -25,6 +39,11 @@ void AudioClipAsset::OnFieldsSet(FieldContext& ctx) {
   if (clip.frequency < 1) {
     auto scope = ctx.Enter("frequency");
     ctx.Error("a clip's frequency is above 0");
+  }
+  if (!clip.file.empty() && !IsDataRelative(clip.file)) {
+    auto scope = ctx.Enter("file");
+    ctx.Error("'" + clip.file + "' is not a path inside the data folder");
+    clip.file.clear();
   }
 }
 

@@ -14,7 +14,9 @@ class FieldVisitor;
 //
 // The length (seconds, above 0) is what sources time their playing by;
 // "channels" (2) and "frequency" (44100) describe the samples for the
-// output backend.
+// output backend, and "file" (optional) is the WAV file holding them,
+// relative to the data folder ("audio/axe-hit.wav"); it may not leave the
+// data folder.
 //
 // Errors: bad data: authoring faults are located load errors of its file.
 class AudioClipAsset : public SharedAsset<AudioClip> {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/math/Math.h"
 
@@ -16,6 +17,10 @@ void AudioModule::SetBackend(std::unique_ptr<AudioBackend> backend) {
 
 HeadlessAudioBackend* AudioModule::Recorder() {
   return dynamic_cast<HeadlessAudioBackend*>(backend_.get());
+}
+
+void AudioModule::OnComponentDestroyed(Component& component) {
+  if (auto* source = dynamic_cast<AudioSource*>(&component)) backend_->OnSourceDestroyed(*source);
 }
 
 void AudioModule::SetListenerVolume(float volume) {

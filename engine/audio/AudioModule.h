@@ -11,7 +11,8 @@ class HeadlessAudioBackend;
 
 // The audio output of the engine: the backend sources report to (the
 // headless recorder unless a real one is set) and the listener volume.
-// Sources keep their own timing, so the module needs no frame hook.
+// Sources keep their own timing; at the end of each frame the backend is
+// told to follow them (a real output updates volumes and places then).
 class AudioModule : public EngineModule {
  public:
   AudioModule();
@@ -24,6 +25,9 @@ class AudioModule : public EngineModule {
 
   float ListenerVolume() const { return listenerVolume_; }
   void SetListenerVolume(float volume);
+
+  void OnEndOfFrame() override { backend_->Update(); }
+  void OnComponentDestroyed(Component& component) override;
 
  private:
   std::unique_ptr<AudioBackend> backend_;

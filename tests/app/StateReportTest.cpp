@@ -57,6 +57,7 @@ GameState Sample() {
   s.light = 0.35f;
   s.snow = "Middle";
   s.weightBonusHours = 4;
+  s.sounds = {"Footstep Snow 2", "Click"};
   return s;
 }
 
@@ -81,7 +82,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "asleep": true,
     "light": 0.35,
     "snow": "Middle",
-    "weight_bonus": 4
+    "weight_bonus": 4,
+    "sounds": ["Footstep Snow 2", "Click"]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -110,6 +112,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["light"].is_null());
   EXPECT_TRUE(j["snow"].is_null());
   EXPECT_TRUE(j["weight_bonus"].is_null());
+  EXPECT_EQ(j["sounds"], nlohmann::ordered_json::array());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

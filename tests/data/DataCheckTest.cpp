@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClipAsset.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataCheck.h"
 #include "core/GameTypes.h"
@@ -111,6 +113,17 @@ std::vector<engine::DataFileReader> OtherReaders() {
          }
          return Problems{};
        }},
+      {"audio/",
+       [](const std::filesystem::path& file) {
+         // The clips' samples (scripts/generate-sounds): WAV files the
+         // window's audio output can read.
+         engine::WavSamples wav;
+         std::string error;
+         if (file.extension() != ".wav" || !engine::ReadWav(file, wav, error)) {
+           return Problems{"not a readable WAV file" + (error.empty() ? "" : ": " + error)};
+         }
+         return Problems{};
+       }},
       {engine::BuildSettings::kFileName,
        [](const std::filesystem::path& file) {
          Problems problems;
@@ -144,6 +157,28 @@ TEST(GameData, EveryFileLoadsAndEveryRuleHolds) {
       engine::CheckData(types, FROSTBOUND_DATA_DIR, GameSaveKeys(), OtherReaders());
   engine::Log::SetEnabled(true);
   for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+// Every clip that names a file is heard: the file reads as a WAV of the
+// clip's rate and lasts the clip's length.
+TEST(GameData, EveryClipFileMatchesItsClip) {
+  engine::TypeRegistry types;
+  RegisterGameTypes(types);
+  engine::DataLibrary data(types, FROSTBOUND_DATA_DIR);
+  int withFile = 0;
+  for (const auto* asset : data.AssetsOf<engine::AudioClipAsset>()) {
+    const engine::AudioClip& clip = asset->Value();
+    if (clip.file.empty()) continue;
+    ++withFile;
+    engine::WavSamples wav;
+    std::string error;
+    ASSERT_TRUE(engine::ReadWav(data.Root() / clip.file, wav, error)) << clip.name << ": " << error;
+    EXPECT_EQ(wav.frequency, clip.frequency) << clip.name;
+    EXPECT_NEAR(static_cast<float>(wav.samples.size()) / static_cast<float>(wav.frequency),
+                clip.length, 1e-3f)
+        << clip.name;
+  }
+  EXPECT_GT(withFile, 0);
 }
 
 // The items as the game scene reads them: its catalogue, every item of the

@@ -1,0 +1,73 @@
+// What sounds in the forest, as the state file tells it: a new game in
+// "SCENE_05" through the executable's loop in process, walking or standing
+// by an input script.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/GameApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct Output {
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+class GameAppSoundScenarioTest : public testing::Test {
+ protected:
+  // A new game run by `script` for `minutes` game minutes (a minute is a
+  // second of play); the state file it writes.
+  nlohmann::json Run(const std::string& name, const std::string& script, long long minutes) {
+    std::ofstream(folder.Path() / (name + ".jsonl"), std::ios::binary) << script;
+    app::Options o;
+    o.headless = true;
+    o.dataDir = FROSTBOUND_DATA_DIR;
+    o.saveDir = folder.Path() / name;
+    o.seed = 5;
+    o.dt = 0.05;
+    o.newGame = true;
+    o.script = folder.Path() / (name + ".jsonl");
+    o.minutes = minutes;
+    o.stateOut = folder.Path() / (name + "-state.json");
+    Output io;
+    app::GameApp game(o, io.out, io.err);
+    EXPECT_EQ(game.Run(), 0) << io.err.str();
+    std::ifstream in(o.stateOut);
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+  static int Footsteps(const nlohmann::json& sounds) {
+    int n = 0;
+    for (const auto& clip : sounds) n += clip.get<std::string>().starts_with("Footstep Snow ") ? 1 : 0;
+    return n;
+  }
+
+  testsupport::TempFolder folder;
+};
+
+TEST_F(GameAppSoundScenarioTest, WalkingSoundsFootstepsInTheLastMinuteAndStandingDoesNot) {
+  // Walking north until the run ends, 4 game minutes in.
+  const nlohmann::json walking =
+      Run("walk", "{\"t\": 0.5, \"type\": \"key_down\", \"key\": \"W\"}\n", 4);
+  ASSERT_TRUE(walking.contains("sounds")) << walking.dump();
+  ASSERT_TRUE(walking["sounds"].is_array());
+  // About 4 m/s with a step every 2.45 m: one to two seconds hold one or more steps.
+  EXPECT_GE(Footsteps(walking["sounds"]), 1) << walking["sounds"].dump();
+  for (const auto& clip : walking["sounds"]) {
+    // The ambience loop started with the scene, minutes before the last one.
+    EXPECT_NE(clip, "Ambience Loop");
+  }
+
+  // Walking 2 s, then standing still until the end, 5 game minutes in.
+  const nlohmann::json standing = Run("stand",
+                                      "{\"t\": 0.5, \"type\": \"key_down\", \"key\": \"W\"}\n"
+                                      "{\"t\": 2.5, \"type\": \"key_up\", \"key\": \"W\"}\n",
+                                      5);
+  EXPECT_EQ(Footsteps(standing["sounds"]), 0) << standing["sounds"].dump();
+}
+
+}  // namespace
