@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "core/common/ExtensionMethods.h"
+#include "core/ui/SleepUI.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Transform.h"
 #include "inventory/InventoryManager.h"
@@ -117,6 +118,7 @@ void SoundSystem::OnRepair(ItemFilterType type) {
 
 void SoundSystem::OnTrashItem() { Play(inventoryTrashItem_); }
 void SoundSystem::OnWearCloth() { Play(onWearCloth_); }
+void SoundSystem::OnStartSleep() { Play(startSleep_); }
 
 void SoundSystem::OnStartAim() {
   switch (static_cast<Weapon::WeaponTypes>(HeldWeaponType())) {
@@ -155,6 +157,7 @@ void SoundSystem::OnBowBulletHit(engine::Vec3 hit) { PlayHit(bowBulletHit_, hit)
   X(InventoryDragHandler::OnRepair, SoundSystem::OnRepair)               \
   X(InventoryManager::OnAddToTrash, SoundSystem::OnTrashItem)            \
   X(InventoryManager::OnWearCloth, SoundSystem::OnWearCloth)             \
+  X(SleepUI::OnSleepButtonClicked, SoundSystem::OnStartSleep)            \
   X(ShootHandler::OnStartAim, SoundSystem::OnStartAim)                   \
   X(ShootHandler::OnFinishAim, SoundSystem::OnFinishAim)                 \
   X(ShootHandler::OnShoot, SoundSystem::OnShoot)                         \

@@ -48,6 +48,7 @@ class SoundSystem : public SingletonBehaviour<SoundSystem>, public IEventable {
   void OnRepair(ItemFilterType type);
   void OnTrashItem();
   void OnWearCloth();
+  void OnStartSleep();
   void OnStartAim();
   void OnFinishAim();
   void OnShoot();

@@ -12,7 +12,7 @@ struct AudioClip {
   float length = 0.0f;
   int channels = 2;
   int frequency = 44100;
-  std::string file;
+  std::string file{};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Settings.h"
+#include "core/ui/SleepUI.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "inventory/InventoryManager.h"
@@ -73,6 +74,7 @@ TEST_F(SoundSystemTest, EachEventPlaysItsClipOnlyWhileSoundIsOn) {
        "Inventory Repair Cloth"},
       {"trash", [] { InventoryManager::OnAddToTrash.Invoke(); }, "Inventory Trash Item"},
       {"wearing", [] { InventoryManager::OnWearCloth.Invoke(); }, "Wear Cloth"},
+      {"lying down", [] { SleepUI::OnSleepButtonClicked.Invoke(); }, "Lie Down"},
       {"a reload", [] { ShootHandler::OnRifleReload.Invoke(); }, "Rifle Reload"},
       {"a click", [this] { sound->TryToClick(); }, "Click"},
   };
