@@ -53,6 +53,7 @@
 #include "inventory/slots/Slot.h"
 #include "player/PlayerManager.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
+#include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/needs/EnergyController.h"
 #include "player/needs/Need.h"
 #include "player/shelter/Shelter.h"
@@ -151,8 +152,6 @@ BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 // nothing held (0).
 void BM_GameSceneFrameAtTheDoor(benchmark::State& state) {
   BenchFolder folder("door");
-void BM_GameSceneFrameWithSounds(benchmark::State& state) {
-  BenchFolder folder("sound");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
   if (!ReachGameScene(game)) {
     state.SkipWithError("the game scene did not start");
@@ -184,14 +183,6 @@ void BM_GameSceneFrameWithSounds(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-  SoundSystem* sound = SoundSystem::Instance();
-  if (sound == nullptr) {
-    state.SkipWithError("no sound system");
-    return;
-  }
-  for (auto _ : state) {
-    RigidbodyFirstPersonController::OnFootstep.Invoke(engine::Vec3(0.0f));
-    sound->TryToClick();
     if (!game.Step()) {
       state.SkipWithError("the run ended");
       break;
@@ -208,6 +199,27 @@ BENCHMARK(BM_GameSceneFrameAtTheDoor)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"look", "torch"})
     ->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneFrameWithSounds(benchmark::State& state) {
+  BenchFolder folder("sound");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  SoundSystem* sound = SoundSystem::Instance();
+  if (sound == nullptr) {
+    state.SkipWithError("no sound system");
+    return;
+  }
+  for (auto _ : state) {
+    RigidbodyFirstPersonController::OnFootstep.Invoke(engine::Vec3(0.0f));
+    sound->TryToClick();
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameWithSounds)->Unit(benchmark::kMicrosecond);

@@ -12,9 +12,13 @@
 #include "inventory/slots/Slot.h"
 #include "inventory/ui/InventoryDragHandler.h"
 #include "player/PlayerManager.h"
+#include "player/bonfire/Bonfire.h"
+#include "player/hands/PlayerHandsView.h"
+#include "player/interaction/InteractionHandler.h"
 #include "player/health/HealthController.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "world/combat/ShootHandler.h"
+#include "world/persistence/CollectableResource.h"
 
 namespace {
 constexpr float kRotatedVolume = 0.5f;  // footsteps and hurts
@@ -119,6 +123,14 @@ void SoundSystem::OnRepair(ItemFilterType type) {
 void SoundSystem::OnTrashItem() { Play(inventoryTrashItem_); }
 void SoundSystem::OnWearCloth() { Play(onWearCloth_); }
 void SoundSystem::OnStartSleep() { Play(startSleep_); }
+void SoundSystem::OnStartHit() { Play(whoosh_); }
+void SoundSystem::OnAddFuel() { PlayRandom(addFuel_); }
+void SoundSystem::OnOpenContainer() { Play(openContainer_); }
+void SoundSystem::OnBuilding() { Play(buildingProccess_); }
+
+void SoundSystem::OnCollectSound(bool isIndividual, std::shared_ptr<engine::AudioClip> clip) {
+  Play(isIndividual && clip ? Clip(std::move(clip)) : onCollect_);
+}
 
 void SoundSystem::OnStartAim() {
   switch (static_cast<Weapon::WeaponTypes>(HeldWeaponType())) {
@@ -158,6 +170,11 @@ void SoundSystem::OnBowBulletHit(engine::Vec3 hit) { PlayHit(bowBulletHit_, hit)
   X(InventoryManager::OnAddToTrash, SoundSystem::OnTrashItem)            \
   X(InventoryManager::OnWearCloth, SoundSystem::OnWearCloth)             \
   X(SleepUI::OnSleepButtonClicked, SoundSystem::OnStartSleep)            \
+  X(PlayerHandsView::OnStartHitSignal, SoundSystem::OnStartHit)          \
+  X(Bonfire::OnAddingFuel, SoundSystem::OnAddFuel)                       \
+  X(InteractionHandler::OnOpenContainer, SoundSystem::OnOpenContainer)   \
+  X(InteractionHandler::OnBuilding, SoundSystem::OnBuilding)             \
+  X(CollectableResource::OnCollectSound, SoundSystem::OnCollectSound)    \
   X(ShootHandler::OnStartAim, SoundSystem::OnStartAim)                   \
   X(ShootHandler::OnFinishAim, SoundSystem::OnFinishAim)                 \
   X(ShootHandler::OnShoot, SoundSystem::OnShoot)                         \

@@ -49,6 +49,13 @@ class SoundSystem : public SingletonBehaviour<SoundSystem>, public IEventable {
   void OnTrashItem();
   void OnWearCloth();
   void OnStartSleep();
+  void OnStartHit();
+  void OnAddFuel();
+  void OnOpenContainer();
+  void OnBuilding();
+  // A picked-up resource's own clip when it has one (`isIndividual`), else
+  // the common pick-up sound.
+  void OnCollectSound(bool isIndividual, std::shared_ptr<engine::AudioClip> clip);
   void OnStartAim();
   void OnFinishAim();
   void OnShoot();

@@ -16,6 +16,10 @@
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "tests/support/GameWorld.h"
 #include "world/combat/ShootHandler.h"
+#include "world/persistence/CollectableResource.h"
+#include "player/bonfire/Bonfire.h"
+#include "player/hands/PlayerHandsView.h"
+#include "player/interaction/InteractionHandler.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -75,6 +79,19 @@ TEST_F(SoundSystemTest, EachEventPlaysItsClipOnlyWhileSoundIsOn) {
       {"trash", [] { InventoryManager::OnAddToTrash.Invoke(); }, "Inventory Trash Item"},
       {"wearing", [] { InventoryManager::OnWearCloth.Invoke(); }, "Wear Cloth"},
       {"lying down", [] { SleepUI::OnSleepButtonClicked.Invoke(); }, "Lie Down"},
+      {"a swing", [] { PlayerHandsView::OnStartHitSignal.Invoke(); }, "Whoosh"},
+      {"fuel", [] { Bonfire::OnAddingFuel.Invoke(); }, ""},  // one of the fuel clips
+      {"a container", [] { InteractionHandler::OnOpenContainer.Invoke(); }, "Open Container"},
+      {"building", [] { InteractionHandler::OnBuilding.Invoke(); }, "Building"},
+      {"a common pick-up", [] { CollectableResource::OnCollectSound.Invoke(false, nullptr); }, "Collect"},
+      {"a pick-up of its own",
+       [] {
+         auto own = std::make_shared<engine::AudioClip>();
+         own->name = "Own Pick-up";
+         own->length = 0.2f;
+         CollectableResource::OnCollectSound.Invoke(true, own);
+       },
+       "Own Pick-up"},
       {"a reload", [] { ShootHandler::OnRifleReload.Invoke(); }, "Rifle Reload"},
       {"a click", [this] { sound->TryToClick(); }, "Click"},
   };
