@@ -4,6 +4,7 @@
 #include "core/sound/SoundEventRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 #include "engine/scene/Component.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClipAsset.h"
 #include "engine/data/Asset.h"
+#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 
 namespace Sound {

@@ -7,6 +7,7 @@
 #include "core/sound/SoundEventType.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Asset.h"
+#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 
 namespace Sound {

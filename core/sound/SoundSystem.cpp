@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Settings.h"
+#include "engine/data/FieldCodec.h"
 #include "core/common/ExtensionMethods.h"
 #include "core/ui/SleepUI.h"
 #include "engine/audio/AudioSource.h"

@@ -5,6 +5,7 @@
 #include "core/IPausable.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 #include "engine/scene/Component.h"
 
