@@ -125,4 +125,17 @@ std::optional<std::string> ReadHands(const PlayerManager& player) {
   return model->Name();
 }
 
+std::array<std::optional<SlotReading>, 4> ReadWorn(const PlayerManager& player) {
+  std::array<std::optional<SlotReading>, 4> out;
+  const InventoryManager* inventory = player.Inventory();
+  if (inventory == nullptr) return out;
+  const ClothTypes positions[] = {ClothTypes::Head, ClothTypes::Body, ClothTypes::Legs,
+                                  ClothTypes::Shoes};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const ClothSlot* worn = inventory->ClothesAt(positions[i]);
+    if (worn != nullptr && !worn->IsEmpty()) out[i] = ReadSlot(*worn);
+  }
+  return out;
+}
+
 }  // namespace app

@@ -44,6 +44,9 @@ std::vector<SlotReading> ReadInventory(const PlayerManager& player);
 std::vector<std::optional<SlotReading>> ReadHotbar(const PlayerManager& player);
 // The held item's asset name.
 std::optional<std::string> ReadHeld(const PlayerManager& player);
+// The worn clothes by kWornNames, none where nothing is worn.
+inline constexpr std::array<const char*, 4> kWornNames = {"Head", "Body", "Legs", "Feet"};
+std::array<std::optional<SlotReading>, 4> ReadWorn(const PlayerManager& player);
 
 // What the player faces: the object (its path of names from the scene's
 // root, joined by "/"), the look ray's kind that holds it and the action

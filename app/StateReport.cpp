@@ -65,6 +65,7 @@ GameState CaptureState() {
     s.hands = ReadHands(*player);
     s.lookingAt = ReadLookingAt(*player);
     if (const SleepHandler* sleep = player->Sleep()) s.asleep = sleep->IsSleeping();
+    s.worn = ReadWorn(*player);
   }
   return s;
 }
@@ -127,6 +128,11 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   } else {
     j["looking_at"] = nullptr;
   }
+  nlohmann::ordered_json worn = nlohmann::ordered_json::object();
+  for (size_t i = 0; i < kWornNames.size(); ++i) {
+    worn[kWornNames[i]] = s.worn[i] ? Slot(*s.worn[i]) : nlohmann::ordered_json(nullptr);
+  }
+  j["worn"] = std::move(worn);
   j["alive"] = s.alive;
   auto optional = [](const auto& v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr); };
   j["ads"] = {{"shown_rewarded", optional(s.shownRewarded)},

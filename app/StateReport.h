@@ -30,6 +30,7 @@ struct GameState {
   std::optional<std::string> held;
   std::optional<std::string> hands;
   std::optional<LookReading> lookingAt;
+  std::array<std::optional<SlotReading>, 4> worn;  // by kWornNames
   bool alive = false;
   // Ads started since the run began (null without the ads system).
   std::optional<int> shownRewarded;
@@ -62,7 +63,8 @@ double RoundSignificant(double value, int digits = 6);
 // The state file's object: "scene", "day", "hour", "minute", "needs"
 // ({"Temperature", "Energy", "Thirst", "Hunger"}), "health", "position",
 // "coins", "inventory", "hotbar", "held", "hands", "looking_at" ({"object",
-// "kind", "action"}), "alive", "ads" ({"shown_rewarded",
+// "kind", "action"}), "worn" ({"Head", "Body", "Legs", "Feet"}, each a slot
+// or null), "alive", "ads" ({"shown_rewarded",
 // "shown_interstitial"}), "internet" ({"connected", "blocking"}),
 // "outside_temperature" (degrees), "asleep", "light", "snow", "weight_bonus",
 // "sounds", in this order.

@@ -2,7 +2,8 @@
 //  - one headless frame of the game scene SCENE_05 with everything built so
 //    far (budget of a 60 fps frame: 16.7 ms; goal: at most 1 ms); the scene
 //    is the forest (terrain, trees and rocks, the player), counted in the
-//    "colliders" and "components" counters;
+//    "colliders" and "components" counters; the inventory window is closed
+//    as in play, and a second run measures the frame with it open;
 //  - the frame with the player facing the cabin's door (so that the look
 //    ray's casts hit and the door is outlined), with the look ray on or off
 //    and with a burning torch in the hands or nothing: the differences are
@@ -49,6 +50,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ui/InventoryView.h"
 #include "inventory/items/Item.h"
 #include "inventory/slots/Slot.h"
 #include "player/PlayerManager.h"
@@ -199,6 +201,34 @@ BENCHMARK(BM_GameSceneFrameAtTheDoor)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"look", "torch"})
     ->Unit(benchmark::kMicrosecond);
+
+// The frame with the inventory window open (its canvas, its pointer input
+// and the preview live; the game goes on behind it).
+void BM_GameSceneFrameInventoryOpen(benchmark::State& state) {
+  BenchFolder folder("frame-inventory");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 30 && game.Step(); ++i) {
+  }
+  PlayerManager* player = PlayerManager::Instance();
+  if (player == nullptr || player->GetInventoryView() == nullptr) {
+    state.SkipWithError("the game scene has no inventory window");
+    return;
+  }
+  player->TryOpenInventory();
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["open"] = player->GetInventoryView()->IsOpen() ? 1.0 : 0.0;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameInventoryOpen)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSceneFrameWithSounds(benchmark::State& state) {
   BenchFolder folder("sound");

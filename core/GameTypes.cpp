@@ -96,8 +96,11 @@
 #include "inventory/items/Weapon.h"
 #include "inventory/ui/ContainerItemsView.h"
 #include "inventory/ui/InventoryDragHandler.h"
+#include "inventory/ui/InventoryCharacter.h"
 #include "inventory/ui/InventoryFilter.h"
 #include "inventory/ui/InventoryItemContextMenu.h"
+#include "inventory/ui/InventoryKeyInput.h"
+#include "inventory/ui/InventoryNoteView.h"
 #include "inventory/ui/InventorySliderView.h"
 #include "inventory/ui/HotbarKeyInput.h"
 #include "inventory/ui/InventorySlotView.h"
@@ -241,6 +244,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<InventoryItemContextMenu>("InventoryItemContextMenu");
   types.Register<InventorySliderView>("InventorySliderView");
   types.Register<InventoryTrashHolder>("InventoryTrashHolder");
+  types.Register<InventoryNoteView>("InventoryNoteView");
+  types.Register<InventoryCharacter>("InventoryCharacter");
+  types.Register<InventoryKeyInput>("InventoryKeyInput");
   types.Register<WeightView>("WeightView");
   types.Register<AdditionalWeightBonus>("AdditionalWeightBonus");
   types.Register<ItemsContainer>("ItemsContainer");

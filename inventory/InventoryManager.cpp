@@ -14,6 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/UiRect.h"
 #include "inventory/ItemsList.h"
 #include "inventory/containers/ContainerItemsManager.h"
 #include "inventory/containers/ContainersManager.h"
@@ -655,6 +656,75 @@ bool InventoryManager::AddItemToTrashHolder(Item* item, int count, int condition
   UpdateWeight();
   OnAddToTrash.Invoke();
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// Hit test
+
+Slot* InventoryManager::GetClosestSlot(float distance, engine::Vec2 screenPoint) const {
+  // Squared distance from the point to a shown widget's centre; -1 for a
+  // widget that is not there or not shown.
+  auto reach = [&](const engine::Ref<engine::SceneObject>& widget) -> float {
+    const engine::SceneObject* object = widget.Get();
+    if (object == nullptr || !object->ActiveInHierarchy()) return -1.0f;
+    const auto* rect = dynamic_cast<const engine::UiRect*>(&object->transform());
+    if (rect == nullptr) return -1.0f;
+    const engine::Vec2 centre = rect->WorldRect().Center();
+    const float dx = centre.x - screenPoint.x;
+    const float dy = centre.y - screenPoint.y;
+    return dx * dx + dy * dy;
+  };
+  Slot* nearest = nullptr;
+  float nearestReach = 0.0f;
+  auto consider = [&](const engine::Ref<engine::SceneObject>& widget, Slot* slot) {
+    const float d = reach(widget);
+    if (d < 0.0f || slot == nullptr) return;
+    if (nearest == nullptr || d < nearestReach) {
+      nearest = slot;
+      nearestReach = d;
+    }
+  };
+  for (size_t k = 0; k < slots_.size() && k < viewedItems_.size(); ++k) consider(slots_[k], viewedItems_[k].get());
+  if (IsWorkWithContainer()) {
+    for (size_t k = 0; k < containerSlots_.size() && k < containerItems_.size(); ++k) {
+      consider(containerSlots_[k], containerItems_[k].get());
+    }
+  }
+  consider(trashSlot_, trashItem_.get());
+  consider(headSlot_, headItem_.get());
+  consider(bodySlot_, bodyItem_.get());
+  consider(legsSlot_, legsItem_.get());
+  consider(feetSlot_, feetItem_.get());
+
+  HotbarSlot* hotbar = nullptr;
+  float hotbarReach = 0.0f;
+  for (size_t k = 0; k < hotbarSlots_.size() && k < hotbarItems_.size(); ++k) {
+    const float d = reach(hotbarSlots_[k]);
+    if (d >= 0.0f && (hotbar == nullptr || d < hotbarReach)) {
+      hotbar = hotbarItems_[k].get();
+      hotbarReach = d;
+    }
+  }
+  constexpr float kHotbarReach = 1.3f;
+  constexpr float kTrashReach = 1.5f;
+  const bool candidateNear = nearest != nullptr && nearestReach <= distance;
+  const bool hotbarNear = hotbar != nullptr && hotbarReach <= kHotbarReach * distance;
+  if (!candidateNear && !hotbarNear) return nullptr;
+  if (hotbar == nullptr || (nearest != nullptr && hotbarReach >= nearestReach)) return nearest;
+  if (hotbarNear) return hotbar;
+  const float trash = reach(trashSlot_);
+  if (trash >= 0.0f && trash <= kTrashReach * distance) return trashItem_.get();
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Containers
+
+void InventoryManager::SaveContainerToManager(ItemsContainer* container) {
+  if (container == nullptr) return;
+  const bool kept = std::any_of(containers_.begin(), containers_.end(),
+                                [container](const auto& c) { return c.Get() == container; });
+  if (!kept) containers_.emplace_back(container);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/math/Math.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/scene/Component.h"
 #include "inventory/items/ClothTypes.h"
@@ -156,6 +157,13 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   void CancelDropping();
   bool AddItemToTrashHolder(Item* item, int count, int condition);
 
+  // ---- Containers ------------------------------------------------------
+  // Keeps a world container among those saved with the inventory (a
+  // dropped or restored bag); one already kept is not added again.
+  void SaveContainerToManager(ItemsContainer* container);
+  const std::vector<engine::Ref<ItemsContainer>>& Containers() const { return containers_; }
+  ContainersManager* ContainerSaver() const { return containersManager_.get(); }
+
   // ---- Refresh and lifecycle -------------------------------------------
   void RefreshInventoryView();
   void OnOpenInventory();
@@ -193,6 +201,15 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   bool TryToChangeActiveSlotCondition(int conditionLoss);
   void DecreaseKnifeConditionOnCraft(int conditionLoss);
   void WearClothItem(Slot* clothSlot);
+
+  // ---- Hit test --------------------------------------------------------
+  // The slot whose widget lies nearest `screenPoint` (pixels), among the
+  // backpack widgets (with the slots they show), the container cells, the
+  // trash and the clothes positions, within the squared distance `distance`;
+  // the hotbar widgets count within 1.3 x `distance` when one is nearer, and
+  // failing them the trash within 1.5 x. Null when nothing is near enough.
+  // Widgets that are not shown take no part.
+  Slot* GetClosestSlot(float distance, engine::Vec2 screenPoint) const;
 
   // ---- Lookups ---------------------------------------------------------
   static Slot* TryToGetContainableItem(const SlotList& slots, const Item* item);

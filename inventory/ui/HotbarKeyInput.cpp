@@ -5,17 +5,21 @@
 #include "engine/input/Input.h"
 #include "inventory/InventoryManager.h"
 
-void HotbarKeyInput::OnFieldsSet(engine::FieldContext& ctx) {
-  keys_.clear();
-  for (const std::string& name : keyNames_) {
+std::vector<engine::Key> HotbarKeyInput::ParseKeys(const std::vector<std::string>& names,
+                                                   engine::FieldContext& ctx, const char* field) {
+  std::vector<engine::Key> keys;
+  for (const std::string& name : names) {
     const engine::Key key = engine::KeyFromName(name);
     if (key == engine::Key::None) {
-      ctx.Error("_keys: there is no key named '" + name + "'");
+      ctx.Error(std::string(field) + ": there is no key named '" + name + "'");
       continue;
     }
-    keys_.push_back(key);
+    keys.push_back(key);
   }
+  return keys;
 }
+
+void HotbarKeyInput::OnFieldsSet(engine::FieldContext& ctx) { keys_ = ParseKeys(keyNames_, ctx, "_keys"); }
 
 void HotbarKeyInput::Update() {
   InventoryManager* inventory = inventory_.Get();

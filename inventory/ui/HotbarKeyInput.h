@@ -23,6 +23,11 @@ class HotbarKeyInput : public engine::Component {
   void Fields(engine::FieldVisitor& v);
   void OnFieldsSet(engine::FieldContext& ctx);
 
+  // The keys of authored key names; a name that is no key is reported on
+  // `ctx` and left out.
+  static std::vector<engine::Key> ParseKeys(const std::vector<std::string>& names,
+                                            engine::FieldContext& ctx, const char* field);
+
  private:
   engine::Ref<InventoryManager> inventory_;
   std::vector<std::string> keyNames_;

@@ -7,9 +7,10 @@
 #include "player/needs/NeedState.h"
 
 // Stand-in: the tutorial runner. Only the parts of the state record that the
-// clock, the HUD, the controls and the interaction read exist so far (the
-// block settings, the HUD switches, the point to look at and the allowed
-// kind of the action button); the state list, the lesson
+// clock, the HUD, the controls, the interaction and the inventory window
+// read exist so far (the block settings, the HUD and inventory switches, the
+// point to look at and the allowed kind of the action button); the state
+// list, the lesson
 // presentation and the broadcasts to ITutoriable components come with the
 // tutorial itself.
 class TutorialUI : public engine::Component {
@@ -32,10 +33,18 @@ class TutorialUI : public engine::Component {
     bool isNavigationPanelEnabled = false;
   };
 
-  // One authored tutorial state (so far only what the clock, the HUD and
-  // the controls read).
+  // What a tutorial state allows in the inventory window.
+  struct InventorySettings {
+    bool CloseInventory = true;  // the close button
+    bool Trash = true;           // the trash target
+    bool Craft = true;           // the craft window
+  };
+
+  // One authored tutorial state (so far only what the clock, the HUD, the
+  // controls and the inventory window read).
   struct TutorialStateSetting {
     UISettings UI;
+    InventorySettings Inventory;
     bool IsNeedToLookAtSomething = false;  // turn the player towards LookPoint
     engine::Ref<engine::Transform> LookPoint;
     BlockSettings Block;

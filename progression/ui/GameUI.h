@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/IEventable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/runtime/NamedCalls.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "world/breaking/BreakableView.h"
@@ -9,27 +12,53 @@
 class PlayerManager;
 
 // Stand-in: the in-game HUD. So far the pause button's event, the hub's
-// set-up, the inventory and cook buttons' visibility (flags) and the dialog
-// calls;
-// the HUD itself (buttons, panels, tutorial handling) comes with the screens.
-class GameUI : public engine::Component {
+// set-up, the dialog calls, the cook button's visibility (a flag) and the
+// inventory button: a tap asks the hub to open the inventory; the button is
+// hidden while the hub hides it (building) and while the inventory is open.
+// The other buttons, the overweight icon, the panels and the tutorial's
+// handling come with the screens.
+class GameUI : public engine::Component, public IEventable {
  public:
   static inline engine::Event<> OnPauseClick;
   // The cook button at a burning bonfire.
   static inline engine::Event<> OnCookClick;
 
   void Init(PlayerManager* player) { (void)player; }
-  void HideInventoryButton() { isInventoryButtonShown_ = false; }
-  void ShowInventoryButton() { isInventoryButtonShown_ = true; }
+  void HideInventoryButton() {
+    isInventoryButtonShown_ = false;
+    ShowButton();
+  }
+  void ShowInventoryButton() {
+    isInventoryButtonShown_ = true;
+    ShowButton();
+  }
   bool IsInventoryButtonShown() const { return isInventoryButtonShown_; }
   void ShowCookButton() { isCookButtonShown_ = true; }
   void HideCookButton() { isCookButtonShown_ = false; }
   bool IsCookButtonShown() const { return isCookButtonShown_; }
+  engine::SceneObject* InventoryButton() const { return inventoryButton_.Get(); }
+  // The inventory button's tap.
+  void OnInventoryButtonPressed();
   void OnOpenCofirmationWindow() {}
   void OnCloseConfirmationWindow() {}
   BreakableView* BreakView() const { return GetComponentInChildren<BreakableView>(true); }
 
+  void SetEvents() override;
+  void ClearEvents() override;
+  void OnDestroy() override { ClearEvents(); }
+
+  static void DeclareCalls(engine::NamedCalls& calls) {
+    calls.Add("OnInventoryButtonPressed", &GameUI::OnInventoryButtonPressed);
+  }
+  void Fields(engine::FieldVisitor& v);
+
  private:
+  void OnOpenInventory();
+  void OnCloseInventory();
+  void ShowButton();
+
+  engine::Ref<engine::SceneObject> inventoryButton_;
   bool isInventoryButtonShown_ = true;
   bool isCookButtonShown_ = false;
+  bool isInventoryOpen_ = false;
 };

@@ -47,6 +47,7 @@ GameState Sample() {
   s.held = "Axe";
   s.hands = "Axe";
   s.lookingAt = app::LookReading{"Cabin/Door/Hinge/Leaf", "Container", "Open"};
+  s.worn = {std::nullopt, app::SlotReading{"Shirt1", 1, 37.0f}, std::nullopt, std::nullopt};
   s.alive = true;
   s.shownRewarded = 2;
   s.shownInterstitial = 1;
@@ -75,6 +76,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "held": "Axe",
     "hands": "Axe",
     "looking_at": {"object": "Cabin/Door/Hinge/Leaf", "kind": "Container", "action": "Open"},
+    "worn": {"Head": null, "Body": {"item": "Shirt1", "count": 1, "condition": 37},
+             "Legs": null, "Feet": null},
     "alive": true,
     "ads": {"shown_rewarded": 2, "shown_interstitial": 1},
     "internet": {"connected": false, "blocking": true},
@@ -104,6 +107,9 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["needs"]["Hunger"].is_null());
   EXPECT_EQ(j["inventory"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["hotbar"], nlohmann::ordered_json::array());
+  for (const char* position : {"Head", "Body", "Legs", "Feet"}) {
+    EXPECT_TRUE(j["worn"][position].is_null()) << position;
+  }
   EXPECT_EQ(j["alive"], false);
   EXPECT_TRUE(j["ads"]["shown_rewarded"].is_null());
   EXPECT_TRUE(j["internet"]["blocking"].is_null());

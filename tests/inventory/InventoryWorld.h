@@ -18,7 +18,11 @@ namespace testsupport {
 // capacities a test wants (no start preset), beside the scene's own.
 class InventoryWorld : public ::testing::Test {
  protected:
-  InventoryWorld() : world({folder.Path()}) { StartScene(); }
+  // `physics`: with the data's physics, for what falls or is thrown.
+  explicit InventoryWorld(bool physics = false)
+      : world({.saveFolder = folder.Path(), .physics = physics}) {
+    StartScene();
+  }
 
   void StartScene() {
     world.Boot();

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/GameTypes.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/modules/PlatformModules.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Runner.h"
 #include "engine/scene/SceneLoader.h"
@@ -18,7 +21,7 @@ namespace testsupport {
 
 // The game's engine as the game sets it up, for tests and benchmarks: the
 // platform modules, the game's data (data/) and storage in a folder of the
-// caller's, stepped by a manual runner. Restart() ends the process's engine
+// caller's, stepped by a manual runner, with the data's physics on request. Restart() ends the process's engine
 // and starts a new one on the same storage, as a relaunch of the game would.
 class GameEngine {
  public:
@@ -26,6 +29,9 @@ class GameEngine {
     std::filesystem::path saveFolder;
     std::string deviceLanguage = "English";
     std::filesystem::path dataFolder = FROSTBOUND_DATA_DIR;
+    // The physics of the data (physics/settings.json and layers.json), as
+    // the game runs it; without it bodies do not move.
+    bool physics = false;
   };
 
   explicit GameEngine(Options options) : options_(std::move(options)) {
@@ -58,6 +64,18 @@ class GameEngine {
     engine_ = std::make_unique<engine::Engine>();
     engine::InstallPlatformModules(*engine_);
     engine::InstallData(*engine_, types_, options_.dataFolder);
+    if (options_.physics) {
+      const std::filesystem::path physics = options_.dataFolder / "physics";
+      std::vector<std::string> errors;
+      auto settings = engine::PhysicsSettings::LoadFile(physics / "settings.json", errors);
+      auto layers = engine::PhysicsLayers::LoadFile(physics / "layers.json", errors);
+      if (!settings || !layers) {
+        std::string why;
+        for (const std::string& e : errors) why += "\n  " + e;
+        throw std::runtime_error("the data's physics cannot be read:" + why);
+      }
+      engine_->AddModule<engine::PhysicsWorld>(std::move(*settings), std::move(*layers));
+    }
     engine::StorageOptions storage;
     storage.saveFolder = options_.saveFolder;
     storage.deviceLanguage = options_.deviceLanguage;

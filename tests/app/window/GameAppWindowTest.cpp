@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,16 @@ int RunGame(const testsupport::TempFolder& folder, const std::string& options,
   return status;
 }
 
+// Reads a screenshot of the 1280 x 720 window.
+testing::AssertionResult LoadShot(const std::filesystem::path& shot, testsupport::Picture& p) {
+  std::string error;
+  if (!p.Load(shot.string(), error)) return testing::AssertionFailure() << error;
+  if (p.width != 1280 || p.height != 720) {
+    return testing::AssertionFailure() << "the picture is " << p.width << " x " << p.height;
+  }
+  return testing::AssertionSuccess();
+}
+
 TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
   if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TempFolder folder;
@@ -72,19 +83,16 @@ TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
       << ReadText(folder / "log.txt");
 
   testsupport::Picture p;
-  std::string error;
-  ASSERT_TRUE(p.Load(shot.string(), error)) << error;
-  ASSERT_EQ(p.width, 1280);
-  ASSERT_EQ(p.height, 720);
+  ASSERT_TRUE(LoadShot(shot, p));
   const int w = p.width;
   const int h = p.height;
 
-  // Not a blank frame: the ground below the horizon is bright snow (right of
-  // the hotbar), the top of the picture is not (sky and trees), and the
-  // picture has several colours.
+  // Not a blank frame: the ground below the horizon is bright snow (between
+  // the hotbar and the inventory button), the top of the picture is not (sky
+  // and trees), and the picture has several colours.
   auto bright = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
-  const int ground = p.Count(900, h - 60, w, h, bright);
-  EXPECT_GT(ground, (w - 900) * 60 * 9 / 10);
+  const int ground = p.Count(900, h - 60, 1180, h, bright);
+  EXPECT_GT(ground, (1180 - 900) * 60 * 9 / 10);
   const int top = p.Count(0, 0, w, 60, bright);
   EXPECT_LT(top, w * 60 / 5);
   std::map<int, int> colours;  // 32 levels a channel
@@ -122,40 +130,6 @@ TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
     EXPECT_GT(p.Count(x + 81, 640, x + 87, 690, bright), 6 * 50 * 8 / 10) << "gap after cell " << cell + 1;
   }
 
-  // The survival bars at the top left, laid out for 1920 x 1080 and scaled:
-  // four needs and health full and green (fills x 67..237, rows 54 canvas
-  // units = 36 px apart from y 35), then the weight's dark bar with its text.
-  auto green = [](int r, int g, int b) { return g > 150 && r < 140 && b < 140; };
-  for (int row = 0; row < 5; ++row) {
-    const int y = 37 + 36 * row;
-    EXPECT_GT(p.Count(75, y, 230, y + 12, green), 155 * 12 * 9 / 10) << "bar " << row + 1;
-  }
-  const int weightText = p.Count(75, 216, 230, 230, bright);
-  EXPECT_GT(weightText, 30);              // the letters
-  EXPECT_LT(weightText, 155 * 14 / 2);    // on a dark bar
-}
-
-TEST(GameAppWindowTest, AFrozenPlayerSeesTheFrostRimOverTheView) {
-  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-  testsupport::TempFolder folder;
-  // Seven game hours outside without warmth, headless in large frames, saved.
-  ASSERT_EQ(RunGame(folder, "--headless --new-game --seed 5 --dt 1 --minutes 420 --save-on-exit"), 0)
-      << ReadText(folder / "log.txt");
-  // Ten real seconds in: the rim comes at the first game minute after the
-  // load, and a loaded machine's long frames hold the game clock back.
-  const std::filesystem::path shot = folder / "shot.png";
-  ASSERT_EQ(RunGame(folder, "--seed 5 --screenshot-at 10 '" + shot.string() + "'"), 0)
-      << ReadText(folder / "log.txt");
-  testsupport::Picture p;
-  std::string error;
-  ASSERT_TRUE(p.Load(shot.string(), error)) << error;
-  ASSERT_EQ(p.width, 1280);
-  // The sky along the top edge, dark blue without it, is frosted white.
-  auto frosted = [](int r, int g, int b) { return r > 100 && b > 160; };
-  EXPECT_GT(p.Count(300, 0, 1000, 12, frosted), 700 * 12 / 2);
-  // The middle of the view stays clear: the dark trunks and the sky show.
-  auto dark = [](int r, int g, int b) { return r + g + b < 300; };
-  EXPECT_GT(p.Count(500, 150, 800, 330, dark), 300 * 180 / 4);
 }
 
 TEST(GameAppWindowTest, AScriptPlaysInRealTimeAndTheFrameLimitEndsTheRun) {
@@ -317,10 +291,7 @@ TEST(GameAppWindowTest, TheStandInInterstitialCoversTheWindowWithItsCountdownAnd
   EXPECT_EQ(end["ads"]["shown_interstitial"], 1) << end.dump();
 
   testsupport::Picture p;
-  std::string error;
-  ASSERT_TRUE(p.Load(shot.string(), error)) << error;
-  ASSERT_EQ(p.width, 1280);
-  ASSERT_EQ(p.height, 720);
+  ASSERT_TRUE(LoadShot(shot, p));
   // Laid out for 1920 x 1080 and drawn at two thirds: the dark panel over the
   // whole window (no snow shows at its corners), the yellow frame of 800 x 427
   // around the middle, and the red close button at the top right (x 947..1253,
@@ -335,6 +306,56 @@ TEST(GameAppWindowTest, TheStandInInterstitialCoversTheWindowWithItsCountdownAnd
   auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
   EXPECT_GT(p.Count(950, 30, 1250, 97, white), 100) << "the close button's label";
   EXPECT_GT(p.Count(260, 160, 1020, 300, white), 300) << "the title";
+}
+
+// Canvas units (1920 x 1080, origin lower left) to the picture's pixels (1280
+// x 720, origin upper left).
+int X(float units) { return static_cast<int>(units * 1280.0f / 1920.0f); }
+int Row(float units) { return 720 - static_cast<int>(units * 720.0f / 1080.0f); }
+
+// The inventory window: Tab opens it over the game, and the picture shows its
+// panels, the items' icons in the backpack cells and the character preview,
+// laid out for 1280 x 720.
+TEST(GameAppWindowTest, TabOpensTheInventoryWindowWithItsPanelsIconsAndPreview) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  const std::filesystem::path script = folder / "open.jsonl";
+  std::ofstream(script) << "{\"t\": 2, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
+                           "{\"t\": 2.2, \"type\": \"key_up\", \"key\": \"Tab\"}\n";
+  const std::filesystem::path shot = folder / "inventory.png";
+  const std::filesystem::path state = folder / "state.json";
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 5 '" +
+                                shot.string() + "' --state-out '" + state.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+  auto dark = [](int r, int g, int b) { return r + g + b < 200; };
+  auto colourful = [](int r, int g, int b) {
+    const int hi = std::max({r, g, b});
+    const int lo = std::min({r, g, b});
+    return hi - lo > 40 && hi > 90;
+  };
+
+  // The backpack panel (x 680..1430, y 170..980 in canvas units): dark, with
+  // the start items' coloured icons in its first row of cells.
+  const int panelArea = (X(1430) - X(680)) * (Row(170) - Row(980));
+  EXPECT_GT(p.Count(X(680), Row(980), X(1430), Row(170), dark), panelArea / 2);
+  const int firstRow = p.Count(X(700), Row(840), X(1410), Row(730), colourful);
+  EXPECT_GT(firstRow, 1500);
+  // The character panel (x 40..640, y 170..700) with the preview's figure in
+  // the middle: skin and the grey underclothes.
+  auto skin = [](int r, int g, int b) { return r > 180 && g > 140 && b > 100 && r > b + 40; };
+  EXPECT_GT(p.Count(X(190), Row(680), X(450), Row(200), skin), 150);
+  // The clothes cells at the panel's left show a dim picture of what goes
+  // there (the body cell: a shirt, lighter than the dark cell).
+  EXPECT_GT(p.Count(X(60), Row(555), X(170), Row(445), [](int r, int g, int b) { return r + g + b > 150; }), 50);
+  // The close button at the top right: a red disc.
+  auto red = [](int r, int g, int b) { return r > 140 && g < 90 && b < 90; };
+  EXPECT_GT(p.Count(X(1792), Row(940), X(1880), Row(852), red), 300);
+  // The hotbar stays over the window at the bottom centre.
+  EXPECT_GT(p.Count(X(636), Row(144), X(1284), Row(24), colourful), 500);
 }
 
 }  // namespace

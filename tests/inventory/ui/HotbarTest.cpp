@@ -73,13 +73,14 @@ TEST_F(HotbarTest, ATapOnACellAndItsKeyUseTheEntry) {
   engine::InputInjector in{world.Engine()};
   Frames(2);
 
+  // Each switch waits out the half second the hands take after the last.
   ASSERT_TRUE(in.Tap(*Cell(1)));
-  Frames(3);
+  Frames(36);
   EXPECT_EQ(inventory->ActiveSlot()->GetItem(), axe);
   EXPECT_EQ(inventory->CurrentActiveSlotNumber(), 1);
 
   in.KeyPress(engine::Key::Alpha1);
-  Frames(3);
+  Frames(36);
   EXPECT_EQ(inventory->ActiveSlot()->GetItem(), Find("Torch"));
   EXPECT_EQ(inventory->CurrentActiveSlotNumber(), 0);
 
