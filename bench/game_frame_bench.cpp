@@ -1,6 +1,6 @@
 // The game executable's loop in-process, on the project's data:
 //  - one headless frame of the game scene SCENE_05 with everything built so
-//    far (budget of a 60 fps frame: 16.7 ms; goal: at most 1 ms); the scene
+//    far (budget of a 60 fps frame: 16.7 ms; goal: at most 0.5 ms); the scene
 //    is the forest (terrain, trees and rocks, the player), counted in the
 //    "colliders" and "components" counters; the inventory window is closed
 //    as in play, and a second run measures the frame with it open;
