@@ -4,6 +4,7 @@
 #include "core/common/ExtensionMethods.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/util/Random.h"
@@ -16,6 +17,16 @@ constexpr float kHeight = 5.0f;
 
 float Sign() { return engine::Random::Shared().Range(-1, 2) < 0 ? -1.0f : 1.0f; }
 }  // namespace
+
+void AmbientNatureSoundHandler::Fields(engine::FieldVisitor& v) {
+  v.Field("_source", source_);
+  v.Field("_birdsSoundsCollection", birdsSoundsCollection_);
+  v.Field("_delayBwBirdsSounds", delayBwBirdsSounds_);
+  v.Field("_birdSoundChance", birdSoundChance_);
+  v.Field("_windsSoundsCollection", windsSoundsCollection_);
+  v.Field("_delayBwWindSounds", delayBwWindSounds_);
+  v.Field("_windSoundChance", windSoundChance_);
+}
 
 engine::Vec3 AmbientNatureSoundHandler::RandomSpotAround(engine::Vec3 player) {
   engine::Random& random = engine::Random::Shared();

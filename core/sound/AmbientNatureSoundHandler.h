@@ -7,7 +7,6 @@
 #include "engine/audio/AudioClipAsset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -29,15 +28,7 @@ class AmbientNatureSoundHandler : public engine::Component, public IEventable {
   void SetEvents() override;
   void ClearEvents() override;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_source", source_);
-    v.Field("_birdsSoundsCollection", birdsSoundsCollection_);
-    v.Field("_delayBwBirdsSounds", delayBwBirdsSounds_);
-    v.Field("_birdSoundChance", birdSoundChance_);
-    v.Field("_windsSoundsCollection", windsSoundsCollection_);
-    v.Field("_delayBwWindSounds", delayBwWindSounds_);
-    v.Field("_windSoundChance", windSoundChance_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   using Clips = std::vector<std::shared_ptr<const engine::AudioClip>>;

@@ -3,8 +3,21 @@
 #include "core/TimeSystem.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/util/Random.h"
 #include "progression/ui/PauseUI.h"
+
+void MusicSystem::DailyMusicData::Fields(engine::FieldVisitor& v) {
+  v.Field("StartHour", StartHour);
+  v.Field("Clip", Clip);
+}
+
+void MusicSystem::Fields(engine::FieldVisitor& v) {
+  v.Field("_type", type_);
+  v.Field("_musicSource", musicSource_);
+  v.Field("_ambientSource", ambientSource_);
+  v.Field("_musicData", musicData_);
+}
 
 void MusicSystem::UpdateSoundSettings() {
   const bool on = SoundSystem::IsActive();

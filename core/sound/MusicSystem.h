@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/data/EnumNames.h"
-#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/scene/Component.h"
@@ -30,10 +29,7 @@ class MusicSystem : public engine::Component, public IEventable, public IPausabl
   struct DailyMusicData {
     int StartHour = 0;
     std::shared_ptr<const engine::AudioClip> Clip;
-    void Fields(engine::FieldVisitor& v) {
-      v.Field("StartHour", StartHour);
-      v.Field("Clip", Clip);
-    }
+    void Fields(engine::FieldVisitor& v);
   };
 
   // The longest wait, in seconds, before an hour's piece starts.
@@ -50,12 +46,7 @@ class MusicSystem : public engine::Component, public IEventable, public IPausabl
   void ClearEvents() override;
   void Start() override { UpdateSoundSettings(); }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_type", type_);
-    v.Field("_musicSource", musicSource_);
-    v.Field("_ambientSource", ambientSource_);
-    v.Field("_musicData", musicData_);
-  }
+  void Fields(engine::FieldVisitor& v);
   static void DeclareCalls(engine::NamedCalls& calls) {
     calls.Add("PlayMusic", &MusicSystem::PlayMusic);
   }

@@ -2,6 +2,12 @@
 
 #include "core/sound/SoundSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/FieldCodec.h"
+
+void SoundController::Fields(engine::FieldVisitor& v) {
+  v.Field("_audioSource", audioSource_);
+  v.Field("_soundEventRegistry", soundEventRegistry_);
+}
 
 void SoundController::PlayEvent(Sound::SoundEvent* soundEvent) {
   engine::AudioSource* source = audioSource_.Get();

@@ -4,7 +4,6 @@
 #include "core/sound/SoundEventRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 #include "engine/scene/Component.h"
 
@@ -27,10 +26,7 @@ class SoundController : public engine::Component, public IPausable {
   bool IsActive() const { return isActive_; }
   Sound::SoundEvent* CurrentEvent() const { return currentEvent_.Get(); }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_audioSource", audioSource_);
-    v.Field("_soundEventRegistry", soundEventRegistry_);
-  }
+  void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Ref<engine::AudioSource> audioSource_;

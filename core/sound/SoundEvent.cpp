@@ -1,9 +1,16 @@
 #include "core/sound/SoundEvent.h"
 
 #include "core/common/ExtensionMethods.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/FieldContext.h"
 
 namespace Sound {
+
+void SoundEvent::Fields(engine::FieldVisitor& v) {
+  v.Field("_audioClips", audioClips_);
+  v.Field("IsLooped", IsLooped);
+  v.Field("Priority", Priority);
+}
 
 std::shared_ptr<const engine::AudioClip> SoundEvent::AudioClip() const {
   return Common::ExtensionMethods::PickRandom(audioClips_);

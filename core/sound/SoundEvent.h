@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioClipAsset.h"
 #include "engine/data/Asset.h"
-#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 
 namespace Sound {
@@ -23,11 +22,7 @@ class SoundEvent : public engine::Asset {
   const std::vector<std::shared_ptr<const engine::AudioClip>>& Clips() const { return audioClips_; }
   void SetClips(std::vector<std::shared_ptr<const engine::AudioClip>> clips) { audioClips_ = std::move(clips); }
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_audioClips", audioClips_);
-    v.Field("IsLooped", IsLooped);
-    v.Field("Priority", Priority);
-  }
+  void Fields(engine::FieldVisitor& v);
   void OnFieldsSet(engine::FieldContext& ctx);
 
  private:

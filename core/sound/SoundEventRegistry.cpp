@@ -1,6 +1,15 @@
 #include "core/sound/SoundEventRegistry.h"
 
+#include "engine/data/FieldCodec.h"
+
 namespace Sound {
+
+void SoundEventTypePair::Fields(engine::FieldVisitor& v) {
+  v.Field("Type", Type);
+  v.Field("Event", Event);
+}
+
+void SoundEventRegistry::Fields(engine::FieldVisitor& v) { v.Field("_soundList", soundList_); }
 
 SoundEvent* SoundEventRegistry::GetSoundEvent(SoundEventType type) const {
   const auto found = soundEventDictionary_.find(type);

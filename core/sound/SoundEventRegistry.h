@@ -7,7 +7,6 @@
 #include "core/sound/SoundEventType.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Asset.h"
-#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 
 namespace Sound {
@@ -18,10 +17,7 @@ class SoundEventTypePair {
   SoundEventType Type = SoundEventType::Undefined;
   engine::Ref<SoundEvent> Event;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("Type", Type);
-    v.Field("Event", Event);
-  }
+  void Fields(engine::FieldVisitor& v);
 };
 
 // A creature's voice (type "SoundEventRegistry"): which sound event each kind
@@ -34,7 +30,7 @@ class SoundEventRegistry : public engine::Asset {
   // Replaces the list (and the lookup table).
   void SetSoundList(std::vector<SoundEventTypePair> list);
 
-  void Fields(engine::FieldVisitor& v) { v.Field("_soundList", soundList_); }
+  void Fields(engine::FieldVisitor& v);
   void OnFieldsSet(engine::FieldContext&) { Rebuild(); }
 
  private:

@@ -3,21 +3,23 @@
 #include <algorithm>
 
 #include "core/Settings.h"
-#include "engine/data/FieldCodec.h"
 #include "core/common/ExtensionMethods.h"
 #include "core/ui/SleepUI.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/Transform.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/items/Weapon.h"
 #include "inventory/slots/Slot.h"
 #include "inventory/ui/InventoryDragHandler.h"
+#include "inventory/usage/ItemUsageController.h"
 #include "player/PlayerManager.h"
 #include "player/bonfire/Bonfire.h"
 #include "player/hands/PlayerHandsView.h"
 #include "player/interaction/InteractionHandler.h"
 #include "player/health/HealthController.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
+#include "world/combat/Arrow.h"
 #include "world/combat/ShootHandler.h"
 #include "world/persistence/CollectableResource.h"
 
@@ -124,6 +126,8 @@ void SoundSystem::OnRepair(ItemFilterType type) {
 void SoundSystem::OnTrashItem() { Play(inventoryTrashItem_); }
 void SoundSystem::OnWearCloth() { Play(onWearCloth_); }
 void SoundSystem::OnStartSleep() { Play(startSleep_); }
+void SoundSystem::OnConsumeFood() { Play(consumeFood_); }
+void SoundSystem::OnConsumeDrink() { Play(consumeDrink_); }
 void SoundSystem::OnStartHit() { Play(whoosh_); }
 void SoundSystem::OnAddFuel() { PlayRandom(addFuel_); }
 void SoundSystem::OnOpenContainer() { Play(openContainer_); }
@@ -162,7 +166,7 @@ void SoundSystem::OnRifleBulletHit(engine::Vec3 hit) { PlayHit(rifleBulletHit_, 
 void SoundSystem::OnBowBulletHit(engine::Vec3 hit) { PlayHit(bowBulletHit_, hit); }
 
 // Every subscription here is undone in ClearEvents, handler for handler.
-#define FROSTBOUND_SOUND_EVENTS(X)                                        \
+#define FROSTBOUND_SOUND_EVENTS(X)                                       \
   X(RigidbodyFirstPersonController::OnFootstep, SoundSystem::OnFootstep) \
   X(HealthController::OnGettingOutsideDamage, SoundSystem::OnHurt)       \
   X(InventoryDragHandler::OnStartDrag, SoundSystem::OnStartDrag)         \
@@ -171,6 +175,8 @@ void SoundSystem::OnBowBulletHit(engine::Vec3 hit) { PlayHit(bowBulletHit_, hit)
   X(InventoryManager::OnAddToTrash, SoundSystem::OnTrashItem)            \
   X(InventoryManager::OnWearCloth, SoundSystem::OnWearCloth)             \
   X(SleepUI::OnSleepButtonClicked, SoundSystem::OnStartSleep)            \
+  X(ItemUsageController::OnConsumeFood, SoundSystem::OnConsumeFood)      \
+  X(ItemUsageController::OnConsumeDrink, SoundSystem::OnConsumeDrink)    \
   X(PlayerHandsView::OnStartHitSignal, SoundSystem::OnStartHit)          \
   X(Bonfire::OnAddingFuel, SoundSystem::OnAddFuel)                       \
   X(InteractionHandler::OnOpenContainer, SoundSystem::OnOpenContainer)   \
@@ -180,7 +186,8 @@ void SoundSystem::OnBowBulletHit(engine::Vec3 hit) { PlayHit(bowBulletHit_, hit)
   X(ShootHandler::OnFinishAim, SoundSystem::OnFinishAim)                 \
   X(ShootHandler::OnShoot, SoundSystem::OnShoot)                         \
   X(ShootHandler::OnRifleReload, SoundSystem::OnRifleReload)             \
-  X(ShootHandler::OnRifleBulletHit, SoundSystem::OnRifleBulletHit)
+  X(ShootHandler::OnRifleBulletHit, SoundSystem::OnRifleBulletHit)       \
+  X(Arrow::OnHit, SoundSystem::OnBowBulletHit)
 
 void SoundSystem::SetEvents() {
 #define FROSTBOUND_ADD(event, handler) event.Add(this, &handler);

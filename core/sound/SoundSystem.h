@@ -49,6 +49,8 @@ class SoundSystem : public SingletonBehaviour<SoundSystem>, public IEventable {
   void OnTrashItem();
   void OnWearCloth();
   void OnStartSleep();
+  void OnConsumeFood();
+  void OnConsumeDrink();
   void OnStartHit();
   void OnAddFuel();
   void OnOpenContainer();

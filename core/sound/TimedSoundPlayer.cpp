@@ -1,10 +1,18 @@
 #include "core/sound/TimedSoundPlayer.h"
 
+#include "engine/data/FieldCodec.h"
 #include "engine/data/FieldContext.h"
 #include "engine/runtime/Time.h"
 #include "engine/util/Random.h"
 
 namespace Sound {
+
+void TimedSoundPlayer::Fields(engine::FieldVisitor& v) {
+  v.Field("_soundController", soundController_);
+  v.Field("_soundEvent", soundEvent_);
+  v.Field("_soundEventType", soundEventType_);
+  v.Field("_timeToPlay", timeToPlay_);
+}
 
 void TimedSoundPlayer::OnFieldsSet(engine::FieldContext& ctx) {
   if (timeToPlay_[0] < 0 || timeToPlay_[1] < timeToPlay_[0]) {

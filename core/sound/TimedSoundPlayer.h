@@ -5,7 +5,6 @@
 #include "core/IPausable.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/Ref.h"
-#include "engine/data/FieldCodec.h"  // the Fields bodies below bind their values here
 #include "engine/data/FieldVisitor.h"
 #include "engine/scene/Component.h"
 
@@ -27,12 +26,7 @@ class TimedSoundPlayer : public engine::Component, public IPausable {
   void Start() override { ResetTimer(); }
   void Update() override;
 
-  void Fields(engine::FieldVisitor& v) {
-    v.Field("_soundController", soundController_);
-    v.Field("_soundEvent", soundEvent_);
-    v.Field("_soundEventType", soundEventType_);
-    v.Field("_timeToPlay", timeToPlay_);
-  }
+  void Fields(engine::FieldVisitor& v);
   void OnFieldsSet(engine::FieldContext& ctx);
 
  private:

@@ -1,6 +1,6 @@
 // What sounds in the forest, as the state file tells it: a new game in
-// "SCENE_05" through the executable's loop in process, walking or standing
-// by an input script.
+// "SCENE_05" through the executable's loop in process, walking, standing,
+// eating or drinking by an input script.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,6 +68,37 @@ TEST_F(GameAppSoundScenarioTest, WalkingSoundsFootstepsInTheLastMinuteAndStandin
                                       "{\"t\": 2.5, \"type\": \"key_up\", \"key\": \"W\"}\n",
                                       5);
   EXPECT_EQ(Footsteps(standing["sounds"]), 0) << standing["sounds"].dump();
+}
+
+std::string Key(double t, const char* key) {
+  return "{\"t\": " + std::to_string(t) + ", \"type\": \"key_down\", \"key\": \"" + key + "\"}\n" +
+         "{\"t\": " + std::to_string(t + 0.2) + ", \"type\": \"key_up\", \"key\": \"" + key + "\"}\n";
+}
+
+// Half an hour into a new game the needs have room: the bread on hotbar key 4
+// is eaten, or a water tapped in the inventory window is drunk, in the run's
+// last game minute, and the state file names that clip and not the other.
+TEST_F(GameAppSoundScenarioTest, EatingFromTheHotbarAndDrinkingInTheWindowSoundTheirClips) {
+  constexpr long long kMinutes = 30;
+  const double last = kMinutes - 0.8;  // inside the last game minute
+  const nlohmann::json ate = Run("eat", Key(last, "Alpha4"), kMinutes);
+  const nlohmann::json drank =
+      Run("drink",
+          Key(kMinutes - 3.0, "Tab") +
+              "{\"t\": " + std::to_string(last) +
+              ", \"type\": \"tap\", \"widget\": \"UI/Inventory Window/Window/Backpack Panel/Backpack/"
+              "Backpack Slot 4\"}\n",
+          kMinutes);
+  auto has = [](const nlohmann::json& state, const char* clip) {
+    for (const auto& played : state["sounds"]) {
+      if (played == clip) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has(ate, "Consume Food")) << ate["sounds"].dump();
+  EXPECT_FALSE(has(ate, "Consume Drink")) << ate["sounds"].dump();
+  EXPECT_TRUE(has(drank, "Consume Drink")) << drank["sounds"].dump();
+  EXPECT_FALSE(has(drank, "Consume Food")) << drank["sounds"].dump();
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ui/InventoryDragHandler.h"
+#include "inventory/usage/ItemUsageController.h"
+#include "player/PlayerManager.h"
 #include "player/health/HealthController.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "tests/support/GameWorld.h"
+#include "world/combat/Arrow.h"
 #include "world/combat/ShootHandler.h"
 #include "world/persistence/CollectableResource.h"
 #include "player/bonfire/Bonfire.h"
@@ -79,6 +82,8 @@ TEST_F(SoundSystemTest, EachEventPlaysItsClipOnlyWhileSoundIsOn) {
       {"trash", [] { InventoryManager::OnAddToTrash.Invoke(); }, "Inventory Trash Item"},
       {"wearing", [] { InventoryManager::OnWearCloth.Invoke(); }, "Wear Cloth"},
       {"lying down", [] { SleepUI::OnSleepButtonClicked.Invoke(); }, "Lie Down"},
+      {"eating", [] { ItemUsageController::OnConsumeFood.Invoke(); }, "Consume Food"},
+      {"drinking", [] { ItemUsageController::OnConsumeDrink.Invoke(); }, "Consume Drink"},
       {"a swing", [] { PlayerHandsView::OnStartHitSignal.Invoke(); }, "Whoosh"},
       {"fuel", [] { Bonfire::OnAddingFuel.Invoke(); }, ""},  // one of the fuel clips
       {"a container", [] { InteractionHandler::OnOpenContainer.Invoke(); }, "Open Container"},
@@ -143,6 +148,22 @@ TEST_F(SoundSystemTest, HitVolumeFallsWithTheSquaredDistanceFlooredAndCapped) {
   for (const auto& [sqrDistance, volume] : cases) {
     EXPECT_FLOAT_EQ(sound->HitVolume(sqrDistance), volume) << sqrDistance;
   }
+}
+
+// A rifle bullet's and an arrow's hit, heard by the player in the game scene
+// at 100 / squared distance.
+TEST_F(SoundSystemTest, BulletAndArrowHitsSoundByTheirDistanceFromThePlayer) {
+  world.LoadScene("SCENE_05");
+  world.Run().Step(0.3f);  // the game has started and subscribed the sounds again
+  const PlayerManager* player = PlayerManager::Instance();
+  ASSERT_NE(player, nullptr);
+  const engine::Vec3 at = player->transform().Position();
+  Record().Clear();
+  ShootHandler::OnRifleBulletHit.Invoke(at + engine::Vec3(20.0f, 0.0f, 0.0f));
+  Arrow::OnHit.Invoke(at + engine::Vec3(0.0f, 0.0f, 10.0f));
+  ASSERT_EQ(Played(), (std::vector<std::string>{"Rifle Bullet Hit", "Bow Bullet Hit"}));
+  EXPECT_NEAR(Record().Played()[0].volume, 0.25f, 1e-4f);
+  EXPECT_NEAR(Record().Played()[1].volume, 1.0f, 1e-4f);
 }
 
 TEST_F(SoundSystemTest, UnsubscribedItAnswersNothing) {
