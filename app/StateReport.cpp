@@ -19,6 +19,7 @@
 #include "progression/ads/AdsSystem.h"
 #include "inventory/weight/AdditionalWeightBonus.h"
 #include "progression/internet/InternetConnectionSystem.h"
+#include "world/persistence/CollectableResource.h"
 
 namespace app {
 
@@ -52,6 +53,12 @@ GameState CaptureState() {
   if (const AdditionalWeightBonus* bonus = engine::FindFirst<AdditionalWeightBonus>();
       bonus != nullptr && bonus->IsActive()) {
     s.weightBonusHours = bonus->TimeToEndBonus();
+  }
+  if (const auto resources = engine::FindAll<CollectableResource>(); !resources.empty()) {
+    GameState::CollectablesReading& counts = s.collectables.emplace();
+    for (const CollectableResource* resource : resources) {
+      ++(resource->IsCollected() ? counts.collected : counts.available);
+    }
   }
   if (PlayerManager* player = PlayerManager::Instance()) {
     s.position = player->transform().Position();
@@ -145,6 +152,14 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["snow"] = s.snow ? nlohmann::ordered_json(*s.snow) : nlohmann::ordered_json(nullptr);
   j["weight_bonus"] = optional(s.weightBonusHours);
   j["sounds"] = s.sounds;
+  nlohmann::ordered_json world = nlohmann::ordered_json::object();
+  if (s.collectables) {
+    world["collectables"] = {{"available", s.collectables->available},
+                             {"collected", s.collectables->collected}};
+  } else {
+    world["collectables"] = nullptr;
+  }
+  j["world"] = std::move(world);
   return j;
 }
 

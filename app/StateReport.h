@@ -51,6 +51,13 @@ struct GameState {
   // The clips started in the run's last game minute, in order (filled by the
   // run, which keeps the audio record; empty when read from the game alone).
   std::vector<std::string> sounds;
+  // The resources lying to be picked up in the scene and those collected and
+  // not grown back yet (none in a scene without any).
+  struct CollectablesReading {
+    int available = 0;
+    int collected = 0;
+  };
+  std::optional<CollectablesReading> collectables;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -67,7 +74,7 @@ double RoundSignificant(double value, int digits = 6);
 // or null), "alive", "ads" ({"shown_rewarded",
 // "shown_interstitial"}), "internet" ({"connected", "blocking"}),
 // "outside_temperature" (degrees), "asleep", "light", "snow", "weight_bonus",
-// "sounds", in this order.
+// "sounds", "world" ({"collectables": {"available", "collected"}}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -26,7 +26,11 @@
 //    player also saves the game: "wake_frame_ms", and the save alone,
 //    "save_ms");
 //  - one full durable save of the game scene as the pause window makes it,
-//    every record on disk when it returns (goal: under 2 ms).
+//    every record on disk when it returns (goal: under 2 ms);
+//  - the world's collectables: the regrowth check a time skip starts with,
+//    over the scene list with every resource picked up and due (each comes
+//    back), and the collectables' record alone as a save writes it
+//    ("resources" counts the list).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -61,6 +65,7 @@
 #include "player/shelter/Shelter.h"
 #include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
+#include "world/persistence/CollectableObjectsSaveSystem.h"
 
 namespace {
 
@@ -396,6 +401,44 @@ void BM_FullGameSave(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_FullGameSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The regrowth check with every resource of the scene picked up and due
+// (arg 0: the check alone; arg 1: the collectables' record written, as one
+// durable save of its own).
+void BM_CollectablesCheckAndSave(benchmark::State& state) {
+  BenchFolder folder("collectables");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  auto* saver = engine::FindFirst<CollectableObjectsSaveSystem>();
+  if (saver == nullptr || saver->Objects().empty()) {
+    state.SkipWithError("the game scene has no collectables saver");
+    return;
+  }
+  const auto pickAll = [saver] {
+    for (const auto& resource : saver->Objects()) {
+      if (resource && !resource->IsCollected()) resource->OnCollect(resource->Quantity);
+    }
+  };
+  TimeSystem* clock = TimeSystem::Instance();
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      state.PauseTiming();
+      clock->SetTimeData(TimeData{0.0f});
+      pickAll();
+      clock->SetTimeData(TimeData{100000.0f});  // long after every restore time
+      state.ResumeTiming();
+      saver->CheckRestoredObjects();
+    } else {
+      saver->Save();
+    }
+  }
+  state.counters["resources"] = static_cast<double>(saver->Objects().size());
+  game.Finish();
+}
+BENCHMARK(BM_CollectablesCheckAndSave)->Arg(0)->Arg(1)->ArgName("save")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -76,7 +76,11 @@
 #include "world/combat/ShootHandler.h"
 #include "world/minigames/LockPanel.h"
 #include "world/minigames/SafeMiniGame.h"
+#include "world/persistence/BreakableObjectsSaveSystem.h"
+#include "world/persistence/CollectableObjectsSaveSystem.h"
 #include "world/persistence/CollectableResource.h"
+#include "world/persistence/PhysicalCollectable.h"
+#include "world/persistence/QuestObjectsSaveSystem.h"
 #include "world/creatures/DamageSenseTargetSupplier.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
@@ -284,4 +288,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
 
   // World objects and creatures.
   types.Register<CombatActor>("CombatActor");
+  types.Register<PhysicalCollectable>("PhysicalCollectable");
+  types.Register<BreakableObjectsSaveSystem>("BreakableObjectsSaveSystem");
+  types.Register<CollectableObjectsSaveSystem>("CollectableObjectsSaveSystem");
+  types.Register<QuestObjectsSaveSystem>("QuestObjectsSaveSystem");
 }

@@ -5,7 +5,6 @@
 
 #include "core/GameController.h"
 #include "core/LevelBounds.h"
-#include "core/SaveableBehaviour.h"
 #include "core/TimeSystem.h"
 #include "core/ui/BlackoutUI.h"
 #include "core/ui/TimeSkipUI.h"
@@ -42,15 +41,12 @@ namespace {
 
 engine::SaveStore& Store() { return engine::Storage::Current().Saves(); }
 
-std::string ActiveSceneName() {
+}  // namespace
+
+std::string SaveSystem::ActiveSceneName() {
   if (engine::SceneLoader* loader = engine::SceneLoader::Find()) return loader->ActiveSceneName();
   return engine::Engine::Current().ActiveScene().Name();
 }
-
-// The saveable objects of the loaded scenes, inactive ones included.
-std::vector<SaveableBehaviour*> SaveableObjects() { return engine::FindAll<SaveableBehaviour>(true); }
-
-}  // namespace
 
 void SaveSystem::AfterInit() {
   engine::DontDestroyOnLoad(&sceneObject());
@@ -176,7 +172,7 @@ void SaveSystem::ForEachSaver(F&& each) {
   if (auto* shelters = ShelterSaveSystem::Instance()) each(*shelters);
   if (breakable_) each(*breakable_);
   if (collectable_) each(*collectable_);
-  for (SaveableBehaviour* saveable : SaveableObjects()) each(*saveable);
+  if (quest_) each(*quest_);
   if (auto* tasks = TaskSystem::Instance()) each(*tasks);
   if (auto* quests = QuestSystem::Instance()) each(*quests);
 }
@@ -223,11 +219,8 @@ void SaveSystem::StartNewGame() {
   if (breakable_) breakable_->Save();
   if (collectable_) collectable_->Save();
   // A new game must not find the world objects of the previous one: each
-  // saveable object starts from a fresh record of its own.
-  for (SaveableBehaviour* saveable : SaveableObjects()) {
-    if (!saveable->SaveName.empty()) Store().Delete(saveable->SaveName);
-    saveable->Load();
-  }
+  // self-saving object starts from a fresh record of its own.
+  if (quest_) quest_->LoadFresh();
   if (auto* tasks = TaskSystem::Instance()) {
     tasks->Save();
     tasks->Load();

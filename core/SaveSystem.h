@@ -119,6 +119,10 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   static constexpr const char* PlayerProgressDataFilename = "PlayerProgressData";
   static constexpr const char* TutorialDataFilename = "TutorialData";
 
+  // The name of the scene the game is in (the loader's active scene): what
+  // the per-scene record keys begin with.
+  static std::string ActiveSceneName();
+
   TutorialData& Tutorial() { return tutorialData_; }
   const PlayerLocationData& Location() const { return playerLocaltionData_; }
   const PlayerProgressData& Progress() const { return playerProgressData_; }

@@ -23,6 +23,8 @@
 // order; nested records nest; enumerations are their integer values; bool, integers, float,
 // double and std::string are JSON values; std::vector is an array; std::array<T, N> is an
 // array of N (when read, extra elements are dropped and missing ones keep their defaults);
+// std::optional is its value, or null when empty (a reader that must tell a null or missing
+// value from a default one reads into an optional: null leaves it empty);
 // Vec2/Vec3/Vec4/Quat are objects with "x", "y", "z", "w" and Color one with "r", "g", "b",
 // "a". A value that is not a record (a bare int such as a count) is stored bare: `-1`.
 //
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,6 +68,11 @@ template <class T>
 struct IsStdArray : std::false_type {};
 template <class T, size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+struct IsStdOptional : std::false_type {};
+template <class T>
+struct IsStdOptional<std::optional<T>> : std::true_type {};
 }  // namespace detail
 
 // A type with a field list.
@@ -82,7 +90,9 @@ namespace detail {
 
 template <class T>
 const char* KindName() {
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (IsStdOptional<T>::value) {
+    return KindName<typename T::value_type>();
+  } else if constexpr (std::is_same_v<T, bool>) {
     return "a bool";
   } else if constexpr (std::is_floating_point_v<T>) {
     return "a number";
@@ -225,6 +235,13 @@ void Write(RecordWriter& w, const T& value, const T& fallback) {
     const float v[] = {value.r, value.g, value.b, value.a};
     const float f[] = {fallback.r, fallback.g, fallback.b, fallback.a};
     detail::WriteVector(w, v, f, detail::kRgba, 4);
+  } else if constexpr (detail::IsStdOptional<T>::value) {
+    if (value) {
+      using E = typename T::value_type;
+      Write<E>(w, *value, fallback ? *fallback : E{});
+    } else {
+      w.Null();
+    }
   } else if constexpr (detail::IsStdVector<T>::value || detail::IsStdArray<T>::value) {
     using E = typename T::value_type;
     const E elementDefault{};
@@ -282,6 +299,12 @@ bool Read(const RecordReader& r, T& out) {
     return r.ReadString(out);
   } else if constexpr (detail::IsMathVector<T>) {
     return detail::ReadVector(r, out, detail::kXyzw, T::length());
+  } else if constexpr (detail::IsStdOptional<T>::value) {
+    // (A null was taken above: the optional keeps what it held.)
+    typename T::value_type value = out ? *out : typename T::value_type{};
+    if (!Read(r, value)) return false;
+    out = std::move(value);
+    return true;
   } else if constexpr (std::is_same_v<T, Color>) {
     float v[] = {out.r, out.g, out.b, out.a};
     if (!detail::ReadVector(r, v, detail::kRgba, 4)) return false;

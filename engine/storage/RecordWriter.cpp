@@ -88,6 +88,11 @@ void RecordWriter::Element(size_t index) {
   levels_.back().index = index;
 }
 
+void RecordWriter::Null() {
+  BeforeValue();
+  out_.append("null");
+}
+
 void RecordWriter::Bool(bool value) {
   BeforeValue();
   out_.append(value ? "true" : "false");

@@ -26,6 +26,7 @@ class RecordWriter {
   // Inside an array: the index of the element written next (for messages only).
   void Element(size_t index);
 
+  void Null();
   void Bool(bool value);
   void Int(int64_t value);
   void UInt(uint64_t value);

@@ -59,6 +59,7 @@ GameState Sample() {
   s.snow = "Middle";
   s.weightBonusHours = 4;
   s.sounds = {"Footstep Snow 2", "Click"};
+  s.collectables = GameState::CollectablesReading{19, 2};
   return s;
 }
 
@@ -86,7 +87,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "light": 0.35,
     "snow": "Middle",
     "weight_bonus": 4,
-    "sounds": ["Footstep Snow 2", "Click"]
+    "sounds": ["Footstep Snow 2", "Click"],
+    "world": {"collectables": {"available": 19, "collected": 2}}
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -119,6 +121,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["snow"].is_null());
   EXPECT_TRUE(j["weight_bonus"].is_null());
   EXPECT_EQ(j["sounds"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["world"]["collectables"].is_null());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SaveableBehaviour.h"
 #include "core/TimeSystem.h"
 #include "engine/data/DataLibrary.h"
 #include "inventory/InventoryManager.h"
@@ -14,11 +13,13 @@
 #include "progression/tasks/TaskSystem.h"
 #include "world/persistence/BreakableObjectsSaveSystem.h"
 #include "world/persistence/CollectableObjectsSaveSystem.h"
+#include "world/persistence/QuestObjectsSaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Time.h"
 #include "player/PlayerManager.h"
 #include "player/health/HealthController.h"
 #include "progression/shop/Shop.h"
+#include "tests/support/CodeKeeper.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ExpectMath.h"
 #include "tests/support/TempFolder.h"
@@ -161,7 +162,14 @@ struct Recording : Base {
   }
 };
 
+// The self-saving objects' saver also answers a new game's fresh load.
+struct RecordingQuestObjects : Recording<QuestObjectsSaveSystem> {
+  void LoadFresh() override { Record("fresh load"); }
+};
+
 TEST_F(SaveSystemTest, SavingAndLoadingGoThroughTheRecordsInTheirOrder) {
+  // The scene's own world savers make way for recording ones.
+  world.Engine().DestroyImmediate(world.Engine().FindObject("World Savers"));
   engine::SceneObject* savers = engine::SceneObject::Create("Savers");
   const auto add = [&]<class T>(T*, const char* label) {
     auto* saver = savers->AddComponent<Recording<T>>();
@@ -170,16 +178,16 @@ TEST_F(SaveSystemTest, SavingAndLoadingGoThroughTheRecordsInTheirOrder) {
   };
   // Added out of order on purpose: the order is the save system's own.
   auto* quests = add(static_cast<QuestSystem*>(nullptr), "quests");
-  auto* saveable = add(static_cast<SaveableBehaviour*>(nullptr), "saveable");
+  auto* saveable = savers->AddComponent<RecordingQuestObjects>();
+  saveable->label = "saveable";
   auto* bonfires = add(static_cast<BonfireSaveSystem*>(nullptr), "bonfires");
   auto* breakables = add(static_cast<BreakableObjectsSaveSystem*>(nullptr), "breakables");
   auto* collectables = add(static_cast<CollectableObjectsSaveSystem*>(nullptr), "collectables");
   auto* shelters = add(static_cast<ShelterSaveSystem*>(nullptr), "shelters");
   auto* tasks = add(static_cast<TaskSystem*>(nullptr), "tasks");
-  saveable->SaveName = "Recorder";
   ASSERT_EQ(BonfireSaveSystem::Instance(), bonfires);
   ASSERT_EQ(QuestSystem::Instance(), quests);
-  (void)breakables, (void)collectables, (void)shelters, (void)tasks;
+  (void)saveable, (void)breakables, (void)collectables, (void)shelters, (void)tasks;
   InventoryManager* inventory = engine::FindFirst<InventoryManager>();
   Need* hunger = engine::DataLibrary::Current().FindAsset<Need>("Hunger");
   Item* wood = engine::DataLibrary::Current().FindAsset<Item>("Wood");
@@ -239,7 +247,7 @@ TEST_F(SaveSystemTest, SavingAndLoadingGoThroughTheRecordsInTheirOrder) {
   g_calls.clear();
   save->OnLoadScene(inventory, TimeSystem::Instance());
   EXPECT_EQ(g_calls, (std::vector<std::string>{"bonfires save", "shelters save", "breakables save",
-                                               "collectables save", "saveable load", "tasks save",
+                                               "collectables save", "saveable fresh load", "tasks save",
                                                "tasks load", "quests save", "quests load"}));
   EXPECT_TRUE(restoredFirst);  // the needs were refilled first
 }
@@ -253,37 +261,28 @@ TEST_F(SaveSystemTest, SaveBeforeTheSceneLoadedWritesNothing) {
   EXPECT_FALSE(world.Saves().Exists("PlayerLocaltionData"));
 }
 
-// A world object that keeps a record of its own, as the safe keeps its code.
-struct CodeKeeper : SaveableBehaviour {
-  struct Data {
-    int Code = 0;
-    template <class V>
-    static void Fields(V& v) {
-      v("Code", &Data::Code);
-    }
-  };
-  int code = 0;
-  void Load() override {
-    engine::SaveStore& store = engine::Storage::Current().Saves();
-    if (store.Exists(SaveName)) {
-      code = store.Load<Data>(SaveName).Code;
-    } else {
-      code = 1234;  // a fresh record
-      store.Save(SaveName, Data{code});
-    }
-    Initialize();
-  }
-};
+using testsupport::CodeKeeper;
 
 TEST_F(SaveSystemTest, ANewGameStartsWorldObjectsFromFreshRecords) {
-  world.Saves().Save("SafeCode", CodeKeeper::Data{9999});  // the last game's safe
+  // The last game's safe, and resources it had picked up.
+  world.Saves().Save("SafeCode", CodeKeeper::Data{9999});
+  CollectableObjectsSaveSystem::CollectableObjectsSaveClass picked;
+  picked.List.assign(3, CollectableResource::CollectableObjectData{0, true});
+  world.Saves().Save("SCENE_05CollectableObjectsData", picked);
   world.Saves().Delete("PlayerLocaltionData");
   engine::SceneObject* safe = engine::SceneObject::Create("Safe");
   auto* keeper = safe->AddComponent<CodeKeeper>();
   keeper->SaveName = "SafeCode";
+  auto* savers = engine::FindFirst<QuestObjectsSaveSystem>();
+  ASSERT_NE(savers, nullptr);
+  savers->SaveableList().emplace_back(keeper);
   save->OnLoadScene(nullptr, TimeSystem::Instance());
   EXPECT_EQ(keeper->code, 1234);
   EXPECT_EQ(world.Saves().Load<CodeKeeper::Data>("SafeCode").Code, 1234);
+  const auto written = world.Saves().Load<CollectableObjectsSaveSystem::CollectableObjectsSaveClass>(
+      "SCENE_05CollectableObjectsData");
+  ASSERT_FALSE(written.List.empty());
+  for (const auto& entry : written.List) EXPECT_FALSE(entry.IsCollected);
 }
 
 TEST_F(SaveSystemTest, ClearSaveKeepsVideoCoinsAndStoresTheClearedBalance) {

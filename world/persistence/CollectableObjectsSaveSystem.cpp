@@ -1,5 +1,5 @@
 #include "world/persistence/CollectableObjectsSaveSystem.h"
 
-void CollectableObjectsSaveSystem::Save() {}
+#include "world/persistence/WorldObjectsSaveSystemImpl.h"
 
-void CollectableObjectsSaveSystem::Load() {}
+template class WorldObjectsSaveSystem<CollectableObjectsSaveTraits>;

@@ -1,11 +1,21 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "world/persistence/CollectableResource.h"
+#include "world/persistence/WorldObjectsSaveSystem.h"
 
-// Stand-in: the saver of the scene's collectable resources. So far its Save and Load write and read
-// nothing; the records come with world persistence.
-class CollectableObjectsSaveSystem : public engine::Component {
+struct CollectableObjectsSaveTraits {
+  using Object = CollectableResource;
+  using Record = CollectableResource::CollectableObjectData;
+  static bool IsGone(const Record& data) { return data.IsCollected; }
+  static constexpr const char* kSaveSuffix = "CollectableObjectsData";
+  static constexpr const char* kSceneListField = "_collectableObjectsList";
+  static constexpr const char* kDataListField = "CollectableObjectsDataList";
+};
+
+// The saver of the scene's collectable resources, on the scene object that
+// carries the breakables' saver: key = active scene name +
+// "CollectableObjectsData".
+class CollectableObjectsSaveSystem : public WorldObjectsSaveSystem<CollectableObjectsSaveTraits> {
  public:
-  virtual void Save();
-  virtual void Load();
+  using CollectableObjectsSaveClass = SaveClass;
 };

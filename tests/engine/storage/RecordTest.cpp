@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Record.h"
@@ -165,6 +166,45 @@ TEST(Record, ValuesOfTheWrongKindKeepDefaultsAndAreLogged) {
   int count = 5;
   EXPECT_FALSE(record::Read(doc->Root("count"), count));
   EXPECT_EQ(count, 5);
+}
+
+// A reader that must tell a null or missing entry from a default one.
+struct Sparse {
+  std::optional<std::vector<std::optional<Transform>>> Places;
+  std::optional<int> Count;
+  template <class V>
+  static void Fields(V& v) {
+    v("Places", &Sparse::Places);
+    v("Count", &Sparse::Count);
+  }
+};
+
+TEST(Record, OptionalsAreNullWhenEmptyAndReadNullAsEmpty) {
+  Sparse s;
+  EXPECT_EQ(record::ToJson(s, "s"), R"({"Places":null,"Count":null})");
+  s.Places.emplace(2);
+  (*s.Places)[1].emplace().Health = 0.5f;
+  s.Count = 4;
+  EXPECT_EQ(record::ToJson(s, "s"),
+            R"({"Places":[null,{"Position":{"x":0.0,"y":0.0,"z":0.0},"CharacterRotation":)"
+            R"({"x":0.0,"y":0.0,"z":0.0},"CameraRotation":{"x":0.0,"y":0.0,"z":0.0},)"
+            R"("Health":0.5}],"Count":4})");
+
+  Sparse back = FromJson<Sparse>(R"({"Places":[{},null,{"Health":0.25}]})");
+  EXPECT_FALSE(back.Count);
+  ASSERT_TRUE(back.Places);
+  ASSERT_EQ(back.Places->size(), 3u);
+  EXPECT_TRUE((*back.Places)[0]);  // present, all of it default
+  EXPECT_FALSE((*back.Places)[1]);
+  EXPECT_EQ((*back.Places)[2]->Health, 0.25f);
+  EXPECT_FALSE(FromJson<Sparse>(R"({"Places":null})").Places);
+
+  LogCapture log;
+  Sparse wrong = FromJson<Sparse>(R"({"Places":[7],"Count":"x"})");
+  EXPECT_FALSE((*wrong.Places)[0]);
+  EXPECT_FALSE(wrong.Count);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Places[0]"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Count"));
 }
 
 TEST(Record, NonFiniteFloatsAreWrittenAsTheFieldDefault) {
