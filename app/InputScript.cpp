@@ -62,6 +62,24 @@ std::optional<engine::Vec2> Position(const nlohmann::json& line, bool required) 
   return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
+// Where a touch or tap lands: a widget (its centre when the event plays) or
+// "x" and "y", never both. `required`: without a widget, "x" and "y" must
+// be given.
+void WidgetOrPosition(const nlohmann::json& line, ScriptEvent& e, const std::string& what, bool required) {
+  const auto widget = line.find("widget");
+  if (widget == line.end()) {
+    e.position = Position(line, required);
+    return;
+  }
+  if (!widget->is_string() || widget->get_ref<const std::string&>().empty()) {
+    throw LineError{"\"widget\" must be a scene-object path"};
+  }
+  if (line.contains("x") || line.contains("y")) {
+    throw LineError{what + " takes either \"widget\" or \"x\" and \"y\""};
+  }
+  e.widget = widget->get<std::string>();
+}
+
 int Finger(const nlohmann::json& line) {
   const auto it = line.find("id");
   if (it == line.end()) return 0;
@@ -164,35 +182,23 @@ ScriptEvent ParseLine(std::string_view text, double previousT) {
       break;
     case Type::TouchDown:
     case Type::TouchMove:
-      OnlyMembers(line, {"id", "x", "y"});
-      e.id = Finger(line);
-      e.position = Position(line, true);
-      break;
-    case Type::TouchUp:
-      OnlyMembers(line, {"id", "x", "y"});
-      e.id = Finger(line);
-      e.position = Position(line, false);
-      break;
-    case Type::Tap: {
       OnlyMembers(line, {"widget", "id", "x", "y"});
       e.id = Finger(line);
-      const auto widget = line.find("widget");
-      if (widget != line.end()) {
-        if (!widget->is_string() || widget->get_ref<const std::string&>().empty()) {
-          throw LineError{"\"widget\" must be a scene-object path"};
-        }
-        if (line.contains("x") || line.contains("y")) {
-          throw LineError{"a tap takes either \"widget\" or \"x\" and \"y\""};
-        }
-        e.widget = widget->get<std::string>();
-      } else {
-        if (!line.contains("x") && !line.contains("y")) {
-          throw LineError{"a tap needs \"widget\" or \"x\" and \"y\""};
-        }
-        e.position = Position(line, true);
-      }
+      WidgetOrPosition(line, e, "a touch", true);
       break;
-    }
+    case Type::TouchUp:
+      OnlyMembers(line, {"widget", "id", "x", "y"});
+      e.id = Finger(line);
+      WidgetOrPosition(line, e, "a touch", false);
+      break;
+    case Type::Tap:
+      OnlyMembers(line, {"widget", "id", "x", "y"});
+      e.id = Finger(line);
+      if (!line.contains("widget") && !line.contains("x") && !line.contains("y")) {
+        throw LineError{"a tap needs \"widget\" or \"x\" and \"y\""};
+      }
+      WidgetOrPosition(line, e, "a tap", true);
+      break;
     case Type::Place:
       OnlyMembers(line, {"position", "yaw", "pitch"});
       e.place = Point(line, "position");

@@ -45,9 +45,13 @@ struct ScriptEvent {
 // Fields by type: key_down / key_up `key` (a key name such as "W", "Space",
 // "Alpha1"); mouse_move `x`, `y`; mouse_down / mouse_up `button` ("left",
 // "right", "middle"; left when absent) and optionally `x`, `y` (the mouse
-// moves there first); touch_down / touch_move `id` (0 when absent), `x`,
-// `y`; touch_up `id` and optionally `x`, `y`; tap either `widget` or `x`,
-// `y` (with an optional `id`). A testing aid for scenario scripts:
+// moves there first); touch_down / touch_move `id` (0 when absent) and
+// either `widget` or `x`, `y`; touch_up `id` and optionally `widget` or
+// `x`, `y`; tap either `widget` or `x`, `y` (with an optional `id`). A
+// widget stands for its centre at the moment the event plays, so a script
+// can press, drag and let go over widgets wherever the screen puts them
+// ("touch_move", "widget": "UI/Hotbar Panel/Hotbar/Hotbar Slot 2"). A
+// testing aid for scenario scripts:
 //   {"t": 1, "type": "place", "position": [0, 0.9, 4], "yaw": 90, "pitch": 20}
 // puts the player's body centre at `position` at rest, facing `yaw` (degrees
 // clockwise from +z, seen from above; 0 when absent) with the view tilted by

@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include <optional>
+
 #include "engine/input/InputInjector.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -27,27 +29,30 @@ bool ScriptPlayer::Feed(double now, engine::Engine& engine, engine::InputInjecto
         if (e.position) input.MouseMove(*e.position);
         input.MouseUp(e.button);
         break;
-      case Type::TouchDown: input.TouchDown(e.id, *e.position); break;
-      case Type::TouchMove: input.TouchMove(e.id, *e.position); break;
+      case Type::TouchDown:
+      case Type::TouchMove:
       case Type::TouchUp:
-        if (e.position) input.TouchUp(e.id, *e.position);
-        else input.TouchUp(e.id);
-        break;
       case Type::Tap: {
-        if (e.widget.empty()) {
-          input.Tap(*e.position, e.id);
-          break;
-        }
-        engine::SceneObject* widget = engine.FindObject(e.widget);
-        engine::Vec2 centre;
-        if (widget == nullptr || !engine::InputInjector::CenterOf(*widget, centre)) {
-          if (error) {
-            *error = "line " + std::to_string(e.line) + ": no active widget \"" + e.widget +
-                     "\" to tap at t " + std::to_string(e.t);
+        std::optional<engine::Vec2> at = e.position;
+        if (!e.widget.empty()) {
+          engine::SceneObject* widget = engine.FindObject(e.widget);
+          engine::Vec2 centre;
+          if (widget == nullptr || !engine::InputInjector::CenterOf(*widget, centre)) {
+            if (error) {
+              *error = "line " + std::to_string(e.line) + ": no active widget \"" + e.widget + "\" to touch at t " +
+                       std::to_string(e.t);
+            }
+            return false;
           }
-          return false;
+          at = centre;
         }
-        input.Tap(centre, e.id);
+        if (e.type == Type::TouchDown) input.TouchDown(e.id, *at);
+        if (e.type == Type::TouchMove) input.TouchMove(e.id, *at);
+        if (e.type == Type::Tap) input.Tap(*at, e.id);
+        if (e.type == Type::TouchUp) {
+          if (at) input.TouchUp(e.id, *at);
+          else input.TouchUp(e.id);
+        }
         break;
       }
       case Type::Place: {

@@ -52,8 +52,11 @@
 #include "core/ui/TimeSkipUI.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
+#include "engine/input/InputInjector.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/ui/InventoryDragHandler.h"
 #include "inventory/ui/InventoryView.h"
 #include "inventory/items/Item.h"
 #include "inventory/slots/Slot.h"
@@ -208,9 +211,12 @@ BENCHMARK(BM_GameSceneFrameAtTheDoor)
     ->Unit(benchmark::kMicrosecond);
 
 // The frame with the inventory window open (its canvas, its pointer input
-// and the preview live; the game goes on behind it).
+// and the preview live; the game goes on behind it). With the argument 1 a
+// finger drags the first backpack item around the window all the while (the
+// icon follows it every frame).
 void BM_GameSceneFrameInventoryOpen(benchmark::State& state) {
-  BenchFolder folder("frame-inventory");
+  const bool dragging = state.range(0) != 0;
+  BenchFolder folder(dragging ? "frame-inventory-drag" : "frame-inventory");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
   if (!ReachGameScene(game)) {
     state.SkipWithError("the game scene did not start");
@@ -224,16 +230,36 @@ void BM_GameSceneFrameInventoryOpen(benchmark::State& state) {
     return;
   }
   player->TryOpenInventory();
+  engine::InputInjector finger(engine::Engine::Current());
+  engine::Vec2 at{0.0f, 0.0f};
+  InventoryDragHandler* drag = engine::FindFirst<InventoryDragHandler>(true);
+  if (dragging) {
+    for (int i = 0; i < 20 && game.Step(); ++i) {
+    }
+    engine::SceneObject* cell =
+        player->UIHolder()->FindChild("Inventory Window/Window/Backpack Panel/Backpack/Backpack Slot 1");
+    if (cell == nullptr || drag == nullptr || !engine::InputInjector::CenterOf(*cell, at)) {
+      state.SkipWithError("the inventory window has no first backpack cell");
+      return;
+    }
+    finger.TouchDown(0, at);
+    for (int i = 0; i < 20 && game.Step(); ++i) {
+    }
+  }
+  int frame = 0;
   for (auto _ : state) {
+    if (dragging) finger.TouchMove(0, {at.x + static_cast<float>(frame % 200), at.y - static_cast<float>(frame % 90)});
+    ++frame;
     if (!game.Step()) {
       state.SkipWithError("the run ended");
       break;
     }
   }
   state.counters["open"] = player->GetInventoryView()->IsOpen() ? 1.0 : 0.0;
+  if (dragging) state.counters["dragging"] = drag->IsDraggingActive() ? 1.0 : 0.0;
   game.Finish();
 }
-BENCHMARK(BM_GameSceneFrameInventoryOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrameInventoryOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSceneFrameWithSounds(benchmark::State& state) {
   BenchFolder folder("sound");

@@ -99,6 +99,7 @@
 #include "inventory/items/Tool.h"
 #include "inventory/items/Weapon.h"
 #include "inventory/ui/ContainerItemsView.h"
+#include "inventory/ui/ContextMenuView.h"
 #include "inventory/ui/InventoryDragHandler.h"
 #include "inventory/ui/InventoryCharacter.h"
 #include "inventory/ui/InventoryFilter.h"
@@ -245,6 +246,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<HotbarKeyInput>("HotbarKeyInput");
   types.Register<InventoryFilter>("InventoryFilter");
   types.Register<InventoryDragHandler>("InventoryDragHandler");
+  types.Register<ContextMenuView>("ContextMenuView");
   types.Register<InventoryItemContextMenu>("InventoryItemContextMenu");
   types.Register<InventorySliderView>("InventorySliderView");
   types.Register<InventoryTrashHolder>("InventoryTrashHolder");

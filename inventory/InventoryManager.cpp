@@ -336,6 +336,10 @@ void InventoryManager::OnOpenInventory() {
 
 void InventoryManager::OnCloseInventory() {
   isOpenInventory_ = false;
+  // A count still asked for is cancelled: the item stays where it is.
+  if (InventorySliderView* slider = confirmationWindow_.Get(); slider != nullptr && slider->IsOpen()) {
+    slider->CancelButtonClick();
+  }
   if (ContainerItemsManager* bridge = containerManager_.Get()) bridge->OnCloseInventory();
   if (InventoryTrashHolder* trash = trash_.Get()) trash->OnCloseInventory();
 }
@@ -718,6 +722,86 @@ Slot* InventoryManager::GetClosestSlot(float distance, engine::Vec2 screenPoint)
 }
 
 // ---------------------------------------------------------------------------
+// Widgets
+
+std::vector<engine::SceneObject*> InventoryManager::SlotWidgets() const {
+  std::vector<engine::SceneObject*> out;
+  auto add = [&out](const engine::Ref<engine::SceneObject>& w) {
+    if (engine::SceneObject* o = w.Get()) out.push_back(o);
+  };
+  for (const auto& w : slots_) add(w);
+  for (const auto& w : hotbarSlots_) add(w);
+  for (const auto& w : containerSlots_) add(w);
+  for (const auto* w : {&trashSlot_, &headSlot_, &bodySlot_, &legsSlot_, &feetSlot_}) add(*w);
+  return out;
+}
+
+engine::SceneObject* InventoryManager::WidgetOf(const Slot* slot) const {
+  if (slot == nullptr) return nullptr;
+  for (size_t k = 0; k < slots_.size() && k < viewedItems_.size(); ++k) {
+    if (viewedItems_[k].get() == slot) return slots_[k].Get();
+  }
+  for (size_t k = 0; k < hotbarSlots_.size() && k < hotbarItems_.size(); ++k) {
+    if (hotbarItems_[k].get() == slot) return hotbarSlots_[k].Get();
+  }
+  for (size_t k = 0; k < containerSlots_.size() && k < containerItems_.size(); ++k) {
+    if (containerItems_[k].get() == slot) return containerSlots_[k].Get();
+  }
+  if (slot == trashItem_.get()) return trashSlot_.Get();
+  for (ClothTypes position : {ClothTypes::Head, ClothTypes::Body, ClothTypes::Legs, ClothTypes::Shoes}) {
+    if (ClothesAt(position) == slot) return ClothesWidget(position);
+  }
+  return nullptr;
+}
+
+engine::SceneObject* InventoryManager::ClothesWidget(ClothTypes position) const {
+  switch (position) {
+    case ClothTypes::Head:
+      return headSlot_.Get();
+    case ClothTypes::Body:
+      return bodySlot_.Get();
+    case ClothTypes::Legs:
+      return legsSlot_.Get();
+    case ClothTypes::Shoes:
+      return feetSlot_.Get();
+  }
+  return nullptr;
+}
+
+engine::SceneObject* InventoryManager::HotbarWidget(int number) const {
+  if (number < 0 || static_cast<size_t>(number) >= hotbarSlots_.size()) return nullptr;
+  return hotbarSlots_[static_cast<size_t>(number)].Get();
+}
+
+void InventoryManager::UpdateRepairableSlots(ItemFilterType category) {
+  InventorySlotView* view = slotView_.Get();
+  if (view == nullptr) return;
+  for (size_t k = 0; k < slots_.size() && k < viewedItems_.size(); ++k) {
+    const Slot& slot = *viewedItems_[k];
+    engine::SceneObject* widget = slots_[k].Get();
+    if (slot.IsEmpty() || widget == nullptr) continue;
+    const bool repairable = slot.GetItem()->ItemType == category && slot.Condition() < kFullCondition;
+    if (repairable) view->UpdateSlotView(widget, slot, true, false);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Open container (stand-ins)
+
+bool InventoryManager::HaveFreeSpaceInContainer(const Slot&) const { return false; }
+
+bool InventoryManager::CheckContainerIsPlaceable() const { return false; }
+
+void InventoryManager::AddToContainer(const Slot& slot) {
+  engine::Log::Warning("No container is open; " + Describe(slot.GetItem()) + " is not put into one");
+}
+
+void InventoryManager::ReplaceSlot(Slot* slot) {
+  if (slot == nullptr || slot->IsEmpty()) return;
+  engine::Log::Warning("No container is open; " + Describe(slot->GetItem()) + " is not moved");
+}
+
+// ---------------------------------------------------------------------------
 // Containers
 
 void InventoryManager::SaveContainerToManager(ItemsContainer* container) {
@@ -734,7 +818,14 @@ void InventoryManager::DrawSlot(const engine::Ref<engine::SceneObject>& widget, 
                                 bool chosen) {
   InventorySlotView* view = slotView_.Get();
   engine::SceneObject* object = widget.Get();
-  if (view != nullptr && object != nullptr) view->UpdateSlotView(object, slot, false, chosen);
+  if (view == nullptr || object == nullptr) return;
+  // The item a drag is moving is drawn under the finger, its slot empty.
+  const InventoryDragHandler* drag = dragHandler_.Get();
+  if (drag != nullptr && drag->IsDragged(&slot)) {
+    view->UpdateSlotView(object, Slot(), false, false);
+    return;
+  }
+  view->UpdateSlotView(object, slot, false, chosen);
 }
 
 void InventoryManager::RefreshInventoryView() {

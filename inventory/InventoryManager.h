@@ -14,6 +14,7 @@
 #include "engine/runtime/NamedCalls.h"
 #include "engine/scene/Component.h"
 #include "inventory/items/ClothTypes.h"
+#include "inventory/items/ItemFilterType.h"
 #include "inventory/items/Tool.h"
 #include "inventory/slots/BodyClothSlot.h"
 #include "inventory/slots/ContainerSlot.h"
@@ -210,6 +211,29 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   // failing them the trash within 1.5 x. Null when nothing is near enough.
   // Widgets that are not shown take no part.
   Slot* GetClosestSlot(float distance, engine::Vec2 screenPoint) const;
+
+  // ---- Widgets ---------------------------------------------------------
+  // Every slot widget: the backpack's, the hotbar's, the container cells,
+  // the trash and the four clothes positions.
+  std::vector<engine::SceneObject*> SlotWidgets() const;
+  // The widget that shows `slot` now; null when none does.
+  engine::SceneObject* WidgetOf(const Slot* slot) const;
+  engine::SceneObject* ClothesWidget(ClothTypes position) const;
+  engine::SceneObject* HotbarWidget(int number) const;
+  // Highlights the shown backpack items a kit for `category` can repair
+  // (that category, condition below 100); the next refresh clears it.
+  void UpdateRepairableSlots(ItemFilterType category);
+  // The backpack slot behind `slot` (see ResolveBackpackSlot).
+  Slot* BackpackSlotOf(const Slot& slot) const { return ResolveBackpackSlot(slot); }
+
+  // ---- Open container --------------------------------------------------
+  // Stand-ins until the container transfers exist: no container is ever
+  // open, so nothing has room, nothing is placeable, and putting in or
+  // moving refuses with a warning and changes nothing.
+  bool HaveFreeSpaceInContainer(const Slot& slot) const;
+  bool CheckContainerIsPlaceable() const;
+  void AddToContainer(const Slot& slot);
+  void ReplaceSlot(Slot* slot);
 
   // ---- Lookups ---------------------------------------------------------
   static Slot* TryToGetContainableItem(const SlotList& slots, const Item* item);

@@ -2,38 +2,83 @@
 
 #include <memory>
 
+#include "core/IEventable.h"
+#include "core/ITutoriable.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/math/Math.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/scene/Component.h"
+#include "inventory/slots/SlotRef.h"
 #include "inventory/ui/InventoryNoteView.h"
 #include "inventory/usage/ItemUsageController.h"
 
-// Stand-in: the taps on inventory items. So far it owns the item-use
-// controller (made with the inventory beside it) and answers a tap on a slot
-// widget (InventoryItemClick, wired to the widgets) at once: a quest note
-// opens the note view, anything else is used as the menu's Use button would
-// (eaten, worn, taken into the hands). The context menu with the item's
-// name and description, its Use, Trash and Move buttons, the double tap and
-// the tutorial's block come with the context menu.
-class InventoryItemContextMenu : public engine::Component {
+class ContextMenuView;
+class InventoryDragHandler;
+class InventoryManager;
+
+// The taps on inventory items. A tap waits DoubleClickCheckDelay seconds:
+// alone it opens the item's context menu (a quest note opens the note view
+// instead); a second tap on the same slot within that time uses the item at
+// once and no menu opens. A press held longer than MaximumClickTime, a press
+// that became a drag, and the click of the release that ended a drag are no
+// taps. Container cells are never used by a tap. The menu's buttons are
+// carried out here: Use through the item-use controller (made with the
+// inventory beside it), Trash into the trash, Move into an open container;
+// Move on a hotbar entry or a worn cloth moves its backpack slot.
+class InventoryItemContextMenu : public engine::Component, public IEventable, public ITutoriable {
  public:
   // The squared distance (pixels) within which a tap finds its slot.
-  static constexpr float DistanceToApproveClick = 6400.0f;
+  static constexpr float DistanceToApproveDragged = 6400.0f;
+  // Seconds a press may last and still be a tap.
+  static constexpr float MaximumClickTime = 0.6f;
+  // Seconds a tap waits for a second one.
+  static constexpr float DoubleClickCheckDelay = 0.25f;
 
   ItemUsageController* Usage();
 
   // A tap on a slot widget: the slot nearest the finger (or the mouse)
   // that was just let go.
   void InventoryItemClick();
+  // Called by name DoubleClickCheckDelay seconds after a single tap.
+  void CheckDoubleClick();
+  void CallToShowContextMenu(Slot* slot);
+  void OnUseButton(Slot* slot, ContextMenuView* view);
+  void OnDropButton(Slot* slot, int count);
+  void OnReplaceButton(Slot* slot);
+
+  // The tutorial may switch the menu off without blocking taps.
+  bool TutorialContextEnabled = true;
+  ContextMenuView* Menu() const { return contextMenuView_.Get(); }
+
+  void SetEvents() override;
+  void ClearEvents() override;
+  void OnStartTutorial() override { isBlockContext_ = true; }
+  void OnUpdateTutorialState(const TutorialUI::TutorialStateSetting&) override {}
+  void OnFinishTutorial() override { isBlockContext_ = false; }
+
+  void Start() override;
+  void OnDestroy() override { ClearEvents(); }
 
   static void DeclareCalls(engine::NamedCalls& calls) {
     calls.Add("InventoryItemClick", &InventoryItemContextMenu::InventoryItemClick);
+    calls.Add("CheckDoubleClick", &InventoryItemContextMenu::CheckDoubleClick);
   }
 
   void Fields(engine::FieldVisitor& v);
 
  private:
+  void OnCloseInventory();
+  void ShowNoteOrMenu(Slot& slot);
+  static void Feedback();
+
+  engine::Ref<ContextMenuView> contextMenuView_;
   engine::Ref<InventoryNoteView> noteView_;
+  engine::Ref<InventoryManager> inventory_;
+  engine::Ref<InventoryDragHandler> dragHandler_;
   std::unique_ptr<ItemUsageController> usageController_;
+  SlotRef checkedSlot_;
+  double lastClickTime_ = -1.0e9;
+  bool isBlockContext_ = false;
+  bool eventsSet_ = false;
 };

@@ -6,9 +6,12 @@
 #include "player/interaction/InteractionTypes.h"
 #include "player/needs/NeedState.h"
 
+class Item;
+
 // Stand-in: the tutorial runner. Only the parts of the state record that the
 // clock, the HUD, the controls, the interaction and the inventory window
-// read exist so far (the block settings, the HUD and inventory switches, the
+// read exist so far (the block settings, the HUD and inventory switches with
+// the one item a drag may move, the
 // point to look at and the allowed kind of the action button); the state
 // list, the lesson
 // presentation and the broadcasts to ITutoriable components come with the
@@ -38,6 +41,8 @@ class TutorialUI : public engine::Component {
     bool CloseInventory = true;  // the close button
     bool Trash = true;           // the trash target
     bool Craft = true;           // the craft window
+    // The only item the player may drag in this state (none: any item).
+    engine::Ref<Item> TutorialItemToInteract;
   };
 
   // One authored tutorial state (so far only what the clock, the HUD, the

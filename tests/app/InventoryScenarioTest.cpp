@@ -1,9 +1,11 @@
 // The inventory in play, through the game executable's loop and its input
-// script: the window opened with Tab, the start clothes put on with taps, the
-// window closed; six game hours later a water drunk with a tap in the window
-// and the bread on the hotbar eaten by its key. The thirst and hunger needs
-// rise by the items' values, and the clothes keep the player warmer than a
-// run without them.
+// script: the window opened with Tab, the start clothes put on through their
+// context menus, the window closed; six game hours later a water drunk
+// through its menu in the window and the bread on the hotbar eaten by its
+// key. The thirst and hunger needs rise by the items' values, and the
+// clothes keep the player warmer than a run without them. And the window by
+// finger: an item dragged onto the hotbar, a stack split with the quantity
+// slider, an item thrown away.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -37,7 +39,8 @@ class InventoryScenarioTest : public testing::Test {
     float waterThirst = 0.0f;
   };
 
-  GameState Run(const std::string& name, const std::string& script, Values* values = nullptr) {
+  GameState Run(const std::string& name, const std::string& script, Values* values = nullptr,
+                long long minutes = kMinutes) {
     const auto file = folder.Path() / (name + ".jsonl");
     std::ofstream(file, std::ios::binary) << script;
     app::Options o;
@@ -47,7 +50,7 @@ class InventoryScenarioTest : public testing::Test {
     o.seed = 3;
     o.dt = 0.5;
     o.newGame = true;
-    o.minutes = kMinutes;
+    o.minutes = minutes;
     o.script = file;
     o.internetProbe = testsupport::kUnansweredProbeUrl;
     o.stateOut = folder.Path() / (name + "-state.json");
@@ -79,28 +82,41 @@ std::string Tap(double t, const std::string& widget) {
   return "{\"t\": " + std::to_string(t) + ", \"type\": \"tap\", \"widget\": \"" + widget + "\"}\n";
 }
 
-// Tab opens the window, four taps put on the hat, shirt, trousers and shoes of
-// the start inventory (backpack cells 8 to 11: the note before them is not
-// shown under the first tab), Tab closes it again.
+constexpr const char* kCell = "UI/Inventory Window/Window/Backpack Panel/Backpack/Backpack Slot ";
+constexpr const char* kUse = "UI/Inventory Window/Context Menu/Menu Panel/Use";
+
+// Tab opens the window; a tap on each of the hat, shirt, trousers and shoes
+// of the start inventory (backpack cells 8 to 11: the note before them is not
+// shown under the first tab) opens its menu, whose Use puts it on; Tab
+// closes the window again.
 std::string Dress() {
   std::string script = Key(1.0, "Tab");
   for (int cell = 8; cell <= 11; ++cell) {
-    script += Tap(2.0 + cell - 8, "UI/Inventory Window/Window/Backpack Panel/Backpack/Backpack Slot " +
-                                      std::to_string(cell));
+    const double t = 2.0 + 3.0 * (cell - 8);
+    script += Tap(t, kCell + std::to_string(cell)) + Tap(t + 1.5, kUse);
   }
-  return script + Key(7.0, "Tab");
+  return script + Key(14.0, "Tab");
 }
 
-// Tab opens the window again, a tap on the water (backpack cell 4) drinks
+// Tab opens the window again, the water's menu (backpack cell 4) drinks
 // one, Tab closes it.
 std::string Drink(double t) {
-  return Key(t, "Tab") + Tap(t + 1.0, "UI/Inventory Window/Window/Backpack Panel/Backpack/Backpack Slot 4") +
-         Key(t + 2.0, "Tab");
+  return Key(t, "Tab") + Tap(t + 1.0, kCell + std::string("4")) + Tap(t + 2.5, kUse) + Key(t + 3.5, "Tab");
+}
+
+// A finger event on a widget ("touch_down", "touch_move", "touch_up").
+std::string Touch(double t, const char* type, const std::string& widget) {
+  return "{\"t\": " + std::to_string(t) + ", \"type\": \"" + type + "\", \"widget\": \"" + widget + "\"}\n";
+}
+
+// Pressed on `from`, held, moved over `to` and let go there.
+std::string Drag(double t, const std::string& from, const std::string& to) {
+  return Touch(t, "touch_down", from) + Touch(t + 1.0, "touch_move", to) + Touch(t + 1.5, "touch_up", to);
 }
 
 TEST_F(InventoryScenarioTest, DressedThroughTheWindowTheBreadOnTheHotbarFeedsTheHungerByItsValue) {
   Values values;
-  const GameState ate = Run("ate", Dress() + Drink(kEatAt - 5.0) + Key(kEatAt, "Alpha4"), &values);
+  const GameState ate = Run("ate", Dress() + Drink(kEatAt - 6.0) + Key(kEatAt, "Alpha4"), &values);
   const float breadHunger = values.breadHunger;
   const GameState fasted = Run("fasted", Dress());
   const GameState cold = Run("cold", "");
@@ -152,6 +168,44 @@ TEST_F(InventoryScenarioTest, DressedThroughTheWindowTheBreadOnTheHotbarFeedsThe
   EXPECT_EQ(count(fasted, "Water"), 3);
   EXPECT_EQ(ateFile["worn"]["Body"]["item"], "Shirt1");
   EXPECT_TRUE(ateFile["worn"].contains("Feet"));
+}
+
+// The window by finger: the water dragged onto the free fifth hotbar entry,
+// the branches dragged onto the trash and split there with the quantity
+// slider (a tap on its middle, then Apply), the knife dragged onto the trash
+// and thrown away. The window closes with Tab.
+TEST_F(InventoryScenarioTest, DraggedToTheHotbarSplitWithTheSliderAndThrownAway) {
+  const std::string hotbar5 = "UI/Hotbar Panel/Hotbar/Hotbar Slot 5";
+  const std::string trash = "UI/Inventory Window/Window/Character Panel/Trash/Trash Slot 1";
+  const std::string slider = "UI/Inventory Window/Quantity Slider/Slider Panel/";
+  const std::string script = Key(1.0, "Tab") + Drag(2.0, kCell + std::string("4"), hotbar5) +
+                             Drag(5.0, kCell + std::string("6"), trash) + Tap(8.0, slider + "Slider") +
+                             Tap(9.0, slider + "Confirm") + Drag(11.0, kCell + std::string("2"), trash) +
+                             Key(14.0, "Tab");
+  const GameState end = Run("dragged", script, nullptr, 20);
+  const GameState still = Run("still", Key(1.0, "Tab") + Key(14.0, "Tab"), nullptr, 20);
+  auto count = [](const GameState& s, const std::string& item) {
+    int n = 0;
+    for (const auto& slot : s.inventory) n += slot.item == item ? slot.count : 0;
+    return n;
+  };
+  ASSERT_GE(end.hotbar.size(), 5u);
+  ASSERT_TRUE(end.hotbar[4]);
+  EXPECT_EQ(end.hotbar[4]->item, "Water");
+  EXPECT_EQ(end.hotbar[4]->count, count(end, "Water"));
+  EXPECT_FALSE(still.hotbar[4]);
+  // The slider's middle of 1 to 4 branches threw some and kept the rest.
+  EXPECT_EQ(count(still, "Branch"), 4);
+  EXPECT_GT(count(end, "Branch"), 0);
+  EXPECT_LT(count(end, "Branch"), 4);
+  // The knife is gone, with its hotbar entry.
+  EXPECT_EQ(count(still, "Knife"), 1);
+  EXPECT_EQ(count(end, "Knife"), 0);
+  ASSERT_GE(still.hotbar.size(), 2u);
+  EXPECT_TRUE(still.hotbar[1]);
+  EXPECT_FALSE(end.hotbar[1]);
+  EXPECT_EQ(count(end, "Axe"), 1);
+  EXPECT_EQ(count(end, "Wood"), count(still, "Wood"));
 }
 
 }  // namespace

@@ -358,4 +358,43 @@ TEST(GameAppWindowTest, TabOpensTheInventoryWindowWithItsPanelsIconsAndPreview) 
   EXPECT_GT(p.Count(X(636), Row(144), X(1284), Row(24), colourful), 500);
 }
 
+// In the window the dragged item follows the mouse: pressed and held on the
+// first backpack cell (the axe), the mouse moves over the empty craft area,
+// and the axe's icon floats there, 11 % of the screen height above the
+// pointer, while its own cell looks empty.
+TEST(GameAppWindowTest, ADraggedItemsIconFollowsTheMouse) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  const std::filesystem::path script = folder / "drag.jsonl";
+  // Screen pixels of the 1280 x 720 window (lower left origin): the first
+  // cell's centre (755, 785 in canvas units) and a point of the craft area
+  // (1660, 400).
+  auto px = [](float units) { return std::to_string(units * 720.0f / 1080.0f); };
+  std::ofstream(script) << "{\"t\": 2, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
+                           "{\"t\": 2.2, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
+                           "{\"t\": 3, \"type\": \"mouse_move\", \"x\": " + px(755) + ", \"y\": " + px(785) + "}\n"
+                           "{\"t\": 3.2, \"type\": \"mouse_down\", \"button\": \"left\"}\n"
+                           "{\"t\": 3.8, \"type\": \"mouse_move\", \"x\": " + px(1660) + ", \"y\": " + px(400) + "}\n"
+                           "{\"t\": 6, \"type\": \"mouse_up\", \"button\": \"left\"}\n";
+  const std::filesystem::path shot = folder / "drag.png";
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 5 '" +
+                                shot.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+  auto colourful = [](int r, int g, int b) {
+    const int hi = std::max({r, g, b});
+    const int lo = std::min({r, g, b});
+    return hi - lo > 40 && hi > 90;
+  };
+  // The icon: centred 119 canvas units above the pointer.
+  EXPECT_GT(p.Count(X(1615), Row(564), X(1705), Row(474), colourful), 120);
+  // Nothing colourful at the pointer's own height below the icon.
+  EXPECT_LT(p.Count(X(1615), Row(420), X(1705), Row(380), colourful), 50);
+  // The first cell is drawn empty while its item is dragged.
+  EXPECT_LT(p.Count(X(712), Row(828), X(798), Row(742), colourful), 100);
+}
+
 }  // namespace
