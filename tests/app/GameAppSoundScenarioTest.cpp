@@ -76,19 +76,20 @@ std::string Key(double t, const char* key) {
 }
 
 // Half an hour into a new game the needs have room: the bread on hotbar key 4
-// is eaten, or a water tapped in the inventory window is drunk, in the run's
+// is eaten, or a water double-tapped in the inventory window is drunk, in the run's
 // last game minute, and the state file names that clip and not the other.
 TEST_F(GameAppSoundScenarioTest, EatingFromTheHotbarAndDrinkingInTheWindowSoundTheirClips) {
   constexpr long long kMinutes = 30;
   const double last = kMinutes - 0.8;  // inside the last game minute
   const nlohmann::json ate = Run("eat", Key(last, "Alpha4"), kMinutes);
+  auto tapWater = [](double t) {
+    return "{\"t\": " + std::to_string(t) +
+           ", \"type\": \"tap\", \"widget\": \"UI/Inventory Window/Window/Backpack Panel/Backpack/"
+           "Backpack Slot 4\"}\n";
+  };
+  // A double tap drinks at once (a single tap would open the water's menu).
   const nlohmann::json drank =
-      Run("drink",
-          Key(kMinutes - 3.0, "Tab") +
-              "{\"t\": " + std::to_string(last) +
-              ", \"type\": \"tap\", \"widget\": \"UI/Inventory Window/Window/Backpack Panel/Backpack/"
-              "Backpack Slot 4\"}\n",
-          kMinutes);
+      Run("drink", Key(kMinutes - 3.0, "Tab") + tapWater(last) + tapWater(last + 0.15), kMinutes);
   auto has = [](const nlohmann::json& state, const char* clip) {
     for (const auto& played : state["sounds"]) {
       if (played == clip) return true;
