@@ -2,6 +2,8 @@
 // part the scene lacks reads as unknown.
 #include "app/PlayerReadings.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Engine.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/items/Item.h"
@@ -17,6 +19,10 @@
 #include "player/interaction/InteractionView.h"
 #include "player/vision/Vision.h"
 #include "player/needs/NeedController.h"
+#include "world/minigames/BatteryMiniGame.h"
+#include "world/minigames/ConnectCablesMiniGame.h"
+#include "world/minigames/LockpickingMiniGame.h"
+#include "world/minigames/SafeMiniGame.h"
 
 namespace app {
 
@@ -96,6 +102,21 @@ std::string PathOf(const engine::SceneObject& object) {
 }
 
 }  // namespace
+
+std::vector<MiniGameReading> ReadMiniGames() {
+  std::vector<MiniGameReading> out;
+  for (const MiniGame* game : engine::FindAll<MiniGame>(true)) {
+    const char* kind = dynamic_cast<const SafeMiniGame*>(game)          ? "Safe"
+                       : dynamic_cast<const LockpickingMiniGame*>(game) ? "Lockpicking"
+                       : dynamic_cast<const BatteryMiniGame*>(game)     ? "Battery"
+                       : dynamic_cast<const ConnectCablesMiniGame*>(game) ? "Cables"
+                                                                          : "MiniGame";
+    out.push_back({PathOf(game->sceneObject()), kind, game->IsPlaying(), game->IsSolved(), game->Progress()});
+  }
+  std::sort(out.begin(), out.end(),
+            [](const MiniGameReading& a, const MiniGameReading& b) { return a.object < b.object; });
+  return out;
+}
 
 std::optional<LookReading> ReadLookingAt(const PlayerManager& player) {
   const Vision* vision = player.GetVision();

@@ -62,6 +62,22 @@ struct LookReading {
 // what the action button acts on, aim and outline last; none when no kind
 // holds one.
 std::optional<LookReading> ReadLookingAt(const PlayerManager& player);
+
+// One puzzle of the scene: its object's path, its kind ("Safe", "Lockpicking",
+// "Battery", "Cables"), whether it is being played or solved, and how far the
+// player has got (digits typed, levels cleared, batteries placed, cables
+// connected).
+struct MiniGameReading {
+  std::string object;
+  std::string kind;
+  bool playing = false;
+  bool solved = false;
+  int progress = 0;
+
+  bool operator==(const MiniGameReading&) const = default;
+};
+// Every puzzle of the loaded scenes, active or not, by path.
+std::vector<MiniGameReading> ReadMiniGames();
 // The name of the model the hands show (none while they show nothing).
 std::optional<std::string> ReadHands(const PlayerManager& player);
 

@@ -74,6 +74,7 @@ GameState CaptureState() {
     if (const SleepHandler* sleep = player->Sleep()) s.asleep = sleep->IsSleeping();
     s.worn = ReadWorn(*player);
   }
+  s.miniGames = ReadMiniGames();
   return s;
 }
 
@@ -160,6 +161,14 @@ nlohmann::ordered_json ToJson(const GameState& s) {
     world["collectables"] = nullptr;
   }
   j["world"] = std::move(world);
+  j["minigame"] = nullptr;
+  nlohmann::ordered_json games = nlohmann::ordered_json::array();
+  for (const MiniGameReading& g : s.miniGames) {
+    if (g.playing) j["minigame"] = g.object;
+    games.push_back({{"object", g.object}, {"kind", g.kind}, {"playing", g.playing}, {"solved", g.solved},
+                     {"progress", g.progress}});
+  }
+  j["minigames"] = std::move(games);
   return j;
 }
 

@@ -58,6 +58,8 @@ struct GameState {
     int collected = 0;
   };
   std::optional<CollectablesReading> collectables;
+  // The scene's puzzles by path (empty in a scene without any).
+  std::vector<MiniGameReading> miniGames;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -74,7 +76,9 @@ double RoundSignificant(double value, int digits = 6);
 // or null), "alive", "ads" ({"shown_rewarded",
 // "shown_interstitial"}), "internet" ({"connected", "blocking"}),
 // "outside_temperature" (degrees), "asleep", "light", "snow", "weight_bonus",
-// "sounds", "world" ({"collectables": {"available", "collected"}}), in this order.
+// "sounds", "world" ({"collectables": {"available", "collected"}}), "minigame"
+// (the path of the puzzle being played, or null) and "minigames" (each
+// {"object", "kind", "playing", "solved", "progress"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

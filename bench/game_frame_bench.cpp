@@ -14,6 +14,9 @@
 //  - the same frame with the sound system's work of a busy frame on top (a
 //    footstep and a UI click answered, each a one-shot recorded and collected
 //    into the state file's history), to be read against the plain frame;
+//  - the frame while a puzzle is played (the game paused behind it, its
+//    close-up camera and screen up): the safe's keypad waiting for a digit,
+//    the lockbox's knife turning, a battery carried over the battery panel;
 //  - the time from start (engine, data, services, storage) to the end of the
 //    game scene's first frame (goal: under 1 s);
 //  - the peak memory of a one-game-day run, and its growth across 10,000
@@ -37,6 +40,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +73,11 @@
 #include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
 #include "world/persistence/CollectableObjectsSaveSystem.h"
+#include "engine/data/DataLibrary.h"
+#include "world/minigames/Battery.h"
+#include "world/minigames/BatteryMiniGame.h"
+#include "world/minigames/LockpickingMiniGame.h"
+#include "world/minigames/SafeMiniGame.h"
 
 namespace {
 
@@ -284,6 +293,48 @@ void BM_GameSceneFrameWithSounds(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameWithSounds)->Unit(benchmark::kMicrosecond);
+
+// One frame with a puzzle being played: the safe (arg 0), the lockbox with its
+// knife turning (1), the battery panel with a battery carried (2).
+void BM_GameSceneFrameInMiniGame(benchmark::State& state) {
+  BenchFolder folder("minigame");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 30 && game.Step(); ++i) {
+  }
+  InventoryManager* inventory = PlayerManager::Instance() ? PlayerManager::Instance()->Inventory() : nullptr;
+  if (inventory != nullptr) inventory->Add(engine::DataLibrary::Current().FindAsset<Item>("Battery"), 3, 100);
+  MiniGame* puzzle = nullptr;
+  switch (state.range(0)) {
+    case 0: puzzle = engine::FindFirst<SafeMiniGame>(); break;
+    case 1: puzzle = engine::FindFirst<LockpickingMiniGame>(); break;
+    default: puzzle = engine::FindFirst<BatteryMiniGame>(); break;
+  }
+  if (puzzle == nullptr || !puzzle->TryToEnterMiniGame()) {
+    state.SkipWithError("the puzzle could not be entered");
+    return;
+  }
+  auto* lock = dynamic_cast<LockpickingMiniGame*>(puzzle);
+  auto* panel = dynamic_cast<BatteryMiniGame*>(puzzle);
+  if (lock != nullptr) lock->StartTurning();
+  if (panel != nullptr) {
+    if (Battery* battery = engine::FindFirst<Battery>()) panel->OnBatteryPressed(*battery);
+  }
+  float x = 0.0f;
+  for (auto _ : state) {
+    if (panel != nullptr) panel->DragTo(engine::Vec3(8.3f + 0.2f * std::sin(x += 0.05f), 1.3f, 10.3f));
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["playing"] = puzzle->IsPlaying() ? 1.0 : 0.0;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameInMiniGame)->DenseRange(0, 2)->ArgName("puzzle")->Unit(benchmark::kMicrosecond);
 
 void BM_StartToFirstGameSceneFrame(benchmark::State& state) {
   BenchFolder folder("start");

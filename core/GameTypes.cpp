@@ -74,7 +74,19 @@
 #include "world/building/BuildingHandler.h"
 #include "world/building/BuildableObject.h"
 #include "world/combat/ShootHandler.h"
+#include "world/minigames/Battery.h"
+#include "world/minigames/BatteryMiniGame.h"
+#include "world/minigames/BatteryMiniGameUI.h"
+#include "world/minigames/ConnectCablesMiniGame.h"
+#include "world/minigames/ConnectCablesMiniGameUI.h"
+#include "world/minigames/LockButton.h"
+#include "world/minigames/LockDisplayView.h"
 #include "world/minigames/LockPanel.h"
+#include "world/minigames/LockpickingMiniGame.h"
+#include "world/minigames/LockpickingMiniGameUI.h"
+#include "world/minigames/MiniGameUI.h"
+#include "world/minigames/SafeNote.h"
+#include "world/minigames/SafeSaver.h"
 #include "world/minigames/SafeMiniGame.h"
 #include "world/persistence/BreakableObjectsSaveSystem.h"
 #include "world/persistence/CollectableObjectsSaveSystem.h"
@@ -274,7 +286,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<AI::DamageSenseTargetSupplier>("AI.DamageSenseTargetSupplier");
   types.Register<CollectableResource>("CollectableResource");
   types.Register<BuildableObject>("BuildableObject");
-  types.Register<SafeMiniGame>("SafeMiniGame");
   types.Register<LockPanel>("LockPanel");
 
   // Progression and services.
@@ -294,4 +305,17 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<BreakableObjectsSaveSystem>("BreakableObjectsSaveSystem");
   types.Register<CollectableObjectsSaveSystem>("CollectableObjectsSaveSystem");
   types.Register<QuestObjectsSaveSystem>("QuestObjectsSaveSystem");
+  types.Register<SafeMiniGame>("SafeMiniGame");
+  types.Register<SafeSaver>("SafeSaver");
+  types.Register<LockButton>("LockButton");
+  types.Register<LockDisplayView>("LockDisplayView");
+  types.Register<SafeNote>("SafeNote");
+  types.Register<MiniGameUI>("MiniGameUI");
+  types.Register<LockpickingMiniGame>("LockpickingMiniGame");
+  types.Register<LockpickingMiniGameUI>("LockpickingMiniGameUI");
+  types.Register<BatteryMiniGame>("BatteryMiniGame");
+  types.Register<Battery>("Battery");
+  types.Register<BatteryMiniGameUI>("BatteryMiniGameUI");
+  types.Register<ConnectCablesMiniGame>("ConnectCablesMiniGame");
+  types.Register<ConnectCablesMiniGameUI>("ConnectCablesMiniGameUI");
 }

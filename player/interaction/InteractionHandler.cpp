@@ -31,7 +31,6 @@
 #include "progression/ui/GameUI.h"
 #include "world/breaking/BreakHandler.h"
 #include "world/building/BuildableObject.h"
-#include "world/minigames/LockPanel.h"
 #include "world/minigames/MiniGame.h"
 #include "world/minigames/SafeMiniGame.h"
 
@@ -74,7 +73,6 @@ void InteractionHandler::Init(PlayerManager* player, InteractionView* view,
   energy_ = engine::FindFirst<EnergyController>(true);
   craftWindow_ = engine::FindFirst<CraftWindow>(true);
   noteWindow_ = engine::FindFirst<NoteWindow>(true);
-  lockPanel_ = engine::FindFirst<LockPanel>(true);
 }
 
 void InteractionHandler::Thought(LocalizationIDs key) const {
@@ -163,20 +161,14 @@ void InteractionHandler::Open() {
   engine::SceneObject* object = vision != nullptr ? vision->GetOpenedObject() : nullptr;
   if (object == nullptr) return;
   ItemsContainer* container = Find<ItemsContainer>(object);
-  SafeMiniGame* safe = Find<SafeMiniGame>(object);
-  if (safe != nullptr && container != nullptr) {
+  if (SafeMiniGame* safe = Find<SafeMiniGame>(object)) {
     const InventoryManager* inventory = inventory_.Get();
     const ResourceCountHandler* counter = inventory != nullptr ? inventory->ResourceCounter() : nullptr;
     const int notes = counter != nullptr ? counter->PasswordNote() : 0;
-    if (notes == SafeNotes) {
-      if (LockPanel* panel = InScene(lockPanel_)) {
-        engine::Transform& root = panel->transform();
-        for (int i = 0; i < root.ChildCount(); ++i) root.GetChild(i)->sceneObject().SetActive(true);
-      }
-      if (PlayerManager* player = player_.Get()) player->PCInput()->EnableMouseCursor();
-      GameController::Pause();
-    } else if (notes < SafeNotes && !safe->NotReadyCode().empty()) {
-      // Not all of the code is known yet: the safe's own refusal.
+    // Not all of the code known yet (or a refused entry): the safe's own
+    // refusal; with more notes than the code has parts, nothing.
+    const bool refused = notes < SafeNotes || (notes == SafeNotes && !safe->TryToEnterMiniGame());
+    if (refused && notes <= SafeNotes && !safe->NotReadyCode().empty()) {
       if (PlayerManager* player = player_.Get()) {
         player->Thought(engine::Localization::Shared().Get(safe->NotReadyCode()));
       }

@@ -26,7 +26,6 @@ class EnergyController;
 class InventoryManager;
 class Item;
 class ItemsContainer;
-class LockPanel;
 class NoteWindow;
 class PlayerHandsView;
 class PlayerManager;
@@ -59,7 +58,7 @@ class InteractionHandler : public engine::Component,
   // The craft window's tabs this opens: the workbench's and the cooking one.
   static constexpr int WorkbenchCategory = 0;
   static constexpr int CookingCategory = 4;
-  // Password notes that open a safe.
+  // Password notes that bring up a safe's lock (its code in as many parts).
   static constexpr int SafeNotes = 3;
 
   void Init(PlayerManager* player, InteractionView* view, BreakHandler* breakHandler,
@@ -117,7 +116,6 @@ class InteractionHandler : public engine::Component,
   engine::Ref<EnergyController> energy_;
   engine::Ref<CraftWindow> craftWindow_;
   engine::Ref<NoteWindow> noteWindow_;
-  engine::Ref<LockPanel> lockPanel_;
   InteractionTypes currentInteractionType_ = InteractionTypes::Empty;
   InteractionTypes pressedInteractionType_ = InteractionTypes::Empty;
   InteractionTypes tutorialAllowedType_ = InteractionTypes::Empty;

@@ -60,6 +60,7 @@ GameState Sample() {
   s.weightBonusHours = 4;
   s.sounds = {"Footstep Snow 2", "Click"};
   s.collectables = GameState::CollectablesReading{19, 2};
+  s.miniGames = {{"Cabin/Safe", "Safe", false, true, 0}, {"Power Shed/Lockbox", "Lockpicking", true, false, 2}};
   return s;
 }
 
@@ -88,7 +89,11 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "snow": "Middle",
     "weight_bonus": 4,
     "sounds": ["Footstep Snow 2", "Click"],
-    "world": {"collectables": {"available": 19, "collected": 2}}
+    "world": {"collectables": {"available": 19, "collected": 2}},
+    "minigame": "Power Shed/Lockbox",
+    "minigames": [{"object": "Cabin/Safe", "kind": "Safe", "playing": false, "solved": true, "progress": 0},
+                  {"object": "Power Shed/Lockbox", "kind": "Lockpicking", "playing": true, "solved": false,
+                   "progress": 2}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.

@@ -61,6 +61,12 @@ struct RefusingPuzzle : MiniGame {
 
 struct LockedSafe : SafeMiniGame {
   LockedSafe() { ThoughtNotReady_Code = "Thought_MiniGame_Lockpicking_NotReady"; }
+  bool TryToEnterMiniGame() override {
+    ++tries;
+    return lets;
+  }
+  int tries = 0;
+  bool lets = false;
 };
 
 struct WoodSite : BuildableObject {
@@ -158,37 +164,37 @@ TEST_F(InteractionHandlerTest, OpeningAContainerShowsItBesideTheInventory) {
 }
 
 TEST_F(InteractionHandlerTest, ASafeBringsUpItsLockOnlyWithExactlyThreePasswordNotes) {
-  engine::SceneObject* lock = world.Build(R"({"name": "Lock Panel", "components": [{"type": "LockPanel"}],
-      "children": [{"name": "Keys", "active": false}, {"name": "Display", "active": false}]})");
   engine::SceneObject* box = Faced("Safe", kInteractable);
   auto* contents = box->AddComponent<RecordingContainer>();
-  box->AddComponent<LockedSafe>();
+  auto* safe = box->AddComponent<LockedSafe>();
   Seconds(0.2f);
   EXPECT_EQ(Caption(), CaptionOf(LocalizationIDs::Interaction_Open));
-  const auto lockShown = [&] {
-    engine::Transform& root = lock->transform();
-    return root.GetChild(0)->sceneObject().ActiveSelf() && root.GetChild(1)->sceneObject().ActiveSelf();
-  };
   Item* note = FindItem("PasswordNote");
   ASSERT_EQ(Count("PasswordNote"), 0);
-  // Two of the code's notes: the safe's own refusal; it stays shut.
+  const auto refusals = [&] { return Shown(LocalizationIDs::Thought_MiniGame_Lockpicking_NotReady); };
+  // Two of the code's notes: the safe's own refusal; its lock is not tried.
   inventory->Add(note, 2, 100);
   Release(Kind::Open);
-  EXPECT_EQ(Shown(LocalizationIDs::Thought_MiniGame_Lockpicking_NotReady), 1);
-  EXPECT_FALSE(lockShown());
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(safe->tries, 0);
   // Four: nothing at all.
   inventory->Add(note, 2, 100);
   Release(Kind::Open);
-  EXPECT_EQ(Shown(LocalizationIDs::Thought_MiniGame_Lockpicking_NotReady), 1);
-  EXPECT_FALSE(lockShown());
-  // Three: the lock comes up and the game pauses for it; the safe is never
-  // opened as a plain container.
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(safe->tries, 0);
+  // Three: the lock is entered; a refused entry answers with the refusal,
+  // an accepted one with nothing. The safe is never opened as a plain
+  // container.
   inventory->Remove(note, 1, false);
+  Seconds(6.0f);  // the first thought has gone
   Release(Kind::Open);
-  EXPECT_TRUE(lockShown());
-  EXPECT_FALSE(vision->IsActive());
+  EXPECT_EQ(safe->tries, 1);
+  EXPECT_EQ(refusals(), 2);
+  safe->lets = true;
+  Release(Kind::Open);
+  EXPECT_EQ(safe->tries, 2);
+  EXPECT_EQ(refusals(), 2);
   EXPECT_EQ(contents->opened, 0);
-  GameController::Resume();
 }
 
 TEST_F(InteractionHandlerTest, ADoorOpensOnceAndItsOpenColliderComesAfterItsTime) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "core/LocalizationIDs.h"
+#include "engine/data/EnumNames.h"
+#include "world/minigames/MiniGameUI.h"
+
+// The battery puzzle's screen: its header and rules.
+class BatteryMiniGameUI : public MiniGameUI {
+ protected:
+  std::string HeaderCode() const override { return engine::NameOf(LocalizationIDs::MiniGame_Battery_Header); }
+  std::string RulesCode() const override { return engine::NameOf(LocalizationIDs::MiniGame_Battery_Rules); }
+};
