@@ -219,6 +219,39 @@ TEST(GameAppWindowTest, TheFacedDoorIsOutlinedAndTheHeldAxeShowsInTheLowerRight)
   EXPECT_GT(aroundTheAxe, 3 * elsewhere + 1000) << elsewhere;
 }
 
+// The power shed's lockbox entered by E in the window: its close-up camera shows the lock with
+// the first level's green zone mark, and its screen the header banner at the top and the red
+// Leave button at the lower left.
+TEST(GameAppWindowTest, AnEnteredPuzzleShowsItsCloseUpAndItsScreen) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  const std::filesystem::path script = folder / "lock.jsonl";
+  std::ofstream(script) << "{\"t\": 0.2, \"type\": \"place\", \"position\": [8.6, 0.9, 8.2], \"yaw\": 90, "
+                           "\"pitch\": 20}\n"
+                           "{\"t\": 2.5, \"type\": \"key_down\", \"key\": \"E\"}\n"
+                           "{\"t\": 3.5, \"type\": \"key_up\", \"key\": \"E\"}\n";
+  const std::filesystem::path shot = folder / "lock.png";
+  const std::filesystem::path state = folder / "lock.json";
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 7 '" +
+                                shot.string() + "' --state-out '" + state.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+  EXPECT_EQ(end["minigame"], "Power Shed/Lockbox") << end.dump();
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+  // The Leave button: 220 x 100 at (40, 40) from the lower left of 1920 x 1080, so about
+  // x 27..173, y 627..693 of the 1280 x 720 picture.
+  auto red = [](int r, int g, int b) { return r > 130 && g < 90 && b < 80; };
+  EXPECT_GT(p.Count(35, 635, 165, 685, red), 130 * 50 / 2);
+  // The banner across the top middle: dark blue-grey.
+  auto banner = [](int r, int g, int b) { return r < 60 && g < 70 && b < 80 && b >= r; };
+  EXPECT_GT(p.Count(300, 30, 980, 120, banner), 680 * 90 / 3);
+  // The zone's bright green mark on the lock in the close-up.
+  auto green = [](int r, int g, int b) { return g > 150 && g > r + 50 && g > b + 50; };
+  EXPECT_GT(p.Count(200, 150, 1080, 600, green), 20);
+}
+
 TEST(GameAppWindowTest, ARunThatEndsBeforeItsScreenshotFails) {
   if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TempFolder folder;
