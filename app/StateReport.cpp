@@ -19,6 +19,7 @@
 #include "progression/ads/AdsSystem.h"
 #include "inventory/weight/AdditionalWeightBonus.h"
 #include "progression/internet/InternetConnectionSystem.h"
+#include "world/breaking/BreakableObject.h"
 #include "world/persistence/CollectableResource.h"
 
 namespace app {
@@ -53,6 +54,11 @@ GameState CaptureState() {
   if (const AdditionalWeightBonus* bonus = engine::FindFirst<AdditionalWeightBonus>();
       bonus != nullptr && bonus->IsActive()) {
     s.weightBonusHours = bonus->TimeToEndBonus();
+  }
+  if (const auto breakables = engine::FindAll<BreakableObject>(true); !breakables.empty()) {
+    GameState::BreakablesReading reading;
+    for (BreakableObject* b : breakables) (b->Alive() ? reading.alive : reading.broken) += 1;
+    s.breakables = reading;
   }
   if (const auto resources = engine::FindAll<CollectableResource>(); !resources.empty()) {
     GameState::CollectablesReading& counts = s.collectables.emplace();
@@ -154,6 +160,11 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["weight_bonus"] = optional(s.weightBonusHours);
   j["sounds"] = s.sounds;
   nlohmann::ordered_json world = nlohmann::ordered_json::object();
+  if (s.breakables) {
+    world["breakables"] = {{"alive", s.breakables->alive}, {"broken", s.breakables->broken}};
+  } else {
+    world["breakables"] = nullptr;
+  }
   if (s.collectables) {
     world["collectables"] = {{"available", s.collectables->available},
                              {"collected", s.collectables->collected}};

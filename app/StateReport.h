@@ -51,6 +51,13 @@ struct GameState {
   // The clips started in the run's last game minute, in order (filled by the
   // run, which keeps the audio record; empty when read from the game alone).
   std::vector<std::string> sounds;
+  // The scene's breakables (pines, rocks, ...) standing and broken; none in
+  // a scene without any.
+  struct BreakablesReading {
+    int alive = 0;
+    int broken = 0;
+  };
+  std::optional<BreakablesReading> breakables;
   // The resources lying to be picked up in the scene and those collected and
   // not grown back yet (none in a scene without any).
   struct CollectablesReading {
@@ -76,9 +83,10 @@ double RoundSignificant(double value, int digits = 6);
 // or null), "alive", "ads" ({"shown_rewarded",
 // "shown_interstitial"}), "internet" ({"connected", "blocking"}),
 // "outside_temperature" (degrees), "asleep", "light", "snow", "weight_bonus",
-// "sounds", "world" ({"collectables": {"available", "collected"}}), "minigame"
-// (the path of the puzzle being played, or null) and "minigames" (each
-// {"object", "kind", "playing", "solved", "progress"}), in this order.
+// "sounds", "world" ({"breakables": {"alive", "broken"}, "collectables":
+// {"available", "collected"}}), "minigame" (the path of the puzzle being
+// played, or null) and "minigames" (each {"object", "kind", "playing",
+// "solved", "progress"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

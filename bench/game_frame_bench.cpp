@@ -33,7 +33,11 @@
 //  - the world's collectables: the regrowth check a time skip starts with,
 //    over the scene list with every resource picked up and due (each comes
 //    back), and the collectables' record alone as a save writes it
-//    ("resources" counts the list).
+//    ("resources" counts the list);
+//  - the frame in which a felled pine's falling trunk strikes and fells a
+//    second pine (the first one's fall, the contact, the second one's break
+//    and its loot into the backpack), and the frame in which a pine is felled
+//    ("break_frame_us"), within the frame goal.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -44,6 +48,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -72,6 +77,7 @@
 #include "player/shelter/Shelter.h"
 #include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
+#include "world/breaking/Tree.h"
 #include "world/persistence/CollectableObjectsSaveSystem.h"
 #include "engine/data/DataLibrary.h"
 #include "world/minigames/Battery.h"
@@ -518,5 +524,72 @@ void BM_CollectablesCheckAndSave(benchmark::State& state) {
 BENCHMARK(BM_CollectablesCheckAndSave)->Arg(0)->Arg(1)->ArgName("save")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Pairs of the forest's pines, a new pair each iteration: the second is
+// moved 4.5 m north of the first, the player stands south of the first, and
+// the first is felled; the time is that of the frame in which the first
+// one's trunk fells the second.
+void BM_GameSceneFrameTreeFellsTree(benchmark::State& state) {
+  BenchFolder folder("felling");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 30 && game.Step(); ++i) {
+  }
+  engine::Engine& engine = game.Engine();
+  engine::SceneObject* trees = engine.FindObject("Trees");
+  PlayerManager* player = PlayerManager::Instance();
+  if (trees == nullptr || player == nullptr || player->Controller() == nullptr) {
+    state.SkipWithError("the scene has no pines or no player");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto timedStep = [&game](double& seconds) {
+    const auto begin = Clock::now();
+    const bool ok = game.Step();
+    seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    return ok;
+  };
+  int pair = 0;
+  double breakSeconds = 0.0;
+  double worstFell = 0.0;
+  int felled = 0;
+  for (auto _ : state) {
+    if (2 * pair + 1 >= trees->transform().ChildCount()) {
+      state.SkipWithError("out of pines");
+      break;
+    }
+    Tree* first = trees->transform().GetChild(2 * pair)->sceneObject().GetComponent<Tree>();
+    Tree* second = trees->transform().GetChild(2 * pair + 1)->sceneObject().GetComponent<Tree>();
+    ++pair;
+    const engine::Vec3 at = first->transform().Position();
+    second->transform().SetPosition(at + engine::Vec3(0.0f, 0.0f, 4.5f));
+    player->Controller()->PlaceAt(at + engine::Vec3(0.0f, 1.5f, -2.0f), 0.0f, 0.0f);
+    game.Step();
+    first->GetHit(at, std::numeric_limits<float>::infinity());
+    double seconds = 0.0;
+    timedStep(seconds);
+    breakSeconds += seconds;
+    bool hit = false;
+    for (int frame = 0; frame < 600 && !hit; ++frame) {
+      if (!timedStep(seconds)) break;
+      hit = !second->IsAlive();
+    }
+    if (!hit) {
+      state.SkipWithError("the falling trunk missed the second pine");
+      break;
+    }
+    ++felled;
+    worstFell = std::max(worstFell, seconds);
+    state.SetIterationTime(seconds);
+  }
+  state.counters["break_frame_us"] = pair > 0 ? 1e6 * breakSeconds / pair : 0.0;
+  state.counters["worst_fell_frame_us"] = 1e6 * worstFell;
+  state.counters["felled"] = felled;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameTreeFellsTree)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

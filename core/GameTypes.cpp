@@ -68,8 +68,7 @@
 #include "progression/ui/GameOverUI.h"
 #include "progression/ui/GameUI.h"
 #include "progression/ui/PauseUI.h"
-#include "world/breaking/BreakHandler.h"
-#include "world/breaking/BreakableView.h"
+#include "world/breaking/BreakingTypes.h"
 #include "world/building/BuildingControlView.h"
 #include "world/building/BuildingHandler.h"
 #include "world/building/BuildableObject.h"
@@ -277,9 +276,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<TimeSkipUI>("TimeSkipUI");
   types.Register<SleepUI>("SleepUI");
 
-  // World stand-ins on the player.
-  types.Register<BreakHandler>("BreakHandler");
-  types.Register<BreakableView>("BreakableView");
+  // World: breaking, and the stand-ins on the player.
+  RegisterBreakingTypes(types);
   types.Register<BuildingHandler>("BuildingHandler");
   types.Register<BuildingControlView>("BuildingControlView");
   types.Register<ShootHandler>("ShootHandler");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/TimeSystem.h"
@@ -90,27 +89,14 @@ void HealthController::OnInteraction(const Weapon* weapon, engine::Vec3 shotPosi
                                      engine::Transform* bullet, engine::SceneObject* attacker) {
   const float damage = weapon ? weapon->Damage : 0.0f;
   DecreaseHealth(damage);
-  HitData hit;
-  hit.Weapon = weapon;
-  hit.ShotPosition = shotPosition;
-  hit.HitPoint = hitPoint;
-  hit.Bullet = bullet;
-  hit.Attacker = attacker;
-  hit.Damage = damage;
-  OnHit.Invoke(hit);
+  OnHit.Invoke(HitData::Shot(weapon, damage, shotPosition, hitPoint, bullet, attacker));
   OnGettingOutsideDamage.Invoke();
 }
 
 void HealthController::Hit(float damage, engine::Transform* hitPoint, engine::SceneObject* attacker) {
   engine::Log::Info("Hit " + ShortNumber(damage) + " from " + (attacker ? attacker->Name() : std::string()));
   DecreaseHealth(damage);
-  HitData hit;
-  hit.Attacker = attacker;
-  hit.Damage = damage;
-  hit.HitPoint = hitPoint;
-  const float minusInfinity = -std::numeric_limits<float>::infinity();
-  hit.ShotPosition = engine::Vec3(minusInfinity, minusInfinity, minusInfinity);
-  OnHit.Invoke(hit);
+  OnHit.Invoke(HitData::Melee(damage, hitPoint, attacker));
   OnGettingOutsideDamage.Invoke();
 }
 

@@ -42,7 +42,7 @@ void EnergyController::OnNewMinute(int minute) {
   FinishMinute(minute);
 }
 
-void EnergyController::OnBreak() {
+void EnergyController::OnBreak(engine::SceneObject*, IBreakableObject*) {
   if (Need* need = need_.Get()) need->Change(changeOnBreak_);
 }
 

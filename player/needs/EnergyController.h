@@ -2,6 +2,11 @@
 
 #include "player/needs/NeedController.h"
 
+namespace engine {
+class SceneObject;
+}
+class IBreakableObject;
+
 // Energy: runs down every minute by its base rate plus what the activity
 // costs, scaled by the carried load; every break costs a fixed amount; sleep
 // refills it by a fixed amount a minute (not scaled). Its minute step counts
@@ -24,7 +29,8 @@ class EnergyController : public NeedController {
   void OnIdle() { additionalChangePerMinute_ = changeOnIdle_; }
   void OnWalk() { additionalChangePerMinute_ = changeOnWalk_; }
   void OnRun() { additionalChangePerMinute_ = changeOnRun_; }
-  void OnBreak();
+  // A hit on a breakable (the player, the target).
+  void OnBreak(engine::SceneObject* player, IBreakableObject* target);
   // load = carried weight / maximum weight.
   void OnChangeWeight(float load);
   void OnSleep(bool asleep) { currentRefillValue_ = asleep ? changeOnSleep_ : 0.0f; }

@@ -59,6 +59,7 @@ GameState Sample() {
   s.snow = "Middle";
   s.weightBonusHours = 4;
   s.sounds = {"Footstep Snow 2", "Click"};
+  s.breakables = GameState::BreakablesReading{617, 3};
   s.collectables = GameState::CollectablesReading{19, 2};
   s.miniGames = {{"Cabin/Safe", "Safe", false, true, 0}, {"Power Shed/Lockbox", "Lockpicking", true, false, 2}};
   return s;
@@ -89,7 +90,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "snow": "Middle",
     "weight_bonus": 4,
     "sounds": ["Footstep Snow 2", "Click"],
-    "world": {"collectables": {"available": 19, "collected": 2}},
+    "world": {"breakables": {"alive": 617, "broken": 3},
+              "collectables": {"available": 19, "collected": 2}},
     "minigame": "Power Shed/Lockbox",
     "minigames": [{"object": "Cabin/Safe", "kind": "Safe", "playing": false, "solved": true, "progress": 0},
                   {"object": "Power Shed/Lockbox", "kind": "Lockpicking", "playing": true, "solved": false,
@@ -126,6 +128,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["snow"].is_null());
   EXPECT_TRUE(j["weight_bonus"].is_null());
   EXPECT_EQ(j["sounds"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["world"]["breakables"].is_null());
   EXPECT_TRUE(j["world"]["collectables"].is_null());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number

@@ -19,4 +19,10 @@ struct HitData {
   engine::Ref<engine::Transform> Bullet;
   engine::Ref<engine::SceneObject> Attacker;
   float Damage = 0.0f;
+
+  // A shot of `weapon` dealing `damage`, fired from `shotPosition`.
+  static HitData Shot(const ::Weapon* weapon, float damage, engine::Vec3 shotPosition,
+                      engine::Transform* hitPoint, engine::Transform* bullet, engine::SceneObject* attacker);
+  // A melee hit: no weapon, no bullet, the shot position at minus infinity.
+  static HitData Melee(float damage, engine::Transform* hitPoint, engine::SceneObject* attacker);
 };

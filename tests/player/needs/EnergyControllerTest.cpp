@@ -76,8 +76,8 @@ TEST_F(EnergyControllerTest, MinuteCountsFromTheFirstAndSleepRefillIsNotScaled) 
 TEST_F(EnergyControllerTest, BreaksCostAFixedAmountAndFullRecoveryFills) {
   w.SetEvents();
   w.SetLoad(200.0f, 100.0f);  // x1.25 does not touch the break cost
-  BreakHandler::OnBreak.Invoke();
-  BreakHandler::OnBreak.Invoke();
+  BreakHandler::OnBreak.Invoke(nullptr, nullptr);
+  BreakHandler::OnBreak.Invoke(nullptr, nullptr);
   EXPECT_FLOAT_EQ(Energy().CurrentValue(), 0.98f);
   SleepHandler::OnFullRecovery.Invoke();
   EXPECT_FLOAT_EQ(Energy().CurrentValue(), 1.0f);
