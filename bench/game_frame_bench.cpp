@@ -228,9 +228,12 @@ BENCHMARK(BM_GameSceneFrameAtTheDoor)
 // The frame with the inventory window open (its canvas, its pointer input
 // and the preview live; the game goes on behind it). With the argument 1 a
 // finger drags the first backpack item around the window all the while (the
-// icon follows it every frame).
+// icon follows it every frame); with 2 the finger moves the same way from a
+// point of empty window, dragging nothing (what a held finger costs the event
+// system, whatever it holds).
 void BM_GameSceneFrameInventoryOpen(benchmark::State& state) {
   const bool dragging = state.range(0) != 0;
+  const bool holdsItem = state.range(0) == 1;
   BenchFolder folder(dragging ? "frame-inventory-drag" : "frame-inventory");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
   if (!ReachGameScene(game)) {
@@ -257,6 +260,7 @@ void BM_GameSceneFrameInventoryOpen(benchmark::State& state) {
       state.SkipWithError("the inventory window has no first backpack cell");
       return;
     }
+    if (!holdsItem) at.y += 200.0f;  // above the backpack's first row
     finger.TouchDown(0, at);
     for (int i = 0; i < 20 && game.Step(); ++i) {
     }
@@ -274,7 +278,7 @@ void BM_GameSceneFrameInventoryOpen(benchmark::State& state) {
   if (dragging) state.counters["dragging"] = drag->IsDraggingActive() ? 1.0 : 0.0;
   game.Finish();
 }
-BENCHMARK(BM_GameSceneFrameInventoryOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrameInventoryOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSceneFrameWithSounds(benchmark::State& state) {
   BenchFolder folder("sound");

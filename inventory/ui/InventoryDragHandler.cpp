@@ -12,13 +12,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/items/Cloth.h"
 #include "inventory/items/Consumable.h"
 #include "inventory/items/Item.h"
 #include "inventory/items/Repair.h"
+#include "inventory/ui/InventorySlotPointer.h"
 #include "inventory/ui/InventorySlotView.h"
 #include "inventory/ui/InventoryView.h"
 #include "inventory/usage/ItemUsageController.h"
@@ -92,12 +92,10 @@ void InventoryDragHandler::BindSlotWidgets() {
   if (bound_ || inventory == nullptr) return;
   bound_ = true;
   for (engine::SceneObject* widget : inventory->SlotWidgets()) {
-    auto* trigger = widget->GetComponent<engine::EventTrigger>();
-    if (trigger == nullptr) trigger = widget->AddComponent<engine::EventTrigger>();
-    trigger->On(engine::EventTriggerType::PointerDown)
-        .Listen(this, [this](engine::PointerEventData& e) { InventorySlotMouseDown(e.position, e.pointerId); });
-    trigger->On(engine::EventTriggerType::PointerUp)
-        .Listen(this, [this](engine::PointerEventData& e) { InventorySlotMouseUp(e.position, e.pointerId); });
+    auto* pointer = widget->GetComponent<InventorySlotPointer>();
+    if (pointer == nullptr) pointer = widget->AddComponent<InventorySlotPointer>();
+    pointer->OnDown.Listen(this, [this](engine::PointerEventData& e) { InventorySlotMouseDown(e.position, e.pointerId); });
+    pointer->OnUp.Listen(this, [this](engine::PointerEventData& e) { InventorySlotMouseUp(e.position, e.pointerId); });
   }
 }
 

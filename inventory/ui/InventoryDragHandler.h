@@ -46,8 +46,8 @@ class Item;
 // across the screen).
 //
 // The slot widgets' pointer-down and pointer-up reach the handler through
-// event triggers it puts on every slot widget of the inventory when the
-// game starts. Drags out of an open container's cells are not begun yet:
+// the InventorySlotPointer it puts on every slot widget of the inventory
+// when the game starts. Drags out of an open container's cells are not begun yet:
 // they come with the container transfers.
 class InventoryDragHandler : public engine::Component, public ITutoriable, public IEventable {
  public:

@@ -20,6 +20,7 @@
 #include "engine/util/Random.h"
 #include "inventory/items/Repair.h"
 #include "inventory/ui/ContextMenuView.h"
+#include "inventory/ui/InventoryItemContextMenu.h"
 #include "inventory/ui/InventorySliderView.h"
 #include "inventory/usage/InventoryTrashHolder.h"
 #include "inventory/usage/ItemUsageController.h"
@@ -478,6 +479,34 @@ TEST_F(InventoryDragHandlerTest, MinimisingOrClosingDuringADragOrAPendingCountPu
   slider->OnConfirm.Invoke(inventory->Items()[0].get(), 7);
   EXPECT_EQ(inventory->GetItemCount(Find("Wood")), 7);
   EXPECT_EQ(Trashed(Find("Wood")), 0);
+}
+
+TEST_F(InventoryDragHandlerTest, DuringTheTutorialOnlyItsItemIsDraggedAndNothingIsThrownAway) {
+  Reset();
+  Put(0, "Axe", 1);
+  Put(1, "Wood", 5);
+  TutorialUI::TutorialStateSetting setting;
+  setting.Inventory.TutorialItemToInteract = Find("Axe");
+  // The tutorial restricts every part of the window; taps are blocked too.
+  auto* taps = inventory->GetComponent<InventoryItemContextMenu>();
+  taps->OnStartTutorial();
+  drag->OnStartTutorial();
+  drag->OnUpdateTutorialState(setting);
+  Press(At(Cell(2)));
+  Wait(0.2);
+  EXPECT_FALSE(drag->IsDraggingActive());  // the wood is not the lesson's item
+  Release(At(Cell(2)));
+  Wait(0.4);
+  DragTo(Cell(1), kTrash);
+  Wait(0.2);
+  EXPECT_EQ(inventory->GetItemCount(Find("Axe")), 1);
+  EXPECT_EQ(Trashed(Find("Axe")), 0);
+  drag->OnFinishTutorial();
+  taps->OnFinishTutorial();
+  Press(At(Cell(2)));
+  Wait(0.2);
+  EXPECT_TRUE(drag->IsDraggingActive());
+  Release(At(Cell(2)));
 }
 
 TEST_F(InventoryDragHandlerTest, TheReleaseThatEndsADragIsNoTap) {
