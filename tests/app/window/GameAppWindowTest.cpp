@@ -407,11 +407,11 @@ TEST(GameAppWindowTest, ADraggedItemsIconFollowsTheMouse) {
                            "{\"t\": 2.2, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
                            "{\"t\": 3, \"type\": \"mouse_move\", \"x\": " + px(755) + ", \"y\": " + px(785) + "}\n"
                            "{\"t\": 3.2, \"type\": \"mouse_down\", \"button\": \"left\"}\n"
-                           "{\"t\": 4.7, \"type\": \"mouse_move\", \"x\": " + px(1660) + ", \"y\": " + px(400) + "}\n"
-                           "{\"t\": 7, \"type\": \"mouse_up\", \"button\": \"left\"}\n";
+                           "{\"t\": 5.2, \"type\": \"mouse_move\", \"x\": " + px(1660) + ", \"y\": " + px(400) + "}\n"
+                           "{\"t\": 8, \"type\": \"mouse_up\", \"button\": \"left\"}\n";
   const std::filesystem::path shot = folder / "drag.png";
   // The press is held well past the drag's hold even on a slow frame.
-  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 6 '" +
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 6.7 '" +
                                 shot.string() + "'"),
             0)
       << ReadText(folder / "log.txt");
