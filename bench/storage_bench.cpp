@@ -1,9 +1,12 @@
 // Save-file store costs: one 100 KB record, and a full save of small records one by one and as
 // a batch (16 records: the game's full save today; 40: with the world's records to come), with
-// and without the flushes to disk, against the key derivation every record pays (PBKDF2, 1000
-// iterations). A durable batch is one flush of its commit journal; the record files are flushed
-// on a helper thread after the save returns (its time is outside the measure, but the next
-// save waits for it, and the pause between saves covers it).
+// and without the flushes to disk, against the key derivation (PBKDF2, 1000 iterations) that
+// each record pays once a run: the store keeps each key's salt and derived key for its later
+// saves, so the loops below measure the saves after the first; SaveBatchFirstOfTheRun measures
+// a first save, every key derived (a new store each time, made outside the timing). A durable
+// batch is one flush of its commit journal; the record files are flushed on a helper thread
+// after the save returns (its time is outside the measure, but the next save waits for it, and
+// the pause between saves covers it).
 //
 // Between two saves the benchmark waits 20 ms outside the timing, as the game does between its
 // saves: the store gives back the storage of replaced files on a helper thread after a save
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -169,6 +173,25 @@ BENCHMARK(SaveBatch)
     ->Args({40, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// state.range(0): the records, with the flushes to disk, each save the first of its store.
+void SaveBatchFirstOfTheRun(benchmark::State& state) {
+  const Small record;
+  const int records = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = std::make_unique<SaveStore>(Options(true));
+    state.ResumeTiming();
+    store->BeginBatch();
+    for (int i = 0; i < records; ++i) store->Save("Record" + std::to_string(i), record);
+    store->CommitBatch();
+    Pause(state, *store);
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(SaveBatchFirstOfTheRun)->Arg(16)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Load40(benchmark::State& state) {
   SaveStore store(Options(true));

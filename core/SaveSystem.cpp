@@ -25,6 +25,7 @@
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/sensor/CollisionHandler.h"
 #include "player/shelter/ShelterSaveSystem.h"
+#include "progression/ads/AdsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/shop/Shop.h"
@@ -259,6 +260,8 @@ bool SaveSystem::Save(bool onTransitionBwScenes) {
   store.Save(PlayerLocaltionDataFilename, playerLocaltionData_);
   store.Save(PlayerProgressDataFilename, playerProgressData_);
   store.Save(TutorialDataFilename, tutorialData_);
+  // The advertising record (a system kept across scenes) goes with the rest: one commit.
+  if (AdsSystem* ads = AdsSystem::Instance()) ads->Save();
   lastSaveWritten_ = store.CommitBatch();
   if (!lastSaveWritten_) engine::Log::Error("The game was not saved; the previous save is kept");
   OnSave.Invoke();

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/storage/Base64.h"
@@ -28,25 +29,43 @@ Rijndael256 CipherFor(std::string_view password, std::span<const uint8_t> salt) 
 
 PasswordEncoder::PasswordEncoder(std::string password) : password_(std::move(password)) {}
 
+std::shared_ptr<const PasswordEncoder::SaltedKey> PasswordEncoder::NewKey(
+    std::string* error) const {
+  std::array<uint8_t, kSaltSize> salt;
+  if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
+    Fail(error, "the random source failed");
+    return nullptr;
+  }
+  return std::shared_ptr<const SaltedKey>(new SaltedKey(salt, CipherFor(password_, salt)));
+}
+
 std::optional<std::string> PasswordEncoder::Encode(std::string_view text,
                                                    std::string* error) const {
-  std::array<uint8_t, kSaltSize + kIvSize> saltAndIv;
-  if (RAND_bytes(saltAndIv.data(), static_cast<int>(saltAndIv.size())) != 1) {
+  std::shared_ptr<const SaltedKey> key = NewKey(error);
+  if (!key) return std::nullopt;
+  return Encode(text, *key, error);
+}
+
+std::optional<std::string> PasswordEncoder::Encode(std::string_view text, const SaltedKey& key,
+                                                   std::string* error) const {
+  std::array<uint8_t, kIvSize> iv;
+  if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
     Fail(error, "the random source failed");
     return std::nullopt;
   }
-  std::span<const uint8_t> salt(saltAndIv.data(), kSaltSize);
-  std::span<const uint8_t, kIvSize> iv(saltAndIv.data() + kSaltSize, kIvSize);
-  std::vector<uint8_t> cipher =
-      CipherFor(password_, salt)
-          .EncryptCbc(iv, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  std::vector<uint8_t> whole(saltAndIv.begin(), saltAndIv.end());
+  std::vector<uint8_t> cipher = key.cipher_.EncryptCbc(
+      iv, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  std::vector<uint8_t> whole;
+  whole.reserve(kSaltSize + kIvSize + cipher.size());
+  whole.insert(whole.end(), key.salt_.begin(), key.salt_.end());
+  whole.insert(whole.end(), iv.begin(), iv.end());
   whole.insert(whole.end(), cipher.begin(), cipher.end());
   return Base64::Encode(whole);
 }
 
 std::optional<std::string> PasswordEncoder::Decode(std::string_view text, std::string* error,
-                                                   bool* decryptFailed) const {
+                                                   bool* decryptFailed,
+                                                   const SaltedKey* known) const {
   if (decryptFailed) *decryptFailed = false;
   std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
   if (!bytes) {
@@ -60,10 +79,12 @@ std::optional<std::string> PasswordEncoder::Decode(std::string_view text, std::s
     return std::nullopt;
   }
   std::span<const uint8_t> all(*bytes);
+  const std::span<const uint8_t, kIvSize> iv(all.data() + kSaltSize, kIvSize);
+  const bool knownSalt =
+      known != nullptr && std::equal(known->salt_.begin(), known->salt_.end(), all.begin());
   std::optional<std::vector<uint8_t>> plain =
-      CipherFor(password_, all.first(kSaltSize))
-          .DecryptCbc(std::span<const uint8_t, kIvSize>(all.data() + kSaltSize, kIvSize),
-                      all.subspan(kHeader));
+      knownSalt ? known->cipher_.DecryptCbc(iv, all.subspan(kHeader))
+                : CipherFor(password_, all.first(kSaltSize)).DecryptCbc(iv, all.subspan(kHeader));
   if (!plain) {
     if (decryptFailed) *decryptFailed = true;
     Fail(error, "bad padding (damaged, or written with another password)");

@@ -41,17 +41,19 @@ std::string_view WithoutBom(std::string_view text) {
 }
 
 // Compact JSON -> Base64 -> password encoder: the whole text of a record's file.
-std::optional<std::string> EncodeRecord(const PasswordEncoder& encoder, std::string_view json,
-                                        std::string* error) {
-  return encoder.Encode(Base64::Encode(json), error);
+std::optional<std::string> EncodeRecord(const PasswordEncoder& encoder,
+                                        const PasswordEncoder::SaltedKey& key,
+                                        std::string_view json, std::string* error) {
+  return encoder.Encode(Base64::Encode(json), key, error);
 }
 
 // `decryptFailed` tells a file whose outer layers are sound but which does not decrypt under
 // the password: written with another password, or its encrypted bytes damaged.
 std::optional<std::string> DecodeRecord(const PasswordEncoder& encoder, std::string_view file,
+                                        const PasswordEncoder::SaltedKey* known,
                                         std::string* error, bool* decryptFailed) {
   *decryptFailed = false;
-  std::optional<std::string> inner = encoder.Decode(WithoutBom(file), error, decryptFailed);
+  std::optional<std::string> inner = encoder.Decode(WithoutBom(file), error, decryptFailed, known);
   if (!inner) return std::nullopt;
   std::optional<std::vector<uint8_t>> json = Base64::Decode(*inner);
   if (!json) {
@@ -98,6 +100,13 @@ void SaveStore::SetPassword(std::string password) {
         "The save store needs a password (the build settings' \"savePassword\")");
   }
   options_.password = std::move(password);
+  encoder_ = std::make_unique<PasswordEncoder>(options_.password);
+  keys_.clear();
+}
+
+void SaveStore::SetObserver(AtomicFile::Observer observer) {
+  WaitForFlushes();
+  options_.observer = std::move(observer);
 }
 
 SaveStore::~SaveStore() {
@@ -264,12 +273,19 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
     }
   }
 
-  const PasswordEncoder encoder(options_.password);
+  const PasswordEncoder& encoder = *encoder_;
+  // The keys drawn earlier in the run; the missing ones are drawn side by side below.
+  std::vector<std::shared_ptr<const PasswordEncoder::SaltedKey>> keys(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (auto it = keys_.find(records[i].key); it != keys_.end()) keys[i] = it->second;
+  }
   std::vector<std::string> texts(count);
   std::vector<std::optional<AtomicFile::Prepared>> prepared(count);
   std::vector<std::string> errors(count);
   auto prepare = [&](size_t i) {
-    std::optional<std::string> text = EncodeRecord(encoder, records[i].json, &errors[i]);
+    if (!keys[i]) keys[i] = encoder.NewKey(&errors[i]);
+    if (!keys[i]) return;
+    std::optional<std::string> text = EncodeRecord(encoder, *keys[i], records[i].json, &errors[i]);
     if (!text) return;
     prepared[i] = AtomicFile::Prepare(PathOf(records[i].key), *text, &errors[i]);
     if (prepared[i]) {
@@ -293,6 +309,9 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
         }
       }
     }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (keys[i]) keys_.try_emplace(records[i].key, std::move(keys[i]));
   }
   auto discardAll = [&] {
     for (auto& p : prepared) {
@@ -425,8 +444,10 @@ std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
     return std::nullopt;
   }
   bool decryptFailed = false;
+  const auto known = keys_.find(std::string(key));
   std::optional<std::string> json =
-      DecodeRecord(PasswordEncoder(options_.password), *file, &error, &decryptFailed);
+      DecodeRecord(*encoder_, *file, known != keys_.end() ? known->second.get() : nullptr, &error,
+                   &decryptFailed);
   if (decryptFailed && !passwordMismatch_) {
     passwordMismatch_ = true;
     Log::Error(

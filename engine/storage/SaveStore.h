@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/PasswordEncoder.h"
 #include "engine/storage/Record.h"
 #include "engine/storage/RecordReader.h"
 
@@ -39,6 +40,12 @@ struct SaveStoreOptions {
 //   Base64(salt || IV || Rijndael-256-CBC(Base64(compact JSON of the record)))
 // (see PasswordEncoder and Record.h). Main thread only; a save spreads its work over a few
 // helper threads itself.
+//
+// Each key's salt, and the cipher key derived from it and the password (PBKDF2, nearly all of
+// an encoding's cost), is drawn at the key's first save of the store's life and kept in memory
+// for the later saves of that key; every write still draws a fresh initialisation vector, so
+// no two files are alike. Another key, another store (the next run) or a changed password
+// draws a new salt. Loading a file that carries the key's kept salt reuses its key too.
 //
 // Keys are file names: a key that is empty, holds a path separator or a NUL character, is "."
 // or "..", or is one of the store's own names (the journal, temporary files), is refused with
@@ -151,6 +158,8 @@ class SaveStore {
 
   // An empty password is refused (std::invalid_argument).
   void SetPassword(std::string password);
+  // Replaces the observer of the options (after the flushes of the last save).
+  void SetObserver(AtomicFile::Observer observer);
   const std::filesystem::path& Folder() const { return options_.folder; }
   std::filesystem::path PathOf(std::string_view key) const { return options_.folder / key; }
 
@@ -187,6 +196,10 @@ class SaveStore {
   WorkerPool& Pool();
 
   SaveStoreOptions options_;
+  // The password's encoder and each key's salt and derived key (see above); both replaced
+  // with the password.
+  std::unique_ptr<PasswordEncoder> encoder_;
+  std::unordered_map<std::string, std::shared_ptr<const PasswordEncoder::SaltedKey>> keys_;
   std::unique_ptr<WorkerPool> pool_;
   std::shared_ptr<Background> background_;
   bool passwordMismatch_ = false;

@@ -290,6 +290,11 @@ void AdsSystem::OnDestroy() {
 
 void AdsSystem::Save() { Store().Save(SettingsDataFilename, data_); }
 
+void AdsSystem::OnGameSaved() {
+  const SaveSystem* saves = SaveSystem::Instance();
+  if (saves == nullptr || !saves->LastSaveWritten()) Save();
+}
+
 void AdsSystem::ClearAFKTimer() { lastInteractionTime_ = Now(); }
 
 engine::Routine AdsSystem::CheckersLoop() {
@@ -324,7 +329,7 @@ void AdsSystem::OnRegularInterstitialChecker() {
 }
 
 void AdsSystem::SetEvents() {
-  SaveSystem::OnSave.Add(this, &AdsSystem::Save);
+  SaveSystem::OnSave.Add(this, &AdsSystem::OnGameSaved);
   RunController::OnWalk.Add(this, &AdsSystem::ClearAFKTimer);
   RunController::OnRun.Add(this, &AdsSystem::ClearAFKTimer);
   MouseLook::OnRotateCamera.Add(this, &AdsSystem::ClearAFKTimer);
@@ -336,7 +341,7 @@ void AdsSystem::SetEvents() {
 }
 
 void AdsSystem::ClearEvents() {
-  SaveSystem::OnSave.Remove(this, &AdsSystem::Save);
+  SaveSystem::OnSave.Remove(this, &AdsSystem::OnGameSaved);
   RunController::OnWalk.Remove(this, &AdsSystem::ClearAFKTimer);
   RunController::OnRun.Remove(this, &AdsSystem::ClearAFKTimer);
   MouseLook::OnRotateCamera.Remove(this, &AdsSystem::ClearAFKTimer);

@@ -103,8 +103,12 @@ class AdsSystem : public SingletonBehaviour<AdsSystem>, public IEventable {
   // Shows an interstitial for `type` when the SDK has one it may show.
   void TryToShowInterstitial(InterstitialPlacementTypes type);
 
-  // Writes the record under "AdsSettings".
+  // Writes the record under "AdsSettings". A full save of the game writes it in its own
+  // batch (one commit with the game's records).
   void Save();
+  // After a full save, which wrote the record with it: only when that save failed is the
+  // record written again, on its own.
+  void OnGameSaved();
   // Restarts the idle clock.
   void ClearAFKTimer();
 

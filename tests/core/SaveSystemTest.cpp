@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+
 #include "core/TimeSystem.h"
 #include "engine/data/DataLibrary.h"
 #include "inventory/InventoryManager.h"
@@ -9,6 +14,7 @@
 #include "player/bonfire/BonfireSaveSystem.h"
 #include "player/needs/Need.h"
 #include "player/shelter/ShelterSaveSystem.h"
+#include "progression/ads/AdsSystem.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/tasks/TaskSystem.h"
 #include "world/persistence/BreakableObjectsSaveSystem.h"
@@ -329,6 +335,63 @@ TEST_F(SaveSystemTest, ContinuingElsewhereLeavesThePlayerWhereTheSceneSaysButLoa
   EXPECT_FLOAT_EQ(player->Health()->CurrentValue(), player->Health()->MaxValue());  // not the saved 0.1
   EXPECT_EQ(TimeSystem::Instance()->ActiveDay(), 1);
   EXPECT_EQ(TimeSystem::Instance()->ActiveHour(), 10);
+}
+
+// What the saves hand the store while it lives, told by the store's
+// observer: the records written to temporary files and the commits of the
+// journal.
+struct SaveSteps {
+  explicit SaveSteps(engine::SaveStore& watched) : store(watched) {
+    store.SetObserver([this](engine::AtomicFile::Stage stage, const std::filesystem::path& target) {
+      std::lock_guard lock(mutex);
+      if (stage == engine::AtomicFile::Stage::JournalCommitted) ++commits;
+      if (stage == engine::AtomicFile::Stage::TempWritten) written.insert(target.filename().string());
+    });
+  }
+  ~SaveSteps() { store.SetObserver({}); }
+
+  engine::SaveStore& store;
+  std::mutex mutex;
+  int commits = 0;
+  std::set<std::string> written;
+};
+
+// The advertising record is kept across scenes but saved with the game: one
+// commit holds it with the game's records. When the save fails, it is still
+// written on its own, as before.
+TEST_F(SaveSystemTest, AFullSaveCommitsTheAdsRecordWithTheGameInOneStep) {
+  world.Run().Step(0.5f);  // the game has started: every saver is subscribed
+  AdsSystem* ads = AdsSystem::Instance();
+  ASSERT_NE(ads, nullptr);
+  ads->Data().AdsDisabledMinutesLeft = 7;  // changed, not yet written
+  SaveSteps steps(world.Saves());
+  EXPECT_TRUE(save->Save(false));
+  world.Saves().WaitForFlushes();
+  {
+    std::lock_guard lock(steps.mutex);
+    EXPECT_EQ(steps.commits, 1);
+    for (const char* key : {"AdsSettings", "PlayerLocaltionData", "TutorialData", "Time"}) {
+      EXPECT_TRUE(steps.written.contains(key)) << key;
+    }
+    steps.commits = 0;
+    steps.written.clear();
+  }
+  EXPECT_EQ(world.Saves().Load<AdsSystem::AdsData>("AdsSettings").AdsDisabledMinutesLeft, 7);
+
+  // A record name taken by a folder fails the game's save: the ads record
+  // then goes alone.
+  ads->Data().AdsDisabledMinutesLeft = 9;
+  world.Saves().Delete("TutorialData");
+  std::filesystem::create_directory(world.Saves().PathOf("TutorialData"));
+  engine::LogCapture log;
+  EXPECT_FALSE(save->Save(false));
+  world.Saves().WaitForFlushes();
+  {
+    std::lock_guard lock(steps.mutex);
+    EXPECT_EQ(steps.commits, 1);
+    EXPECT_EQ(steps.written, std::set<std::string>{"AdsSettings"});
+  }
+  EXPECT_EQ(world.Saves().Load<AdsSystem::AdsData>("AdsSettings").AdsDisabledMinutesLeft, 9);
 }
 
 }  // namespace

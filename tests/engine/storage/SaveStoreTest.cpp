@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Base64.h"
 #include "engine/storage/SaveJournal.h"
 #include "engine/storage/SaveStore.h"
 #include "tests/support/DataSettings.h"
@@ -560,6 +561,62 @@ TEST_F(SaveStoreTest, ClosingTheStoreCommitsAnOpenBatch) {
   }
   SaveStore store(Options());
   EXPECT_EQ(store.Load("Time", 0), 42);
+}
+
+// A record's file starts with 32 bytes of salt and 32 of initialisation vector (under Base64).
+struct SaltAndVector {
+  std::string salt, vector;
+};
+SaltAndVector HeaderOf(const std::filesystem::path& file) {
+  const auto bytes = engine::Base64::Decode(ReadFile(file));
+  if (!bytes || bytes->size() < 64) {
+    ADD_FAILURE() << file << " is not an encoded record";
+    return {};
+  }
+  return {std::string(bytes->begin(), bytes->begin() + 32),
+          std::string(bytes->begin() + 32, bytes->begin() + 64)};
+}
+
+// The costly key is derived once per key and run: later writes of that key keep its salt (each
+// with a fresh vector, so no two files are alike); another key, a changed password and the
+// next run draw new salts, and every file still reads back by independent code.
+TEST_F(SaveStoreTest, AKeyKeepsItsSaltForTheRunAndEveryWriteDrawsAFreshVector) {
+  const auto path = Folder() / "PlayerLocaltionData";
+  const PlayerLocationData record = Location("SCENE_05", 1.5f);
+  SaltAndVector first, second, other, changed;
+  {
+    SaveStore store(Options());
+    ASSERT_TRUE(store.Save("PlayerLocaltionData", record));
+    first = HeaderOf(path);
+    store.BeginBatch();
+    store.Save("PlayerLocaltionData", record);
+    store.Save("Time", 42);
+    ASSERT_TRUE(store.CommitBatch());
+    second = HeaderOf(path);
+    other = HeaderOf(Folder() / "Time");
+    EXPECT_EQ(second.salt, first.salt);
+    EXPECT_NE(second.vector, first.vector);
+    EXPECT_NE(other.salt, first.salt);
+    EXPECT_EQ(testsupport::OracleReadSaveFile(ReadFile(path), "q*u!dr~en&"), kLocationJson);
+    EXPECT_EQ(testsupport::OracleReadSaveFile(ReadFile(Folder() / "Time"), "q*u!dr~en&"), "42");
+    // Read back through the kept key, and through a derived one for a file of another salt.
+    EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), record);
+    WriteFile(path, testsupport::OracleSaveFile(kLocationJson, "q*u!dr~en&", Filled(1), Filled(2)));
+    EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), record);
+
+    store.SetPassword("another one");
+    store.Save("PlayerLocaltionData", record);
+    changed = HeaderOf(path);
+    EXPECT_NE(changed.salt, first.salt);
+    EXPECT_EQ(testsupport::OracleReadSaveFile(ReadFile(path), "another one"), kLocationJson);
+    EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), record);
+  }
+  SaveStore next(Options());
+  next.Save("PlayerLocaltionData", record);
+  const SaltAndVector nextRun = HeaderOf(path);
+  EXPECT_NE(nextRun.salt, first.salt);
+  EXPECT_NE(nextRun.salt, changed.salt);
+  EXPECT_EQ(next.Load<PlayerLocationData>("PlayerLocaltionData"), record);
 }
 
 }  // namespace
