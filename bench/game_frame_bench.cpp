@@ -552,7 +552,7 @@ BENCHMARK(BM_CollectablesCheckAndSave)->Arg(0)->Arg(1)->ArgName("save")->Unit(be
 // Pairs of the forest's pines, a new pair each iteration: the second is
 // moved 4.5 m north of the first, the player stands south of the first, and
 // the first is felled; the time is that of the frame in which the first
-// one's trunk fells the second.
+// one's trunk fells the second. Between pairs both trunks settle.
 void BM_GameSceneFrameTreeFellsTree(benchmark::State& state) {
   BenchFolder folder("felling");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
@@ -577,39 +577,47 @@ void BM_GameSceneFrameTreeFellsTree(benchmark::State& state) {
     return ok;
   };
   int pair = 0;
+  int breaks = 0;
+  int missed = 0;
   double breakSeconds = 0.0;
   double worstFell = 0.0;
   int felled = 0;
   for (auto _ : state) {
-    if (2 * pair + 1 >= trees->transform().ChildCount()) {
-      state.SkipWithError("out of pines");
-      break;
-    }
-    Tree* first = trees->transform().GetChild(2 * pair)->sceneObject().GetComponent<Tree>();
-    Tree* second = trees->transform().GetChild(2 * pair + 1)->sceneObject().GetComponent<Tree>();
-    ++pair;
-    const engine::Vec3 at = first->transform().Position();
-    second->transform().SetPosition(at + engine::Vec3(0.0f, 0.0f, 4.5f));
-    player->Controller()->PlaceAt(at + engine::Vec3(0.0f, 1.5f, -2.0f), 0.0f, 0.0f);
-    game.Step();
-    first->GetHit(at, std::numeric_limits<float>::infinity());
-    double seconds = 0.0;
-    timedStep(seconds);
-    breakSeconds += seconds;
     bool hit = false;
-    for (int frame = 0; frame < 600 && !hit; ++frame) {
-      if (!timedStep(seconds)) break;
-      hit = !second->IsAlive();
+    double seconds = 0.0;
+    while (!hit && 2 * pair + 1 < trees->transform().ChildCount()) {
+      Tree* first = trees->transform().GetChild(2 * pair)->sceneObject().GetComponent<Tree>();
+      Tree* second = trees->transform().GetChild(2 * pair + 1)->sceneObject().GetComponent<Tree>();
+      ++pair;
+      if (!first->IsAlive() || !second->IsAlive()) continue;  // struck by an earlier trunk
+      const engine::Vec3 at = first->transform().Position();
+      second->transform().SetPosition(at + engine::Vec3(0.0f, 0.0f, 4.5f));
+      player->Controller()->PlaceAt(at + engine::Vec3(0.0f, 1.5f, -2.0f), 0.0f, 0.0f);
+      game.Step();
+      first->GetHit(at, std::numeric_limits<float>::infinity());
+      timedStep(seconds);
+      breakSeconds += seconds;
+      ++breaks;
+      for (int frame = 0; frame < 600 && !hit; ++frame) {
+        if (!timedStep(seconds)) break;
+        hit = !second->IsAlive();
+      }
+      // Both trunks settle (10 s) before the next pair, as one felling at a
+      // time does in play.
+      for (int frame = 0; frame < 11 * 60 && game.Step(); ++frame) {
+      }
+      if (!hit) ++missed;
     }
     if (!hit) {
-      state.SkipWithError("the falling trunk missed the second pine");
+      state.SkipWithError("out of pines");
       break;
     }
     ++felled;
     worstFell = std::max(worstFell, seconds);
     state.SetIterationTime(seconds);
   }
-  state.counters["break_frame_us"] = pair > 0 ? 1e6 * breakSeconds / pair : 0.0;
+  state.counters["break_frame_us"] = breaks > 0 ? 1e6 * breakSeconds / breaks : 0.0;
+  state.counters["missed"] = missed;
   state.counters["worst_fell_frame_us"] = 1e6 * worstFell;
   state.counters["felled"] = felled;
   game.Finish();
