@@ -85,6 +85,7 @@
 #include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
 #include "world/breaking/Tree.h"
+#include "world/persistence/BreakableObjectsSaveSystem.h"
 #include "world/persistence/CollectableObjectsSaveSystem.h"
 #include "engine/data/DataLibrary.h"
 #include "world/minigames/Battery.h"
@@ -509,43 +510,59 @@ BENCHMARK(BM_FullGameSave)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 void BM_FullGameSaveBackToBack(benchmark::State& state) { BM_FullGameSave(state); }
 BENCHMARK(BM_FullGameSaveBackToBack)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The regrowth check with every resource of the scene picked up and due
-// (arg 0: the check alone; arg 1: the collectables' record written, as one
-// durable save of its own).
-void BM_CollectablesCheckAndSave(benchmark::State& state) {
-  BenchFolder folder("collectables");
+// The world's savers: the regrowth check a time skip starts with, with every
+// object of the scene list gone and due (each comes back), or the family's
+// record written as one durable save of its own. First arg: the family (0 the
+// collectables, 1 the breakables: every pine and rock); second: 0 the check,
+// 1 the save.
+template <class Saver, class Gone>
+void RunWorldSaver(benchmark::State& state, Saver& saver, Gone&& makeGone) {
+  TimeSystem* clock = TimeSystem::Instance();
+  for (auto _ : state) {
+    if (state.range(1) == 0) {
+      state.PauseTiming();
+      clock->SetTimeData(TimeData{0.0f});
+      for (const auto& object : saver.Objects()) {
+        if (object) makeGone(*object);
+      }
+      clock->SetTimeData(TimeData{100000.0f});  // long after every restore time
+      state.ResumeTiming();
+      saver.CheckRestoredObjects();
+    } else {
+      saver.Save();
+    }
+  }
+  state.counters["objects"] = static_cast<double>(saver.Objects().size());
+}
+
+void BM_WorldSaversCheckAndSave(benchmark::State& state) {
+  BenchFolder folder("world-savers");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
   if (!ReachGameScene(game)) {
     state.SkipWithError("the game scene did not start");
     return;
   }
-  auto* saver = engine::FindFirst<CollectableObjectsSaveSystem>();
-  if (saver == nullptr || saver->Objects().empty()) {
-    state.SkipWithError("the game scene has no collectables saver");
+  auto* collectables = engine::FindFirst<CollectableObjectsSaveSystem>();
+  auto* breakables = engine::FindFirst<BreakableObjectsSaveSystem>();
+  if (collectables == nullptr || breakables == nullptr) {
+    state.SkipWithError("the game scene has no world savers");
     return;
   }
-  const auto pickAll = [saver] {
-    for (const auto& resource : saver->Objects()) {
-      if (resource && !resource->IsCollected()) resource->OnCollect(resource->Quantity);
-    }
-  };
-  TimeSystem* clock = TimeSystem::Instance();
-  for (auto _ : state) {
-    if (state.range(0) == 0) {
-      state.PauseTiming();
-      clock->SetTimeData(TimeData{0.0f});
-      pickAll();
-      clock->SetTimeData(TimeData{100000.0f});  // long after every restore time
-      state.ResumeTiming();
-      saver->CheckRestoredObjects();
-    } else {
-      saver->Save();
-    }
+  if (state.range(0) == 0) {
+    RunWorldSaver(state, *collectables, [](CollectableResource& r) {
+      if (!r.IsCollected()) r.OnCollect(r.Quantity);
+    });
+  } else {
+    RunWorldSaver(state, *breakables, [](BreakableObject& b) {
+      if (b.Alive()) b.GetHit(b.transform().Position(), b.Setting()->Health);
+    });
   }
-  state.counters["resources"] = static_cast<double>(saver->Objects().size());
   game.Finish();
 }
-BENCHMARK(BM_CollectablesCheckAndSave)->Arg(0)->Arg(1)->ArgName("save")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldSaversCheckAndSave)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"breakables", "save"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

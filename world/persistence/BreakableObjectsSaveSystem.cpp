@@ -1,5 +1,5 @@
 #include "world/persistence/BreakableObjectsSaveSystem.h"
 
-void BreakableObjectsSaveSystem::Save() {}
+#include "world/persistence/WorldObjectsSaveSystemImpl.h"
 
-void BreakableObjectsSaveSystem::Load() {}
+template class WorldObjectsSaveSystem<BreakableObjectsSaveTraits>;

@@ -1,15 +1,22 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "world/breaking/BreakableObject.h"
+#include "world/persistence/WorldObjectsSaveSystem.h"
 
-// Stand-in: the saver of the scene's breakable objects (the save system
-// finds the world's savers through it). So far its Save and Load write and
-// read nothing. Still missing: the breakable objects themselves; with them
-// it becomes the world-object saver of WorldObjectsSaveSystem.h for
-// `BreakableObject` (list `_breakableObjectsList`, record key active scene
-// name + "BreakableObjectsData"), as the collectables' saver is.
-class BreakableObjectsSaveSystem : public engine::Component {
+struct BreakableObjectsSaveTraits {
+  using Object = BreakableObject;
+  using Record = BreakableObject::BreakableObjectData;
+  static bool IsGone(const Record& data) { return data.IsBroken; }
+  static constexpr const char* kSaveSuffix = "BreakableObjectsData";
+  static constexpr const char* kSceneListField = "_breakableObjectsList";
+  static constexpr const char* kDataListField = "BreakableObjectsDataList";
+};
+
+// The saver of the scene's breakable objects (trees, rocks, ...): key =
+// active scene name + "BreakableObjectsData". The save system finds the
+// world's savers through it: the collectables' saver and the self-saving
+// objects' list sit on the same scene object.
+class BreakableObjectsSaveSystem : public WorldObjectsSaveSystem<BreakableObjectsSaveTraits> {
  public:
-  virtual void Save();
-  virtual void Load();
+  using BreakableObjectsSaveClass = SaveClass;
 };

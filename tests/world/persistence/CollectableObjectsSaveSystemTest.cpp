@@ -11,8 +11,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/items/Item.h"
+#include "tests/support/GameHours.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
+#include "world/breaking/BreakableObject.h"
+#include "world/persistence/BreakableObjectsSaveSystem.h"
 #include "world/persistence/CollectableResource.h"
 
 namespace {
@@ -45,11 +48,7 @@ class CollectablesTest : public ::testing::Test {
     }
     ASSERT_EQ(saver->Objects().size(), 3u);
   }
-  // The clock at `hours` game hours since the start of the game.
-  void AtHour(int hours) {
-    clock->SetTimeData(TimeData{static_cast<float>((clock->StartHour() + hours) * 60)});
-    ASSERT_EQ(clock->GetHoursSinceStart(), hours);
-  }
+  void AtHour(int hours) { testsupport::SetHoursSinceStart(*clock, hours); }
   // Shown in the world: its visible part and its collider.
   static bool Shown(CollectableResource* r) {
     const bool model = r->transform().Find("Model")->sceneObject().ActiveSelf();
@@ -225,22 +224,29 @@ TEST_F(CollectablesTest, AResourceLeftOutOfTheListIsReported) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1);  // once
 }
 
-TEST(CollectablesSceneTest, TheGameSceneListsEveryResourceOnceAndLoadsWithoutErrors) {
+// Every object of a family in the game scene is in its saver's list, once.
+template <class Saver, class Object>
+void ExpectListedOnce(Saver* saver, size_t atLeast) {
+  ASSERT_NE(saver, nullptr);
+  std::set<const Object*> listed;
+  for (const auto& ref : saver->Objects()) {
+    ASSERT_NE(ref.Get(), nullptr);
+    EXPECT_TRUE(listed.insert(ref.Get()).second) << ref->sceneObject().Name() << " is listed twice";
+  }
+  EXPECT_EQ(listed.size(), engine::FindAll<Object>(true).size());
+  EXPECT_GE(listed.size(), atLeast);
+}
+
+TEST(WorldSaversSceneTest, TheGameSceneListsEveryObjectOnceAndLoadsWithoutErrors) {
   testsupport::TempFolder folder;
   testsupport::GameWorld world({folder.Path()});
   world.Boot();
   LogCapture log;
   world.LoadScene("SCENE_05");
-  auto* saver = engine::FindFirst<CollectableObjectsSaveSystem>();
-  ASSERT_NE(saver, nullptr);
-  std::set<const CollectableResource*> listed;
-  for (const auto& ref : saver->Objects()) {
-    EXPECT_NE(ref.Get(), nullptr);
-    EXPECT_TRUE(listed.insert(ref.Get()).second) << ref->sceneObject().Name() << " is listed twice";
-  }
-  const auto all = engine::FindAll<CollectableResource>(true);
-  EXPECT_EQ(listed.size(), all.size());
-  EXPECT_GE(all.size(), 20u);
+  ExpectListedOnce<CollectableObjectsSaveSystem, CollectableResource>(
+      engine::FindFirst<CollectableObjectsSaveSystem>(), 20);
+  ExpectListedOnce<BreakableObjectsSaveSystem, BreakableObject>(engine::FindFirst<BreakableObjectsSaveSystem>(),
+                                                                600);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
