@@ -17,6 +17,8 @@
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
 #include "progression/ads/AdsSystem.h"
+#include "inventory/craft/CraftWindow.h"
+#include "inventory/craft/Receipt.h"
 #include "inventory/weight/AdditionalWeightBonus.h"
 #include "progression/internet/InternetConnectionSystem.h"
 #include "world/breaking/BreakableObject.h"
@@ -65,6 +67,9 @@ GameState CaptureState() {
     for (const CollectableResource* resource : resources) {
       ++(resource->IsCollected() ? counts.collected : counts.available);
     }
+  }
+  if (const CraftWindow* craft = engine::FindFirst<CraftWindow>(true)) {
+    if (const Receipt* receipt = craft->CraftingReceipt()) s.crafting = receipt->Name();
   }
   if (PlayerManager* player = PlayerManager::Instance()) {
     s.position = player->transform().Position();
@@ -180,6 +185,7 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                      {"progress", g.progress}});
   }
   j["minigames"] = std::move(games);
+  j["crafting"] = s.crafting ? nlohmann::ordered_json(*s.crafting) : nlohmann::ordered_json(nullptr);
   return j;
 }
 

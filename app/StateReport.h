@@ -67,6 +67,8 @@ struct GameState {
   std::optional<CollectablesReading> collectables;
   // The scene's puzzles by path (empty in a scene without any).
   std::vector<MiniGameReading> miniGames;
+  // The receipt being crafted now (its name), or none.
+  std::optional<std::string> crafting;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -85,8 +87,8 @@ double RoundSignificant(double value, int digits = 6);
 // "outside_temperature" (degrees), "asleep", "light", "snow", "weight_bonus",
 // "sounds", "world" ({"breakables": {"alive", "broken"}, "collectables":
 // {"available", "collected"}}), "minigame" (the path of the puzzle being
-// played, or null) and "minigames" (each {"object", "kind", "playing",
-// "solved", "progress"}), in this order.
+// played, or null), "minigames" (each {"object", "kind", "playing",
+// "solved", "progress"}) and "crafting", in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -36,6 +36,9 @@
 #include "core/ui/TimeSkipUI.h"
 #include "core/ui/Window.h"
 #include "inventory/craft/CraftWindow.h"
+#include "inventory/craft/Receipt.h"
+#include "inventory/craft/ReceiptPanel.h"
+#include "inventory/craft/ReceiptResourceItem.h"
 #include "inventory/craft/Workbench.h"
 #include "inventory/ui/InventoryView.h"
 #include "player/controls/ControlSettings.h"
@@ -271,6 +274,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<ContainerItemsView>("ContainerItemsView");
   types.Register<CraftWindow>("CraftWindow");
   types.Register<Workbench>("Workbench");
+  types.Register<Receipt>("Receipt");
+  types.Register<ReceiptPanel>("ReceiptPanel");
+  types.Register<ReceiptResourceItem>("ReceiptResourceItem");
 
   // Game core stand-ins the player's UI holds.
   types.Register<TimeSkipUI>("TimeSkipUI");

@@ -465,10 +465,7 @@ bool InventoryManager::Remove(Item* item, int count, bool isShowThought) {
   // A stackable item comes from its first slot only. A non-stackable one
   // sits one unit per slot, so its units come from as many slots as needed,
   // in backpack order.
-  const bool enough = item->IsStackable ? (FirstSlotWith(item) != nullptr &&
-                                           FirstSlotWith(item)->Quantity() >= count)
-                                        : GetItemCount(item) >= count;
-  if (!enough) {
+  if (!CanRemove(item, count)) {
     engine::Log::Error("Попытка удалить из инвентаря объект в количестве, которого там нет");
     return false;
   }
@@ -489,6 +486,39 @@ bool InventoryManager::Remove(Item* item, int count, bool isShowThought) {
   RefreshInventoryView();
   if (isShowThought) ResourceToast(*item, -count);
   return true;
+}
+
+bool InventoryManager::CanRemove(const Item* item, int count) const {
+  if (item == nullptr || count <= 0) return false;
+  if (!item->IsStackable) return GetItemCount(item) >= count;
+  const Slot* stack = FirstSlotWith(item);
+  return stack != nullptr && stack->Quantity() >= count;
+}
+
+bool InventoryManager::FitsAfterTaking(const std::vector<std::pair<Item*, int>>& taken, const Item* added,
+                                       int count) const {
+  if (added == nullptr || count <= 0) return false;
+  std::vector<int> left(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) left[i] = items_[i]->IsEmpty() ? 0 : items_[i]->Quantity();
+  float weight = weightHandler_->CurrentWeight();
+  for (const auto& [item, units] : taken) {
+    if (!CanRemove(item, units)) return false;
+    int rest = units;
+    for (size_t i = 0; i < items_.size() && rest > 0; ++i) {
+      if (left[i] == 0 || items_[i]->GetItem() != item) continue;
+      const int part = std::min(rest, left[i]);
+      left[i] -= part;
+      rest -= part;
+    }
+    weight -= item->Weight * static_cast<float>(units);
+  }
+  if (!WeightHandler::WithinLimit(weight + added->Weight * static_cast<float>(count), maxOverWeight_)) return false;
+  int free = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (left[i] > 0 && added->IsStackable && items_[i]->GetItem() == added) return true;
+    if (left[i] == 0) ++free;
+  }
+  return added->IsStackable ? free >= 1 : free >= count;
 }
 
 int InventoryManager::GetItemCount(const Item* item) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IEventable.h"
@@ -138,7 +139,14 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   // few the error "Попытка удалить из инвентаря объект в количестве, которого
   // там нет" is logged and nothing changes. True when removed.
   bool Remove(Item* item, int count, bool isShowThought);
+  // Whether Remove(item, count, ...) would take them (the same rule).
+  bool CanRemove(const Item* item, int count) const;
   int GetItemCount(const Item* item) const;
+  // Whether `count` units of `added` would be stored whole once the `taken`
+  // units (item, count; each all there, by Remove's rule) are gone: a
+  // position for them (the stack of a stackable item, or free positions,
+  // counting those the taking empties) and the weight within the hard cap.
+  bool FitsAfterTaking(const std::vector<std::pair<Item*, int>>& taken, const Item* added, int count) const;
   // Removes up to `count` units of the backpack slot `deletedItem` mirrors
   // (or of `deletedItem` itself when it is no mirror).
   void DeleteItem(Slot* deletedItem, int count);

@@ -62,6 +62,7 @@ GameState Sample() {
   s.breakables = GameState::BreakablesReading{617, 3};
   s.collectables = GameState::CollectablesReading{19, 2};
   s.miniGames = {{"Cabin/Safe", "Safe", false, true, 0}, {"Power Shed/Lockbox", "Lockpicking", true, false, 2}};
+  s.crafting = "Torch Receipt";
   return s;
 }
 
@@ -95,7 +96,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "minigame": "Power Shed/Lockbox",
     "minigames": [{"object": "Cabin/Safe", "kind": "Safe", "playing": false, "solved": true, "progress": 0},
                   {"object": "Power Shed/Lockbox", "kind": "Lockpicking", "playing": true, "solved": false,
-                   "progress": 2}]
+                   "progress": 2}],
+    "crafting": "Torch Receipt"
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -130,6 +132,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["sounds"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["world"]["breakables"].is_null());
   EXPECT_TRUE(j["world"]["collectables"].is_null());
+  EXPECT_TRUE(j["crafting"].is_null());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

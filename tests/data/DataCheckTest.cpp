@@ -18,6 +18,8 @@
 #include "engine/services/DesktopServices.h"
 #include "engine/data/DataLibrary.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/craft/CraftWindow.h"
+#include "inventory/craft/Receipt.h"
 #include "inventory/ItemsList.h"
 #include "inventory/items/Item.h"
 #include "inventory/items/ItemsCatalogueCheck.h"
@@ -26,6 +28,7 @@
 #include "tests/support/TempFolder.h"
 #include "engine/window/WindowSettings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -208,6 +211,55 @@ TEST(GameData, ItemsCatalogueAndPresetsAreSound) {
   const std::vector<std::string> problems = CheckItemsCatalogue(data);
   engine::Log::SetEnabled(true);
   for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+// The receipts as the game scene reads them: each makes and takes items of
+// the scene's catalogue (so what is crafted can be saved), its product name
+// and description are in every language of the table, and the craft window
+// lists it (a receipt left out could never be crafted).
+TEST(GameData, EveryReceiptNamesCatalogueItemsTextsInEveryLanguageAndIsListed) {
+  testsupport::TempFolder folder;
+  testsupport::GameWorld world({folder.Path()});
+  world.Boot();
+  world.LoadScene("SCENE_05");
+  const ItemsList* catalogue = ItemsList::Instance();
+  const CraftWindow* craft = engine::FindFirst<CraftWindow>(true);
+  ASSERT_TRUE(catalogue && craft);
+  const auto table = engine::LocalizationTable::Load(FROSTBOUND_DATA_DIR, "Localization");
+  ASSERT_TRUE(table);
+  const auto listed = [&](const Receipt* r) {
+    return std::any_of(craft->Receipts().begin(), craft->Receipts().end(),
+                       [r](const auto& ref) { return ref.Get() == r; });
+  };
+  const auto inCatalogue = [&](const Item* item) {
+    return std::any_of(catalogue->Items().begin(), catalogue->Items().end(),
+                       [item](const auto& ref) { return ref.Get() == item; });
+  };
+  const auto receipts = engine::DataLibrary::Current().AssetsOf<Receipt>();
+  EXPECT_FALSE(receipts.empty());
+  for (const Receipt* r : receipts) {
+    EXPECT_TRUE(listed(r)) << r->Name() << " is not in the craft window's _receiptCollection";
+    const Item* product = r->CraftedItem.Get();
+    ASSERT_NE(product, nullptr) << r->Name();
+    EXPECT_TRUE(inCatalogue(product)) << r->Name() << " makes " << product->Name() << ", not in the catalogue";
+    for (const auto& item : r->Resources.Items) {
+      EXPECT_TRUE(inCatalogue(item.Get())) << r->Name() << " takes " << item->Name() << ", not in the catalogue";
+    }
+    for (LocalizationIDs key : {product->LocalName, r->LocalDesc}) {
+      for (const std::string& language : table->Languages()) {
+        EXPECT_NE(table->Find(engine::NameOf(key), language), nullptr)
+            << r->Name() << ": no " << language << " text of " << engine::NameOf(key);
+      }
+    }
+  }
+  for (const char* instrument : {"Knife", "Bonfire", "Workbench"}) {
+    for (const char* part : {"_Header", "_Desc"}) {
+      const std::string key = std::string("Receipt_Need_") + instrument + part;
+      for (const std::string& language : table->Languages()) {
+        EXPECT_NE(table->Find(key, language), nullptr) << "no " << language << " text of " << key;
+      }
+    }
+  }
 }
 
 }  // namespace
