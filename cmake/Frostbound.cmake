@@ -25,8 +25,10 @@ endfunction()
 # One GoogleTest executable per top-level folder (<folder>_tests, or <name>_tests),
 # made of every .cpp under tests/<folder> (or under the given DIRS of it),
 # leaving out the EXCLUDE folders; each test case becomes a ctest entry.
+# SERIAL: the cases run one at a time with no other test beside them (for
+# runs of the game in real time, whose frames a loaded machine would stretch).
 function(frostbound_tests folder)
-  cmake_parse_arguments(ARG "" "NAME" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "NAME" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(root "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   set(globs "${root}/*.cpp")
   if(ARG_DIRS)
@@ -52,8 +54,12 @@ function(frostbound_tests folder)
   target_compile_definitions(${target} PRIVATE
     FROSTBOUND_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     FROSTBOUND_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "FROSTBOUND_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+    PROPERTIES ENVIRONMENT "FROSTBOUND_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp" RUN_SERIAL ${serial})
 endfunction()

@@ -403,15 +403,17 @@ TEST(GameAppWindowTest, ADraggedItemsIconFollowsTheMouse) {
   // cell's centre (755, 785 in canvas units) and a point of the craft area
   // (1660, 400).
   auto px = [](float units) { return std::to_string(units * 720.0f / 1080.0f); };
+  // Tab is held for several frames, so a slow frame cannot swallow both its
+  // press and its release.
   std::ofstream(script) << "{\"t\": 2, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
-                           "{\"t\": 2.2, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
-                           "{\"t\": 3, \"type\": \"mouse_move\", \"x\": " + px(755) + ", \"y\": " + px(785) + "}\n"
-                           "{\"t\": 3.2, \"type\": \"mouse_down\", \"button\": \"left\"}\n"
-                           "{\"t\": 5.2, \"type\": \"mouse_move\", \"x\": " + px(1660) + ", \"y\": " + px(400) + "}\n"
-                           "{\"t\": 8, \"type\": \"mouse_up\", \"button\": \"left\"}\n";
+                           "{\"t\": 2.6, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
+                           "{\"t\": 3.4, \"type\": \"mouse_move\", \"x\": " + px(755) + ", \"y\": " + px(785) + "}\n"
+                           "{\"t\": 3.6, \"type\": \"mouse_down\", \"button\": \"left\"}\n"
+                           "{\"t\": 5.6, \"type\": \"mouse_move\", \"x\": " + px(1660) + ", \"y\": " + px(400) + "}\n"
+                           "{\"t\": 8.6, \"type\": \"mouse_up\", \"button\": \"left\"}\n";
   const std::filesystem::path shot = folder / "drag.png";
   // The press is held well past the drag's hold even on a slow frame.
-  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 6.7 '" +
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 7.1 '" +
                                 shot.string() + "'"),
             0)
       << ReadText(folder / "log.txt");
