@@ -18,6 +18,7 @@
 #include "engine/data/DataLibrary.h"
 #include "inventory/craft/Receipt.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -54,12 +55,7 @@ int Minutes(const GameState& s) { return (s.day * 24 + s.hour) * 60 + s.minute; 
 TEST(CraftScenarioTest, AtTheCampWorkbenchGatheredBranchesBecomeATorchOverTheSkip) {
   testsupport::TempFolder folder;
   std::ofstream(folder.Path() / "craft.jsonl", std::ios::binary) << Script();
-  app::Options o;
-  o.headless = true;
-  o.dataDir = FROSTBOUND_DATA_DIR;
-  o.saveDir = folder.Path() / "save";
-  o.seed = 5;
-  o.dt = kDt;
+  app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 5, kDt);
   o.newGame = true;
   o.script = folder.Path() / "craft.jsonl";
   o.stateOut = folder.Path() / "craft.json";

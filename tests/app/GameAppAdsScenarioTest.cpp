@@ -39,6 +39,7 @@
 #include "progression/internet/InternetConnectionSystem.h"
 #include "tests/support/AdsRecord.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,12 +67,7 @@ class GameAppAdsScenarioTest : public testing::Test {
     testsupport::StoreAdsRecord(saveDir(), data);
   }
   app::Options Options() {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = saveDir();
-    o.seed = 3;
-    o.dt = kFrameTime;
+    app::Options o = testsupport::HeadlessGame(saveDir(), 3, kFrameTime);
     o.newGame = true;
     o.internetProbe = server.Url();
     o.stateOut = folder.Path() / "state.json";

@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/player/PlayerTestScene.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 #include "world/breaking/BreakHandler.h"
 #include "world/breaking/Tree.h"
@@ -48,12 +49,7 @@ TEST(GameAppBreakingScenarioTest, ThePlayerChopsAPineUntilItFallsAndCarriesItsWo
       << kPineZ - 1.6f << "], \"yaw\": 0, \"pitch\": 15}\n"
       << "{\"t\": 1, \"type\": \"key_down\", \"key\": \"Alpha1\"}\n"
       << "{\"t\": 1.2, \"type\": \"key_up\", \"key\": \"Alpha1\"}\n";
-  app::Options o;
-  o.headless = true;
-  o.dataDir = FROSTBOUND_DATA_DIR;
-  o.saveDir = folder.Path() / "save";
-  o.seed = 21;
-  o.dt = 1.0 / 60.0;
+  app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 21, 1.0 / 60.0);
   o.newGame = true;
   o.frames = 30 * 60;
   o.script = script;

@@ -23,6 +23,7 @@
 #include "engine/storage/SaveStore.h"
 #include "player/needs/Need.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 #include "world/persistence/CollectableResource.h"
 
@@ -60,12 +61,7 @@ struct Output {
 class GameAppCollectablesScenarioTest : public testing::Test {
  protected:
   app::Options Options(const std::filesystem::path& save, const std::string& script) const {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = save;
-    o.seed = 3;
-    o.dt = 1.0 / 30.0;
+    app::Options o = testsupport::HeadlessGame(save, 3, 1.0 / 30.0);
     o.internetProbe = testsupport::kUnansweredProbeUrl;
     o.saveOnExit = true;
     if (!script.empty()) {

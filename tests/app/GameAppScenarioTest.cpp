@@ -29,6 +29,7 @@
 #include "player/interaction/InteractiveDoor.h"
 #include "player/needs/NeedController.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 #include "world/persistence/CollectableResource.h"
 
@@ -68,12 +69,7 @@ class GameAppScenarioTest : public testing::Test {
   GameAppScenarioTest() { std::ofstream(folder.Path() / "walk.jsonl", std::ios::binary) << kWalk; }
 
   app::Options Options(const std::string& run) const {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = folder.Path() / run;
-    o.seed = 11;
-    o.dt = kFrameTime;
+    app::Options o = testsupport::HeadlessGame(folder.Path() / run, 11, kFrameTime);
     o.internetProbe = testsupport::kUnansweredProbeUrl;
     return o;
   }

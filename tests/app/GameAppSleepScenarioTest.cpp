@@ -18,6 +18,7 @@
 #include "engine/runtime/Engine.h"
 #include "player/needs/NeedController.h"
 #include "player/needs/NeedType.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -49,12 +50,7 @@ int Minutes(const GameState& s) { return (s.day * 24 + s.hour) * 60 + s.minute; 
 class GameAppSleepScenarioTest : public testing::Test {
  protected:
   app::Options Options() const {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = folder.Path() / "save";
-    o.seed = 7;
-    o.dt = 0.1;
+    app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 7, 0.1);
     return o;
   }
 

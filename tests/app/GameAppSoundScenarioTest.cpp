@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -24,12 +25,7 @@ class GameAppSoundScenarioTest : public testing::Test {
   // second of play); the state file it writes.
   nlohmann::json Run(const std::string& name, const std::string& script, long long minutes) {
     std::ofstream(folder.Path() / (name + ".jsonl"), std::ios::binary) << script;
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = folder.Path() / name;
-    o.seed = 5;
-    o.dt = 0.05;
+    app::Options o = testsupport::HeadlessGame(folder.Path() / name, 5, 0.05);
     o.newGame = true;
     o.script = folder.Path() / (name + ".jsonl");
     o.minutes = minutes;

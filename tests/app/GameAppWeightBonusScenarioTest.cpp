@@ -27,6 +27,7 @@
 #include "progression/ads/AdsSystem.h"
 #include "tests/support/AdsRecord.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -54,12 +55,7 @@ class GameAppWeightBonusScenarioTest : public testing::Test {
     testsupport::StoreAdsRecord(saveDir(), data);
   }
   app::Options Options(const char* state) {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = saveDir();
-    o.seed = 4;
-    o.dt = 0.1;
+    app::Options o = testsupport::HeadlessGame(saveDir(), 4, 0.1);
     o.internetProbe = testsupport::kUnansweredProbeUrl;
     o.stateOut = folder.Path() / state;
     return o;

@@ -23,6 +23,7 @@
 #include "progression/internet/InternetConnectionSystem.h"
 #include "tests/support/AdsRecord.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -43,12 +44,7 @@ const char* const kBars[] = {CONDITION "Temperature Bar", CONDITION "Hunger Bar"
 class HudLayoutTest : public testing::TestWithParam<Screen> {
  protected:
   HudLayoutTest() {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = folder.Path();
-    o.seed = 3;
-    o.dt = 0.1;
+    app::Options o = testsupport::HeadlessGame(folder.Path(), 3, 0.1);
     o.newGame = true;
     // A local address nothing answers on, whatever the machine's network.
     o.internetProbe = testsupport::kUnansweredProbeUrl;

@@ -18,6 +18,7 @@
 #include "engine/data/DataLibrary.h"
 #include "inventory/items/Food.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -43,12 +44,7 @@ class InventoryScenarioTest : public testing::Test {
                 long long minutes = kMinutes) {
     const auto file = folder.Path() / (name + ".jsonl");
     std::ofstream(file, std::ios::binary) << script;
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = folder.Path() / name;
-    o.seed = 3;
-    o.dt = 0.5;
+    app::Options o = testsupport::HeadlessGame(folder.Path() / name, 3, 0.5);
     o.newGame = true;
     o.minutes = minutes;
     o.script = file;

@@ -16,6 +16,7 @@
 #include "app/StateReport.h"
 #include "engine/runtime/Engine.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 #include "world/minigames/SafeSaver.h"
 
@@ -98,12 +99,7 @@ std::string Round(const std::string& code) {
 class MiniGameScenarioTest : public testing::Test {
  protected:
   app::Options Options(const std::string& run) const {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = FROSTBOUND_DATA_DIR;
-    o.saveDir = folder.Path() / run;
-    o.seed = 5;
-    o.dt = kDt;
+    app::Options o = testsupport::HeadlessGame(folder.Path() / run, 5, kDt);
     o.internetProbe = testsupport::kUnansweredProbeUrl;
     return o;
   }
