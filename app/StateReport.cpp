@@ -23,6 +23,9 @@
 #include "progression/internet/InternetConnectionSystem.h"
 #include "world/breaking/BreakableObject.h"
 #include "world/persistence/CollectableResource.h"
+#include "world/combat/ComplexHittableCollider.h"
+#include "world/creatures/AnimalController.h"
+#include "player/health/Health.h"
 
 namespace app {
 
@@ -86,6 +89,16 @@ GameState CaptureState() {
     s.worn = ReadWorn(*player);
   }
   s.miniGames = ReadMiniGames();
+  for (AnimalController* animal : engine::FindAll<AnimalController>()) {
+    GameState::CreatureReading& c = s.creatures.emplace_back();
+    const AnimalConfig* config = animal->Config();
+    c.species = config != nullptr ? config->AnimalName : animal->sceneObject().Name();
+    c.position = animal->transform().Position();
+    ComplexHittableCollider* body = animal->Body();
+    c.health = body != nullptr ? body->SharedHealth().CurrentValue() : 0.0f;
+    c.goal = engine::NameOf(animal->Goal());
+    c.alive = !animal->IsDead();
+  }
   return s;
 }
 
@@ -186,6 +199,16 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   }
   j["minigames"] = std::move(games);
   j["crafting"] = s.crafting ? nlohmann::ordered_json(*s.crafting) : nlohmann::ordered_json(nullptr);
+  nlohmann::ordered_json creatures = nlohmann::ordered_json::array();
+  for (const GameState::CreatureReading& c : s.creatures) {
+    creatures.push_back({{"species", c.species},
+                         {"position", {RoundSignificant(c.position.x), RoundSignificant(c.position.y),
+                                       RoundSignificant(c.position.z)}},
+                         {"health", RoundSignificant(c.health)},
+                         {"goal", c.goal},
+                         {"alive", c.alive}});
+  }
+  j["creatures"] = std::move(creatures);
   return j;
 }
 

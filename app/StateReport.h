@@ -69,6 +69,16 @@ struct GameState {
   std::vector<MiniGameReading> miniGames;
   // The receipt being crafted now (its name), or none.
   std::optional<std::string> crafting;
+  // The scene's creatures, living and dead (until their bodies are gone), in
+  // the scene's order: species, where, hit points left, movement goal.
+  struct CreatureReading {
+    std::string species;
+    engine::Vec3 position{0.0f};
+    float health = 0.0f;
+    std::string goal;
+    bool alive = false;
+  };
+  std::vector<CreatureReading> creatures;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the

@@ -1,9 +1,10 @@
 // The game executable's loop in-process, on the project's data:
 //  - one headless frame of the game scene SCENE_05 with everything built so
 //    far (budget of a 60 fps frame: 16.7 ms; goal: at most 0.5 ms); the scene
-//    is the forest (terrain, trees and rocks, the player), counted in the
-//    "colliders" and "components" counters; the inventory window is closed
-//    as in play, and a second run measures the frame with it open;
+//    is the forest (terrain, trees and rocks, the player, its creatures),
+//    counted in the "colliders", "components" and "creatures" counters; the
+//    inventory window is closed as in play, and a second run measures the
+//    frame with it open; a third, the frame with the creatures switched off;
 //  - the frame with the player facing the cabin's door (so that the look
 //    ray's casts hit and the door is outlined), with the look ray on or off
 //    and with a burning torch in the hands or nothing: the differences are
@@ -85,6 +86,7 @@
 #include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
 #include "world/breaking/Tree.h"
+#include "world/creatures/AnimalController.h"
 #include "world/persistence/BreakableObjectsSaveSystem.h"
 #include "world/persistence/CollectableObjectsSaveSystem.h"
 #include "engine/data/DataLibrary.h"
@@ -176,9 +178,35 @@ void BM_GameSceneFrame(benchmark::State& state) {
   if (const auto* nav = engine.GetModule<engine::NavigationWorld>()) {
     state.counters["nav_polygons"] = static_cast<double>(nav->PolygonCount());
   }
+  state.counters["creatures"] = static_cast<double>(engine.FindAll<AnimalController>().size());
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the scene's creatures switched off (their registry, routes and the six
+// wolves and rabbits): read against BM_GameSceneFrame, what the creatures cost a frame.
+void BM_GameSceneFrameWithoutCreatures(benchmark::State& state) {
+  BenchFolder folder("frame-no-creatures");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  engine::SceneObject* creatures = game.Engine().FindObject("Creatures");
+  if (creatures == nullptr) {
+    state.SkipWithError("the game scene has no creatures");
+    return;
+  }
+  creatures->SetActive(false);
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameWithoutCreatures)->Unit(benchmark::kMicrosecond);
 
 // One frame with the player before the cabin's door: the look ray on
 // (first arg 1) or off (0), the torch burning in the hands (second arg 1) or

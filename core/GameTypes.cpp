@@ -95,7 +95,7 @@
 #include "world/persistence/CollectableResource.h"
 #include "world/persistence/PhysicalCollectable.h"
 #include "world/persistence/QuestObjectsSaveSystem.h"
-#include "world/creatures/DamageSenseTargetSupplier.h"
+#include "world/creatures/CreatureTypes.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "inventory/InventoryManager.h"
@@ -150,7 +150,6 @@
 #include "progression/ads/WarningToAd.h"
 #include "progression/analytics/AnalyticsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
-#include "world/combat/CombatActor.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   engine::RegisterEngineTypes(types);
@@ -287,7 +286,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<BuildingHandler>("BuildingHandler");
   types.Register<BuildingControlView>("BuildingControlView");
   types.Register<ShootHandler>("ShootHandler");
-  types.Register<AI::DamageSenseTargetSupplier>("AI.DamageSenseTargetSupplier");
   types.Register<CollectableResource>("CollectableResource");
   types.Register<BuildableObject>("BuildableObject");
   types.Register<LockPanel>("LockPanel");
@@ -304,7 +302,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<ShopUI>("ShopUI");
 
   // World objects and creatures.
-  types.Register<CombatActor>("CombatActor");
+  RegisterCreatureTypes(types);
   types.Register<PhysicalCollectable>("PhysicalCollectable");
   types.Register<BreakableObjectsSaveSystem>("BreakableObjectsSaveSystem");
   types.Register<CollectableObjectsSaveSystem>("CollectableObjectsSaveSystem");

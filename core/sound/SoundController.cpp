@@ -34,4 +34,4 @@ void SoundController::Pause() {
   if (engine::AudioSource* source = audioSource_.Get()) source->Stop();
 }
 
-void SoundController::Resume() { isActive_ = true; }
+void SoundController::Resume() { isActive_ = !disabled_; }

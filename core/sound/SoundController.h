@@ -17,11 +17,17 @@ class SoundController : public engine::Component, public IPausable {
   void PlayEvent(Sound::SoundEvent* soundEvent);
   // The registry's event of the kind, when there is a registry and an event.
   void PlayEvent(SoundEventType type);
-  // Silent and stopped until Resume.
+  // Silent and stopped until Resume, which brings back only what the pause
+  // stopped: a voice switched off for good stays off.
   void Pause() override;
   void Resume() override;
-  // Takes no more requests but lets what plays finish (a death cry).
-  void DisableWithoutInterruption() { isActive_ = false; }
+  // Takes no more requests, ever, but lets what plays finish (a death cry).
+  void DisableWithoutInterruption() {
+    isActive_ = false;
+    disabled_ = true;
+  }
+  // The voice kinds of the creature (its species' registry).
+  void SetSoundEventRegistry(Sound::SoundEventRegistry* registry) { soundEventRegistry_ = registry; }
 
   bool IsActive() const { return isActive_; }
   Sound::SoundEvent* CurrentEvent() const { return currentEvent_.Get(); }
@@ -32,5 +38,6 @@ class SoundController : public engine::Component, public IPausable {
   engine::Ref<engine::AudioSource> audioSource_;
   engine::Ref<Sound::SoundEventRegistry> soundEventRegistry_;
   bool isActive_ = true;
+  bool disabled_ = false;
   engine::Ref<Sound::SoundEvent> currentEvent_;
 };

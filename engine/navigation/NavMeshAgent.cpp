@@ -143,6 +143,10 @@ float NavMeshAgent::RemainingDistance() const {
   for (size_t i = corner_ + 1; i < path_.corners.size(); ++i) {
     d += math::Distance(path_.corners[i - 1], path_.corners[i]);
   }
+  // An agent that halted at its stopping point (within the arrival
+  // tolerance: the sums above carry rounding) reads exactly the stopping
+  // distance, so "remaining <= stopping" tells its callers it arrived.
+  if (d > stoppingDistance_ && d - stoppingDistance_ <= kArrived) return stoppingDistance_;
   return d;
 }
 

@@ -81,7 +81,8 @@ class NavMeshAgent : public Component, private TransformListener {
   NavMeshPathStatus PathStatus() const { return path_.status; }
   const NavMeshPath& Path() const { return path_; }
   // Along the path from the agent to its end; infinity while the path is
-  // pending, 0 without a path.
+  // pending, 0 without a path. Within a millimetre beyond the stopping
+  // distance (where the agent halts) it reads the stopping distance.
   float RemainingDistance() const;
   bool IsStopped() const { return stopped_; }
   // A stopped agent keeps its path but brakes to a halt.

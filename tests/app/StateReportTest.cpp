@@ -63,6 +63,8 @@ GameState Sample() {
   s.collectables = GameState::CollectablesReading{19, 2};
   s.miniGames = {{"Cabin/Safe", "Safe", false, true, 0}, {"Power Shed/Lockbox", "Lockpicking", true, false, 2}};
   s.crafting = "Torch Receipt";
+  s.creatures = {{"Wolf", engine::Vec3(-22.0f, -0.963333f, 45.123456f), 33.3333333f, "Follow", true},
+                 {"Rabbit", engine::Vec3(4.0f, 0.0f, 32.0f), 0.0f, "Patrol", false}};
   return s;
 }
 
@@ -97,7 +99,10 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "minigames": [{"object": "Cabin/Safe", "kind": "Safe", "playing": false, "solved": true, "progress": 0},
                   {"object": "Power Shed/Lockbox", "kind": "Lockpicking", "playing": true, "solved": false,
                    "progress": 2}],
-    "crafting": "Torch Receipt"
+    "crafting": "Torch Receipt",
+    "creatures": [{"species": "Wolf", "position": [-22, -0.963333, 45.1235], "health": 33.3333,
+                   "goal": "Follow", "alive": true},
+                  {"species": "Rabbit", "position": [4, 0, 32], "health": 0, "goal": "Patrol", "alive": false}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -133,6 +138,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["world"]["breakables"].is_null());
   EXPECT_TRUE(j["world"]["collectables"].is_null());
   EXPECT_TRUE(j["crafting"].is_null());
+  EXPECT_EQ(j["creatures"], nlohmann::ordered_json::array());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

@@ -28,6 +28,9 @@ class FieldReading : public engine::FieldReadContext {
     return errors_;
   }
 
+  // What the last reading (and any check run on this context since) reported.
+  const std::vector<std::string>& Errors() const { return errors_; }
+
   engine::Object* FindLocal(std::string_view) override { return nullptr; }
   engine::Asset* FindAsset(std::string_view name) override {
     return engine::DataLibrary::Current().FindAsset(name);

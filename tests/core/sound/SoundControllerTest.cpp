@@ -111,6 +111,12 @@ TEST_F(SoundControllerTest, SoundOffPauseAndDisablingDecideWhatIsHeard) {
   EXPECT_TRUE(source->IsPlaying());
   controller->PlayEvent(bark.get());
   EXPECT_EQ(Record().Played().size(), 2u);
+  // A pause and its end do not give a silenced (dead) creature its voice back.
+  controller->Pause();
+  controller->Resume();
+  EXPECT_FALSE(controller->IsActive());
+  controller->PlayEvent(bark.get());
+  EXPECT_EQ(Record().Played().size(), 2u);
 }
 
 // The timed player draws whole seconds from [3, 5) and plays its kind through

@@ -105,6 +105,18 @@ TEST_F(AgentOnMeshTest, ReportsPartialWhenItCannotReachAndStopsAtTheNearestPoint
   EXPECT_LT(d, 6.0f);
 }
 
+// Its halt at the stopping distance reads as arrived (no rounding left over on a real path).
+TEST_F(AgentOnMeshTest, AnAgentThatHaltsAtItsStoppingDistanceReadsAsArrived) {
+  NavMeshAgent* agent = MakeAgent(Vec3(-14, 0, -14), 1.4f);
+  agent->SetStoppingDistance(0.3f);
+  for (const Vec3& target : {Vec3(-3, 0, -14), Vec3(-8, 0, 10), Vec3(-14, 0, -14), Vec3(6, 0, 12)}) {
+    ASSERT_TRUE(agent->SetDestination(target));
+    ASSERT_TRUE(run.StepUntil([&] { return Arrived(*agent); }, kFrame, 1500)) << target.x << ", " << target.z;
+    EXPECT_LE(agent->RemainingDistance(), agent->StoppingDistance());
+    EXPECT_NEAR(math::Distance(agent->transform().Position(), target), 0.3f, 0.12f);
+  }
+}
+
 TEST_F(AgentOnMeshTest, RePlansWhenAnObstacleAppearsOnItsWay) {
   NavMeshAgent* agent = MakeAgent(Vec3(-15, 0, 15), 3.0f);
   ASSERT_TRUE(agent->SetDestination(Vec3(-15, 0, -15)));

@@ -123,10 +123,11 @@ TEST_F(HealthControllerTest, RevivalAndRefillsFillEvenWhilePaused) {
   auto* actor = w.root->GetComponentInChildren<CombatActor>();
   health->DecreaseHealth(100.0f);
   ASSERT_EQ(deaths, 1);
+  actor->Die();
   health->Health()->Pause();
   GameOverUI::OnRevive.Invoke();
   EXPECT_FLOAT_EQ(health->CurrentValue(), 100.0f);
-  EXPECT_EQ(actor->Revivals(), 1);
+  EXPECT_FALSE(actor->IsDead());  // the player's combat actor is back too
   health->Health()->Resume();
   health->DecreaseHealth(60.0f);
   health->Health()->Pause();
