@@ -16,6 +16,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
+#include "player/bonfire/Bonfire.h"
+#include "player/bonfire/BonfireHealth.h"
+#include "player/shelter/Shelter.h"
+#include "player/temperature/PlayerTemperature.h"
 #include "progression/ads/AdsSystem.h"
 #include "inventory/craft/CraftWindow.h"
 #include "inventory/craft/Receipt.h"
@@ -87,6 +91,16 @@ GameState CaptureState() {
     s.lookingAt = ReadLookingAt(*player);
     if (const SleepHandler* sleep = player->Sleep()) s.asleep = sleep->IsSleeping();
     s.worn = ReadWorn(*player);
+    if (const PlayerTemperature* warmth = player->Temperature()) {
+      s.bodyTemperature = s.outsideTemperature.value_or(0.0f) + warmth->Temperature();
+    }
+  }
+  for (const Bonfire* bonfire : engine::FindAll<Bonfire>()) {
+    const BonfireHealth* fuel = bonfire->Health();
+    s.bonfires.push_back({bonfire->transform().Position(), fuel != nullptr ? fuel->CurrentHealth() : 0});
+  }
+  for (const Shelter* shelter : engine::FindAll<Shelter>()) {
+    s.shelters.push_back({shelter->transform().Position(), shelter->Data().Condition});
   }
   s.miniGames = ReadMiniGames();
   for (AnimalController* animal : engine::FindAll<AnimalController>()) {
@@ -121,6 +135,10 @@ nlohmann::ordered_json Slot(const SlotReading& slot) {
   return {{"item", slot.item}, {"count", slot.count}, {"condition", RoundSignificant(slot.condition)}};
 }
 
+nlohmann::ordered_json Position(const engine::Vec3& p) {
+  return {RoundSignificant(p.x), RoundSignificant(p.y), RoundSignificant(p.z)};
+}
+
 std::string Percent(std::optional<float> v) {
   if (!v || !std::isfinite(*v)) return "-";
   return std::to_string(static_cast<long>(std::lround(*v * 100.0f))) + "%";
@@ -139,8 +157,7 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["needs"] = std::move(needs);
   j["health"] = Float(s.health);
   if (s.position) {
-    j["position"] = {RoundSignificant(s.position->x), RoundSignificant(s.position->y),
-                     RoundSignificant(s.position->z)};
+    j["position"] = Position(*s.position);
   } else {
     j["position"] = nullptr;
   }
@@ -202,13 +219,22 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   nlohmann::ordered_json creatures = nlohmann::ordered_json::array();
   for (const GameState::CreatureReading& c : s.creatures) {
     creatures.push_back({{"species", c.species},
-                         {"position", {RoundSignificant(c.position.x), RoundSignificant(c.position.y),
-                                       RoundSignificant(c.position.z)}},
+                         {"position", Position(c.position)},
                          {"health", RoundSignificant(c.health)},
                          {"goal", c.goal},
                          {"alive", c.alive}});
   }
   j["creatures"] = std::move(creatures);
+  j["body_temperature"] = Float(s.bodyTemperature);
+  const auto placed = [](const std::vector<GameState::PlacedReading>& list, const char* value) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const GameState::PlacedReading& r : list) {
+      out.push_back({{"position", Position(r.position)}, {value, r.value}});
+    }
+    return out;
+  };
+  j["bonfires"] = placed(s.bonfires, "fuel");
+  j["shelters"] = placed(s.shelters, "condition");
   return j;
 }
 

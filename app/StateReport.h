@@ -79,6 +79,18 @@ struct GameState {
     bool alive = false;
   };
   std::vector<CreatureReading> creatures;
+  // Degrees the player feels: the outside temperature plus the warmth of
+  // his clothes, the bonfire he stands by and the zones he is in (none
+  // without a player).
+  std::optional<float> bodyTemperature;
+  // The scene's bonfires standing (fuel in game minutes) and shelters
+  // (condition 0..100), in scene order.
+  struct PlacedReading {
+    engine::Vec3 position{0.0f};
+    int value = 0;
+  };
+  std::vector<PlacedReading> bonfires;
+  std::vector<PlacedReading> shelters;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -98,7 +110,10 @@ double RoundSignificant(double value, int digits = 6);
 // "sounds", "world" ({"breakables": {"alive", "broken"}, "collectables":
 // {"available", "collected"}}), "minigame" (the path of the puzzle being
 // played, or null), "minigames" (each {"object", "kind", "playing",
-// "solved", "progress"}) and "crafting", in this order.
+// "solved", "progress"}), "crafting", "creatures" (each {"species",
+// "position", "health", "goal", "alive"}), "body_temperature" (degrees felt),
+// "bonfires" (each {"position", "fuel"}) and "shelters" (each {"position",
+// "condition"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -83,6 +83,11 @@
 #include "player/needs/EnergyController.h"
 #include "player/needs/Need.h"
 #include "player/shelter/Shelter.h"
+#include "player/bonfire/Bonfire.h"
+#include "player/temperature/PlayerTemperature.h"
+#include "world/building/BuildingHandler.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/DataLibrary.h"
 #include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
 #include "world/breaking/Tree.h"
@@ -339,6 +344,50 @@ void BM_GameSceneFrameWithSounds(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameWithSounds)->Unit(benchmark::kMicrosecond);
+
+// One frame with the player standing by burning bonfires in the camp,
+// facing the first (its fuel bar turns to him, his warmth follows his
+// distance, the crackle checks his distance, each fire burns down by the
+// minute): the argument is the number of fires, the first put down by the
+// building placement, the others from the template around the camp.
+void BM_GameSceneFrameByBonfires(benchmark::State& state) {
+  BenchFolder folder("bonfires");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 30 && game.Step(); ++i) {
+  }
+  PlayerManager* player = PlayerManager::Instance();
+  BuildingHandler* building = player != nullptr ? player->GetBuildingHandler() : nullptr;
+  const engine::Template* fire = engine::DataLibrary::Current().FindTemplate("Bonfire");
+  if (building == nullptr || player->Controller() == nullptr || fire == nullptr) {
+    state.SkipWithError("the scene has no player with building, or no bonfire template");
+    return;
+  }
+  player->Controller()->PlaceAt(engine::Vec3(-6.0f, 0.9f, 1.5f), 180.0f, 25.0f);
+  game.Step();
+  building->EnableBuildingMode(BuildingTypes::Bonfire);
+  building->OnBuild();
+  for (int i = 1; i < state.range(0); ++i) {
+    engine::SceneObject* more = engine::Instantiate(*fire);
+    more->transform().SetPosition(engine::Vec3(-14.0f + 3.0f * static_cast<float>(i % 4), 0.0f,
+                                               -8.0f - 3.0f * static_cast<float>(i / 4)));
+  }
+  for (int i = 0; i < 30 && game.Step(); ++i) {
+  }
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["bonfires"] = static_cast<double>(engine::FindAll<Bonfire>().size());
+  if (const PlayerTemperature* warmth = player->Temperature()) state.counters["warmth"] = warmth->Temperature();
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameByBonfires)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 // One frame with a puzzle being played: the safe (arg 0), the lockbox with its
 // knife turning (1), the battery panel with a battery carried (2).

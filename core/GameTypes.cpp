@@ -49,7 +49,13 @@
 #include "player/controls/MobileController.h"
 #include "player/bonfire/Bonfire.h"
 #include "player/bonfire/BonfireHealth.h"
+#include "player/bonfire/BonfireMovementBarrier.h"
+#include "player/bonfire/BonfireSaveSystem.h"
+#include "player/bonfire/BonfireSettings.h"
+#include "player/bonfire/BonfireSound.h"
+#include "player/bonfire/BonfireView.h"
 #include "player/bonfire/BonfireWarmZone.h"
+#include "player/bonfire/HeatableObject.h"
 #include "player/hands/PlayerHandsView.h"
 #include "player/hands/Torch.h"
 #include "player/hands/TorchView.h"
@@ -66,6 +72,7 @@
 #include "player/movement/MovementControlSettings.h"
 #include "player/run/RunController.h"
 #include "player/temperature/PlayerTemperature.h"
+#include "player/temperature/TemperatureZone.h"
 #include "player/vision/Vision.h"
 #include "progression/shop/ShopUI.h"
 #include "progression/ui/GameOverUI.h"
@@ -144,6 +151,9 @@
 #include "player/hud/FrozenMaskUI.h"
 #include "player/needs/TemperatureController.h"
 #include "player/shelter/Shelter.h"
+#include "player/shelter/ShelterSaveSystem.h"
+#include "player/shelter/ShelterSettings.h"
+#include "player/shelter/ShelterView.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/ads/AdsSettings.h"
 #include "progression/ads/AdsSystem.h"
@@ -208,6 +218,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<EnergyController>("EnergyController");
   types.Register<HungerController>("HungerController");
   types.Register<Shelter>("Shelter");
+  types.Register<ShelterSettings>("ShelterSettings");
+  types.Register<ShelterView>("ShelterView");
+  types.Register<ShelterSaveSystem>("ShelterSaveSystem");
   types.Register<NeedThought>("NeedThought");
   types.Register<NeedsView>("NeedsView");
   types.Register<NeedView>("NeedView");
@@ -236,10 +249,16 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<Note>("Note");
   types.Register<NoteWindow>("NoteWindow");
   types.Register<CollisionHandler>("CollisionHandler");
-  // Stand-ins of bonfires (the sensor and the interaction meet them).
+  types.Register<TemperatureZone>("TemperatureZone");
+  types.Register<BonfireSettings>("BonfireSettings");
   types.Register<Bonfire>("Bonfire");
   types.Register<BonfireHealth>("BonfireHealth");
   types.Register<BonfireWarmZone>("BonfireWarmZone");
+  types.Register<BonfireView>("BonfireView");
+  types.Register<BonfireSound>("BonfireSound");
+  types.Register<AI::BonfireMovementBarrier>("AI.BonfireMovementBarrier");
+  types.Register<BonfireSaveSystem>("BonfireSaveSystem");
+  types.Register<HeatableObject>("HeatableObject");
 
   // Inventory.
   types.Register<Food>("Food");

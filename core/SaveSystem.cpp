@@ -216,7 +216,10 @@ void SaveSystem::StartNewGame() {
     if (asset) asset->Refill();
   }
   if (auto* bonfires = BonfireSaveSystem::Instance()) bonfires->Save();
-  if (auto* shelters = ShelterSaveSystem::Instance()) shelters->Save();
+  if (auto* shelters = ShelterSaveSystem::Instance()) {
+    shelters->PlaceNewGameShelters();
+    shelters->Save();
+  }
   if (breakable_) breakable_->Save();
   if (collectable_) collectable_->Save();
   // A new game must not find the world objects of the previous one: each

@@ -1,32 +1,55 @@
 #pragma once
 
+#include "core/IEventable.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/scene/Component.h"
+#include "player/shelter/ShelterData.h"
 
-namespace engine {
-class Collider;
-}
+class ShelterSettings;
+class ShelterView;
 
-// Stand-in: a shelter the player sleeps in. So far it is always intact and
-// it offers the sleep by itself: when the player walks into its trigger
-// collider it opens the sleep dialog (unless the player is rested or under
-// attack, which it answers with a thought, as the action button would). The
-// record, the hourly wear, the worn models and the collapse come with
-// shelters; once the look ray and the action button offer the sleep, the
-// trigger's offer is switched off in the data (`_offerSleepOnEnter`).
-class Shelter : public engine::Component {
+// A shelter the player sleeps in (facing its bed, the action button offers
+// the sleep). It wears every game hour (by the settings' loss, and by the
+// sleep loss besides while the player sleeps); its view shows ever more worn
+// models, and at 0 or below it collapses into its wreck, leaves the records
+// and is switched off.
+//
+// Placed in play it starts intact and joins the scene's shelter records
+// (which are written at once); built from a saved record
+// (OnPreloadShelter, right after it was made) it stands and looks as the
+// record says.
+class Shelter : public engine::Component, public IEventable {
  public:
-  // Game minutes of sleep that a player needs before he may lie down: a
-  // recovery time of this or less is refused.
-  static constexpr int MinimumSleepTime = 15;
+  // The condition changed (the new condition / 100).
+  engine::Event<float> OnChangeCondition;
 
+  const ShelterSettings* Setting() const { return settings_.Get(); }
+  const ShelterData& Data() const { return data_; }
   // The condition as a share of full, 0 to 1.
-  float Condition() const { return 1.0f; }
+  float Condition() const {
+    return static_cast<float>(data_.Condition) / static_cast<float>(ShelterData::MaxCondition);
+  }
+  ShelterView* View() const { return view_.Get(); }
 
-  void OnTriggerEnter(engine::Collider& other) override;
+  void OnPreloadShelter(const ShelterData& data);
 
+  void Start() override;
+  void SetEvents() override {}
+  void ClearEvents() override;
+  void OnDestroy() override { ClearEvents(); }
   void Fields(engine::FieldVisitor& v);
 
  private:
-  bool offerSleepOnEnter_ = true;
+  void Subscribe();
+  void OnNewHour(int hour);
+  void OnSleep(bool asleep) { isSleep_ = asleep; }
+
+  engine::Ref<ShelterSettings> settings_;
+  ShelterData data_;
+  engine::Ref<ShelterView> view_;
+  bool isPreloadedShelter_ = false;
+  bool isSleep_ = false;
+  bool subscribed_ = false;
 };

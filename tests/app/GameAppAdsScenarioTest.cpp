@@ -144,13 +144,13 @@ TEST_F(GameAppAdsScenarioTest, AnIdlePlayerIsWarnedThenShownAnInterstitialThatAT
 
 TEST_F(GameAppAdsScenarioTest, TheSleepDialogsRewardedRestComesOneFrameAfterTheStandInReportsTheVideo) {
   TutorialDone();
-  // North of the camp's shelter, the script walks him back into it, which
-  // opens the sleep dialog; at 6 s it taps the dialog's rewarded rest. The
+  // Before the camp's shelter, facing its bed, the action button opens the
+  // sleep dialog; at 6 s the script taps the dialog's rewarded rest. The
   // stand-in video then runs its 15 s while the game stands still.
   std::ofstream(folder.Path() / "rest.jsonl")
-      << R"({"t": 1, "type": "place", "position": [-8.6, 1.0, -0.8], "yaw": 0})" << "\n"
-      << R"({"t": 2, "type": "key_down", "key": "S"})" << "\n"
-      << R"({"t": 4, "type": "key_up", "key": "S"})" << "\n"
+      << R"({"t": 1, "type": "place", "position": [-7.4, 0.9, -4], "yaw": 270, "pitch": 45})" << "\n"
+      << R"({"t": 2, "type": "key_down", "key": "E"})" << "\n"
+      << R"({"t": 2.1, "type": "key_up", "key": "E"})" << "\n"
       << R"({"t": 6, "type": "tap", "widget": "UI/Sleep UI/Panel/Rewarded Button"})" << "\n";
   app::Options o = Options();
   o.script = folder.Path() / "rest.jsonl";

@@ -38,10 +38,12 @@ constexpr const char* kGather =
     "{\"t\": 0.5, \"type\": \"place\", \"position\": [-11.35, 0.3, 21.64], \"yaw\": 0, \"pitch\": 40}\n"
     "{\"t\": 4, \"type\": \"place\", \"position\": [11.83, 1.4, -12.96], \"yaw\": 0, \"pitch\": 45}\n"
     "{\"t\": 7.5, \"type\": \"place\", \"position\": [11.83, 1.4, -14.5], \"yaw\": 180, \"pitch\": 0}\n";
-// Into the camp's shelter, whose bed offers the sleep; then the dialog's
-// Sleep button.
+// Before the camp's shelter, facing its bed, the action button offers the
+// sleep; then the dialog's Sleep button.
 constexpr const char* kToBed =
-    "{\"t\": 33.5, \"type\": \"place\", \"position\": [-8.5, 0.9, -4], \"yaw\": 270, \"pitch\": 0}\n"
+    "{\"t\": 33.5, \"type\": \"place\", \"position\": [-7.4, 0.9, -4], \"yaw\": 270, \"pitch\": 45}\n"
+    "{\"t\": 33.8, \"type\": \"key_down\", \"key\": \"E\"}\n"
+    "{\"t\": 33.9, \"type\": \"key_up\", \"key\": \"E\"}\n"
     "{\"t\": 34.5, \"type\": \"tap\", \"widget\": \"UI/Sleep UI/Panel/Sleep Button\"}\n";
 
 constexpr const char* kGathered[] = {"Forest Pickups/Branches 16", "Forest Pickups/Firewood 06"};

@@ -1,8 +1,8 @@
 // A night in the camp, through the executable's loop in process on the
 // project's data: a new game idles to the evening and is saved; the next run
-// continues it, walks the player into the camp's shelter by the input
-// script, taps the sleep dialog's Sleep button, sleeps while the clock skips
-// to the night and wakes saved; a third run continues from the waking to the
+// continues it, puts the player before the camp's shelter by the input
+// script, lies down with the action button, taps the sleep dialog's Sleep
+// button, sleeps while the clock skips to the night and wakes saved; a third run continues from the waking to the
 // next noon, when the day is light again and the day counter speaks.
 #include <gtest/gtest.h>
 
@@ -26,16 +26,14 @@ namespace {
 using app::GameApp;
 using app::GameState;
 
-// From the spawn point (facing north) to the shelter at (-9, 0, -4): a
-// strafe to the west, then backwards to the south into its trigger, which
-// opens the sleep dialog (and stops him); then the dialog's Sleep button.
-// The tired player walks 15% slower, which the timings allow for.
+// Before the camp's lean-to at (-9, 0, -4), east of it and facing its bed
+// (west, looking down at it), the action button: the tired player is
+// offered the sleep; then the dialog's Sleep button.
 constexpr const char* kToBed =
-    "{\"t\": 0.5, \"type\": \"key_down\", \"key\": \"A\"}\n"
-    "{\"t\": 3.6, \"type\": \"key_up\", \"key\": \"A\"}\n"
-    "{\"t\": 3.8, \"type\": \"key_down\", \"key\": \"S\"}\n"
-    "{\"t\": 6.5, \"type\": \"key_up\", \"key\": \"S\"}\n"
-    "{\"t\": 7.5, \"type\": \"tap\", \"widget\": \"UI/Sleep UI/Panel/Sleep Button\"}\n"
+    "{\"t\": 0.5, \"type\": \"place\", \"position\": [-7.4, 0.9, -4], \"yaw\": 270, \"pitch\": 45}\n"
+    "{\"t\": 1.5, \"type\": \"key_down\", \"key\": \"E\"}\n"
+    "{\"t\": 1.6, \"type\": \"key_up\", \"key\": \"E\"}\n"
+    "{\"t\": 2.5, \"type\": \"tap\", \"widget\": \"UI/Sleep UI/Panel/Sleep Button\"}\n"
     "{\"t\": 13.5, \"type\": \"key_up\", \"key\": \"W\"}\n";
 
 constexpr long long kEveningMinutes = 12 * 60;  // 08:00 to 20:00
@@ -126,8 +124,8 @@ TEST_F(GameAppSleepScenarioTest, ThePlayerSleepsInTheCampShelterAndWakesSaved) {
   EXPECT_FALSE(woken.asleep);
   EXPECT_TRUE(woken.alive);
   ASSERT_TRUE(woken.position);
-  EXPECT_NEAR(woken.position->x, -8.5f, 1.5f);
-  EXPECT_NEAR(woken.position->z, -2.5f, 1.0f);
+  EXPECT_NEAR(woken.position->x, -7.4f, 0.5f);
+  EXPECT_NEAR(woken.position->z, -4.0f, 0.5f);
   // The state file says so too.
   {
     std::ifstream in(folder.Path() / "state.json");

@@ -65,6 +65,9 @@ GameState Sample() {
   s.crafting = "Torch Receipt";
   s.creatures = {{"Wolf", engine::Vec3(-22.0f, -0.963333f, 45.123456f), 33.3333333f, "Follow", true},
                  {"Rabbit", engine::Vec3(4.0f, 0.0f, 32.0f), 0.0f, "Patrol", false}};
+  s.bodyTemperature = 21.1234567f;
+  s.bonfires = {{engine::Vec3(-6.0f, 0.0f, -1.0f), 143}};
+  s.shelters = {{engine::Vec3(-9.0f, 0.0f, -4.25f), 97}};
   return s;
 }
 
@@ -102,7 +105,10 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "crafting": "Torch Receipt",
     "creatures": [{"species": "Wolf", "position": [-22, -0.963333, 45.1235], "health": 33.3333,
                    "goal": "Follow", "alive": true},
-                  {"species": "Rabbit", "position": [4, 0, 32], "health": 0, "goal": "Patrol", "alive": false}]
+                  {"species": "Rabbit", "position": [4, 0, 32], "health": 0, "goal": "Patrol", "alive": false}],
+    "body_temperature": 21.1235,
+    "bonfires": [{"position": [-6, 0, -1], "fuel": 143}],
+    "shelters": [{"position": [-9, 0, -4.25], "condition": 97}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.

@@ -175,7 +175,9 @@ struct RecordingQuestObjects : Recording<QuestObjectsSaveSystem> {
 
 TEST_F(SaveSystemTest, SavingAndLoadingGoThroughTheRecordsInTheirOrder) {
   // The scene's own world savers make way for recording ones.
-  world.Engine().DestroyImmediate(world.Engine().FindObject("World Savers"));
+  for (const char* holder : {"World Savers", "Bonfire Records", "Shelter Records"}) {
+    world.Engine().DestroyImmediate(world.Engine().FindObject(holder));
+  }
   engine::SceneObject* savers = engine::SceneObject::Create("Savers");
   const auto add = [&]<class T>(T*, const char* label) {
     auto* saver = savers->AddComponent<Recording<T>>();

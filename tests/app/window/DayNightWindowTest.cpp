@@ -1,8 +1,8 @@
 // The game in a real window under Xvfb at noon and at midnight: the same
 // saved game, its clock moved, drawn a moment after it continues. The light,
 // the fog, the sky and the snow follow the hour, so the two pictures differ
-// plainly. And the sleep in the window: the camp's shelter opens the sleep
-// dialog, a mouse click on its Sleep button brings up the time-skip bar while
+// plainly. And the sleep in the window: facing the camp's shelter, the
+// action button opens the sleep dialog, a mouse click on its Sleep button brings up the time-skip bar while
 // the clock runs fast. Without xvfb-run the tests are skipped.
 
 #include <gtest/gtest.h>
@@ -125,13 +125,17 @@ TEST(DayNightWindowTest, TheShelterOpensTheSleepDialogAndAClickOnSleepShowsTheSk
   const std::filesystem::path save = folder / "save";
   ASSERT_EQ(RunGame(save, "--new-game --seed 3 --dt 1 --minutes 240 --save-on-exit", folder / "play.txt", false), 0)
       << ReadText(folder / "play.txt");
-  // In the window: into the shelter (the dialog opens, the cursor is free),
-  // then a click on the dialog's Sleep button (window pixels, y up).
+  // In the window: before the shelter, facing its bed, the action button
+  // (the dialog opens, the cursor is free), then a click on the dialog's
+  // Sleep button (window pixels, y up).
   const std::filesystem::path script = folder / "bed.jsonl";
-  std::ofstream(script) << "{\"t\": 0.5, \"type\": \"place\", \"position\": [-8.5, 0.9, -4], \"yaw\": 90}\n"
-                           "{\"t\": 2, \"type\": \"mouse_move\", \"x\": 486, \"y\": 333}\n"
-                           "{\"t\": 2.1, \"type\": \"mouse_down\", \"x\": 486, \"y\": 333}\n"
-                           "{\"t\": 2.2, \"type\": \"mouse_up\", \"x\": 486, \"y\": 333}\n";
+  std::ofstream(script) << "{\"t\": 0.5, \"type\": \"place\", \"position\": [-7.4, 0.9, -4], \"yaw\": 270, "
+                           "\"pitch\": 45}\n"
+                           "{\"t\": 0.8, \"type\": \"key_down\", \"key\": \"E\"}\n"
+                           "{\"t\": 0.9, \"type\": \"key_up\", \"key\": \"E\"}\n"
+                           "{\"t\": 2.3, \"type\": \"mouse_move\", \"x\": 486, \"y\": 333}\n"
+                           "{\"t\": 2.4, \"type\": \"mouse_down\", \"x\": 486, \"y\": 333}\n"
+                           "{\"t\": 2.5, \"type\": \"mouse_up\", \"x\": 486, \"y\": 333}\n";
   const std::filesystem::path shot = folder / "bar.png";
   const std::filesystem::path state = folder / "state.json";
   const std::filesystem::path log = folder / "window.txt";

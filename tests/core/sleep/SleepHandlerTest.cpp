@@ -71,7 +71,7 @@ class SleepWorld {
     sleep->SetEvents();
     w.player->SetEvents();
     shelter = w.world.Build(R"({"name": "Bed", "components": [
-      {"type": "Shelter", "fields": {"_offerSleepOnEnter": false}}]})")
+      {"type": "Shelter"}]})")
                   ->GetComponent<Shelter>();
     SleepHandler::OnSleep.Listen(this, [this](bool asleep) { sleeps.push_back(asleep); });
     SaveSystem::OnSave.Listen(this, [this] { ++saves; });
@@ -393,36 +393,6 @@ TEST(SleepHandlerTest, SleepingDuringTheTutorialDoesNotSaveOnWaking) {
   s.dialog->OnFinishTutorial();
   EXPECT_TRUE(s.dialog->sceneObject().FindChild("Panel/Cancel Button")->ActiveSelf());
   GameController::ClearInstance();
-}
-
-// The shelter's trigger (the physics calls it when a collider enters).
-TEST(SleepHandlerTest, WalkingIntoTheShelterOffersTheSleepUnlessRested) {
-  SleepWorld s(1.0f);
-  Shelter* lean = s.w.world.Build(R"({"name": "Lean-to", "components": [{"type": "Shelter"}]})")
-                      ->GetComponent<Shelter>();
-  engine::Collider* body = s.w.player->GetComponent<engine::Collider>();
-  ASSERT_NE(body, nullptr);
-  std::vector<std::string> thoughts;
-  MessagesUI::OnShowText.Listen(&thoughts, [&thoughts](const std::string& t) { thoughts.push_back(t); });
-  s.w.world.Run().Step(1.5f);  // thoughts count from the first second of play
-  // Rested: a thought, no dialog.
-  lean->OnTriggerEnter(*body);
-  EXPECT_FALSE(s.dialog->IsShown());
-  EXPECT_EQ(thoughts, std::vector<std::string>{"I'm not sleepy yet."});
-  // Something else walking in: nothing.
-  engine::SceneObject* stone = s.w.world.Build(R"({"name": "Stone", "components": [{"type": "SphereCollider"}]})");
-  s.w.NeedOf(s.w.energy).Set(0.5f);
-  lean->OnTriggerEnter(*stone->GetComponent<engine::Collider>());
-  EXPECT_FALSE(s.dialog->IsShown());
-  // Tired: the dialog, with the energy's recovery time.
-  lean->OnTriggerEnter(*body);
-  EXPECT_TRUE(s.dialog->IsShown());
-  EXPECT_EQ(s.sleep->RecoveryTime(), s.w.energy->TimeToRecovery());
-  MessagesUI::OnShowText.RemoveAll(&thoughts);
-  // A shelter whose offer is off in the data leaves it to the action button.
-  s.sleep->OnCancelSleep();
-  s.shelter->OnTriggerEnter(*body);
-  EXPECT_FALSE(s.dialog->IsShown());
 }
 
 }  // namespace

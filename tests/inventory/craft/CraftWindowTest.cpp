@@ -24,6 +24,9 @@
 #include "inventory/craft/Workbench.h"
 #include "inventory/items/Food.h"
 #include "player/PlayerManager.h"
+#include "player/bonfire/Bonfire.h"
+#include "player/bonfire/BonfireSaveSystem.h"
+#include "player/bonfire/BonfiresManager.h"
 #include "player/sensor/CollisionHandler.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestSystem.h"
@@ -353,6 +356,19 @@ TEST_F(CraftWindowTest, ABonfireIsPlacedAfterTheSkipAndTheGameSavedAfterIt) {
   EXPECT_FALSE(building->IsBuildingModeActive());
   EXPECT_EQ(crafted, (std::vector<std::pair<Item*, int>>{{Find("BonfireItem"), 1}}));
   EXPECT_EQ(placingAtSave, std::vector<bool>{false});
+  // It stands, burning, on the ground in front of the player, and is in the scene's records.
+  engine::SceneObject* built = building->LastBuilt();
+  ASSERT_NE(built, nullptr);
+  Bonfire* fire = built->GetComponent<Bonfire>();
+  ASSERT_NE(fire, nullptr);
+  EXPECT_TRUE(fire->IsAlive());
+  engine::Vec3 offset = fire->transform().Position() - hub->transform().Position();
+  offset.y = 0.0f;
+  EXPECT_NEAR(glm::length(offset), 2.5f, 0.1f);
+  const BonfireSaveSystem* records = BonfireSaveSystem::Instance();
+  ASSERT_NE(records, nullptr);
+  ASSERT_EQ(records->Manager()->Bonfires().size(), 1u);
+  EXPECT_EQ(records->Manager()->Bonfires()[0].Get(), fire);
 }
 
 TEST_F(CraftWindowTest, ABuildingWhoseResourcesWentOrWhoseCraftWasCancelledIsNotBuilt) {
