@@ -78,6 +78,21 @@ TEST_F(PlayerTemperatureTest, ZonesAddUpOnceEachAndOnlyColdOnesAreFreezeZones) {
   EXPECT_EQ(left, 1);
 }
 
+// A loaded game puts the player inside a zone before the game-start
+// broadcast sets the events: the sensor is heard from the hub's set-up on.
+TEST_F(PlayerTemperatureTest, AZoneEnteredBeforeTheGameStartsCountsOnce) {
+  Zone("Cabin", 0.0f, 20.0f, 22.0f);
+  body->ClearEvents();
+  body->Init(body->Inventory());  // the hub's set-up
+  StandAt(0.0f, 20.0f);
+  EXPECT_FLOAT_EQ(body->Temperature(), 22.0f);
+  body->SetEvents();  // the broadcast 0.2 s later
+  StandAt(1.0f, 20.5f);
+  EXPECT_FLOAT_EQ(body->Temperature(), 22.0f);
+  StandAt(0.0f, 40.0f);
+  EXPECT_FLOAT_EQ(body->Temperature(), 0.0f);
+}
+
 TEST_F(PlayerTemperatureTest, TheLastEnteredFireWarmsByDistanceAndLeavingAnotherKeepsIt) {
   Bonfire* west = Fire(-3.0f, 15.0f);
   Bonfire* east = Fire(3.0f, 15.0f);
