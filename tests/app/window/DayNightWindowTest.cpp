@@ -131,17 +131,17 @@ TEST(DayNightWindowTest, TheShelterOpensTheSleepDialogAndAClickOnSleepShowsTheSk
   const std::filesystem::path script = folder / "bed.jsonl";
   std::ofstream(script) << "{\"t\": 0.5, \"type\": \"place\", \"position\": [-7.4, 0.9, -4], \"yaw\": 270, "
                            "\"pitch\": 45}\n"
-                           "{\"t\": 0.8, \"type\": \"key_down\", \"key\": \"E\"}\n"
-                           "{\"t\": 0.9, \"type\": \"key_up\", \"key\": \"E\"}\n"
-                           "{\"t\": 2.3, \"type\": \"mouse_move\", \"x\": 486, \"y\": 333}\n"
-                           "{\"t\": 2.4, \"type\": \"mouse_down\", \"x\": 486, \"y\": 333}\n"
-                           "{\"t\": 2.5, \"type\": \"mouse_up\", \"x\": 486, \"y\": 333}\n";
+                           "{\"t\": 1.5, \"type\": \"key_down\", \"key\": \"E\"}\n"
+                           "{\"t\": 1.7, \"type\": \"key_up\", \"key\": \"E\"}\n"
+                           "{\"t\": 3.0, \"type\": \"mouse_move\", \"x\": 486, \"y\": 333}\n"
+                           "{\"t\": 3.1, \"type\": \"mouse_down\", \"x\": 486, \"y\": 333}\n"
+                           "{\"t\": 3.3, \"type\": \"mouse_up\", \"x\": 486, \"y\": 333}\n";
   const std::filesystem::path shot = folder / "bar.png";
   const std::filesystem::path state = folder / "state.json";
   const std::filesystem::path log = folder / "window.txt";
   ASSERT_EQ(RunGame(save,
                     "--seed 3 --script '" + script.string() + "' --state-out '" + state.string() +
-                        "' --screenshot-at 3.5 '" + shot.string() + "'",
+                        "' --screenshot-at 4.5 '" + shot.string() + "'",
                     log, true),
             0)
       << ReadText(log);
