@@ -126,6 +126,28 @@ TEST_F(CreaturePerceptionTest, AMoreThreateningActorInSightMakesItHideWhateverIt
   EXPECT_EQ(wolf->Goal(), AITarget::Hide);
 }
 
+TEST_F(CreaturePerceptionTest, ARabbitFleesFromThePlayerAndAWolfHuntsIt) {
+  Ground();
+  // The rabbit looks away from both (its view leaves out only 60 degrees behind it).
+  AnimalController* rabbit = Creature("Rabbit", Vec3(0.0f), 90.0f);
+  CombatActor* player = Player(Vec3(-3.0f, 0.9f, 10.0f));
+  AnimalController* hunter = Creature("Wolf", Vec3(0.0f, 0.0f, -12.0f));
+  Start();
+  auto* rabbitVision = rabbit->GetComponent<AI::CombatVision>();
+  rabbitVision->Decide();
+  rabbit->GetComponent<CombatActor>()->UpdateGoal();
+  EXPECT_EQ(rabbit->Goal(), AITarget::Hide);
+  const ICombatActor* threat = rabbit->GetComponent<CombatActor>()->GetTarget();
+  EXPECT_TRUE(threat == player || threat == hunter->GetComponent<CombatActor>());
+  // Without the player, the wolf's prey is the rabbit (a creature's body is seen down to the
+  // ground, where its root is).
+  auto* wolfVision = hunter->GetComponent<AI::CombatVision>();
+  engine::Destroy(&player->sceneObject());
+  Frames(1);
+  wolfVision->Decide();
+  EXPECT_EQ(wolfVision->GetVictimTarget(), rabbit->GetComponent<CombatActor>());
+}
+
 TEST_F(CreaturePerceptionTest, ItRemembersWhoHitItForFiveSecondsAfterTheLastHit) {
   Ground();
   Wolf();
