@@ -25,6 +25,8 @@
 #include "inventory/craft/Receipt.h"
 #include "inventory/weight/AdditionalWeightBonus.h"
 #include "progression/internet/InternetConnectionSystem.h"
+#include "progression/quests/QuestSystem.h"
+#include "progression/tasks/TaskSystem.h"
 #include "world/breaking/BreakableObject.h"
 #include "world/persistence/CollectableResource.h"
 #include "world/combat/ComplexHittableCollider.h"
@@ -112,6 +114,20 @@ GameState CaptureState() {
     c.health = body != nullptr ? body->SharedHealth().CurrentValue() : 0.0f;
     c.goal = engine::NameOf(animal->Goal());
     c.alive = !animal->IsDead();
+  }
+  if (const QuestSystem* quests = QuestSystem::Instance()) {
+    const auto& data = quests->Data();
+    s.quest = GameState::QuestReading{data.CurrentQuestNumber, data.CurrentQuestCounter, data.CurrentQuestTotalCounter};
+  }
+  if (const TaskSystem* tasks = TaskSystem::Instance()) {
+    auto& list = s.tasks.emplace();
+    const int current = tasks->TaskNumber();
+    for (size_t i = 0; i < tasks->Tasks().size(); ++i) {
+      const int n = static_cast<int>(i);
+      const int target = tasks->Tasks()[i].Count;
+      const int count = n < current ? target : n == current ? tasks->Counter() : 0;
+      list.push_back({n, count, target, n < current});
+    }
   }
   return s;
 }
@@ -235,6 +251,20 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   };
   j["bonfires"] = placed(s.bonfires, "fuel");
   j["shelters"] = placed(s.shelters, "condition");
+  if (s.quest) {
+    j["quest"] = {{"number", s.quest->number}, {"progress", s.quest->progress}, {"total", s.quest->total}};
+  } else {
+    j["quest"] = nullptr;
+  }
+  if (s.tasks) {
+    nlohmann::ordered_json tasks = nlohmann::ordered_json::array();
+    for (const GameState::TaskReading& t : *s.tasks) {
+      tasks.push_back({{"id", t.id}, {"count", t.count}, {"target", t.target}, {"done", t.done}});
+    }
+    j["tasks"] = std::move(tasks);
+  } else {
+    j["tasks"] = nullptr;
+  }
   return j;
 }
 

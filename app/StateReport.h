@@ -91,6 +91,24 @@ struct GameState {
   };
   std::vector<PlacedReading> bonfires;
   std::vector<PlacedReading> shelters;
+  // The story's current quest: its number in the quest list, the places or
+  // items done and their total (none in a scene without quests).
+  struct QuestReading {
+    int number = 0;
+    int progress = 0;
+    int total = 0;
+  };
+  std::optional<QuestReading> quest;
+  // Every side task in list order: its number, what is counted of it (the
+  // task's count once done, 0 before it starts), its count and whether its
+  // reward was claimed (none in a scene without tasks).
+  struct TaskReading {
+    int id = 0;
+    int count = 0;
+    int target = 0;
+    bool done = false;
+  };
+  std::optional<std::vector<TaskReading>> tasks;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -112,8 +130,9 @@ double RoundSignificant(double value, int digits = 6);
 // played, or null), "minigames" (each {"object", "kind", "playing",
 // "solved", "progress"}), "crafting", "creatures" (each {"species",
 // "position", "health", "goal", "alive"}), "body_temperature" (degrees felt),
-// "bonfires" (each {"position", "fuel"}) and "shelters" (each {"position",
-// "condition"}), in this order.
+// "bonfires" (each {"position", "fuel"}), "shelters" (each {"position",
+// "condition"}), "quest" ({"number", "progress", "total"}) and "tasks" (each
+// {"id", "count", "target", "done"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -43,7 +43,13 @@
 //  - the frame in which a felled pine's falling trunk strikes and fells a
 //    second pine (the first one's fall, the contact, the second one's break
 //    and its loot into the backpack), and the frame in which a pine is felled
-//    ("break_frame_us"), within the frame goal.
+//    ("break_frame_us"), within the frame goal;
+//  - the story's and the side tasks' part: one footstep answered by the quest
+//    system (a walking quest's three places tested) and the task system (a
+//    moving task's target tested), the work they add to a walking frame; and
+//    their three records ("QuestSystemPlayerData", "QuestSystemServiceData",
+//    "TaskSystem") written as one durable save of their own, what they add to
+//    a full save.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -79,6 +85,8 @@
 #include "inventory/slots/Slot.h"
 #include "player/PlayerManager.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
+#include "progression/quests/QuestSystem.h"
+#include "progression/tasks/TaskSystem.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/needs/EnergyController.h"
 #include "player/needs/Need.h"
@@ -586,6 +594,53 @@ BENCHMARK(BM_FullGameSave)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_FullGameSaveBackToBack(benchmark::State& state) { BM_FullGameSave(state); }
 BENCHMARK(BM_FullGameSaveBackToBack)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The quest and task systems' share: a footstep through both (arg 0), or
+// their records as one durable save (arg 1). The first quest (walking) and the
+// moving task are current.
+void BM_QuestsAndTasks(benchmark::State& state) {
+  BenchFolder folder("quests-tasks");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 120 && game.Step(); ++i) {
+  }
+  QuestSystem* quests = QuestSystem::Instance();
+  TaskSystem* tasks = TaskSystem::Instance();
+  if (quests == nullptr || tasks == nullptr || quests->CurrentQuest() == nullptr) {
+    state.SkipWithError("no quest or task system running");
+    return;
+  }
+  engine::SaveStore& store = engine::Storage::Current().Saves();
+  TaskSystem::TaskSystemData moving;
+  for (size_t i = 0; i < tasks->Tasks().size(); ++i) {
+    if (tasks->Tasks()[i].Type == TaskType::Moving) moving.CurrentTaskNumber = static_cast<int>(i);
+  }
+  store.Save(TaskSystem::TaskFilename, moving);
+  tasks->Load();
+  for (int i = 0; i < 90 && game.Step(); ++i) {
+  }
+  const engine::Vec3 far(0.0f, 0.0f, 0.0f);  // out of every place's reach: nothing completes
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      quests->OnMoving(far);
+      tasks->OnMoving(far);
+    } else {
+      store.BeginBatch();
+      quests->Save();
+      tasks->Save();
+      store.CommitBatch();
+      state.PauseTiming();
+      store.WaitForFlushes();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      state.ResumeTiming();
+    }
+  }
+  game.Finish();
+}
+BENCHMARK(BM_QuestsAndTasks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The world's savers: the regrowth check a time skip starts with, with every
 // object of the scene list gone and due (each comes back), or the family's

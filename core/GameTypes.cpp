@@ -1,5 +1,16 @@
 #include "core/GameTypes.h"
 
+#include "player/compass/Compass.h"
+#include "progression/quests/CurrentQuestUI.h"
+#include "progression/quests/FinishedQuestPanelUI.h"
+#include "progression/quests/FinishedQuestsUI.h"
+#include "progression/quests/JournalUI.h"
+#include "progression/quests/QuestCompleteUI.h"
+#include "progression/quests/QuestSystem.h"
+#include "progression/tasks/TaskPanel.h"
+#include "progression/tasks/TaskRewardWindow.h"
+#include "progression/tasks/TaskSystem.h"
+
 #include "core/CreativesHandler.h"
 #include "core/GameController.h"
 #include "core/GeneralGameSettings.h"
@@ -319,6 +330,16 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<PauseUI>("PauseUI");
   types.Register<GameOverUI>("GameOverUI");
   types.Register<ShopUI>("ShopUI");
+  types.Register<TaskSystem>("TaskSystem");
+  types.Register<QuestSystem>("QuestSystem");
+  types.Register<JournalUI>("JournalUI");
+  types.Register<CurrentQuestUI>("CurrentQuestUI");
+  types.Register<FinishedQuestsUI>("FinishedQuestsUI");
+  types.Register<FinishedQuestPanelUI>("FinishedQuestPanelUI");
+  types.Register<QuestCompleteUI>("QuestCompleteUI");
+  types.Register<TaskPanel>("TaskPanel");
+  types.Register<TaskRewardWindow>("TaskRewardWindow");
+  types.Register<Compass>("Compass");
 
   // World objects and creatures.
   RegisterCreatureTypes(types);

@@ -375,6 +375,12 @@ bool SaveSystem::PassesChangeTests(int count) const {
   return true;
 }
 
+float SaveSystem::SecondsUntilMoneyAccepted() const {
+  const double waited = engine::Time::TimeSinceStart() - playerProgressData_._lastTimeAddingMoney;
+  const double left = playerProgressData_._minPauseBetweenAddingMoney - waited;
+  return left > 0.0 ? static_cast<float>(left) : 0.0f;
+}
+
 bool SaveSystem::TryToAdd(int& bucket, int count) {
   if (!PassesChangeTests(count)) return false;
   if (GetMoney() > moneyCeiling_) return false;

@@ -158,6 +158,9 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   bool TryToAddRVMoney(int count);
   bool TryToAddContainerMoney(int count);
   bool TryToAddTaskMoney(int count);
+  // Scaled seconds until the pause between two coin additions lets the next
+  // one in (0 when it would be taken now).
+  float SecondsUntilMoneyAccepted() const;
   // True when the coins were taken.
   bool TryToDecreaseMoney(int count);
 

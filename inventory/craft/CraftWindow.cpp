@@ -256,7 +256,7 @@ bool CraftWindow::Knife() const {
 void CraftWindow::OnNewQuest(Quest* quest) {
   if (quest != nullptr && quest->IsCraftExcactItem) {
     isQuestBlock_ = true;
-    questItem_ = quest->ItemToCraft;
+    questItem_ = quest->ItemToCraft.Get();
     CraftCategoryButton(0);
     return;
   }

@@ -172,7 +172,8 @@ void AdsSystem::TryToShowInterstitial(InterstitialPlacementTypes type) {
 }
 
 bool AdsSystem::TryToShowRewarded(RewardedPlacementTypes type,
-                                  std::function<void()> actionOnRewarded) {
+                                  std::function<void()> actionOnRewarded,
+                                  std::function<void()> actionOnNotRewarded) {
   if (AdIsShowing()) {
     engine::Log::Warning("Ads: an ad is showing; the rewarded video is refused");
     return false;
@@ -183,6 +184,8 @@ bool AdsSystem::TryToShowRewarded(RewardedPlacementTypes type,
       sdk->CanShow(engine::AdType::RewardedVideo, placement)) {
     if (sdk->Show(engine::AdType::RewardedVideo, placement)) {
       actionOnEarned_ = std::move(actionOnRewarded);
+      actionOnNotEarned_ = std::move(actionOnNotRewarded);
+      isRewardedDropped_ = false;
       isRewardedShowed_ = true;
       rewardPending_ = true;
       ++shownRewarded_;
@@ -215,7 +218,10 @@ void AdsSystem::DestroyNotReadyUI() {
   currentNotReadyUI_.Reset();
 }
 
-void AdsSystem::DropReward() { actionOnEarned_ = nullptr; }
+void AdsSystem::DropReward() {
+  actionOnEarned_ = nullptr;
+  if (actionOnNotEarned_) isRewardedDropped_ = true;
+}
 
 void AdsSystem::Update() {
   // The reward first, then the interstitial's close, as the SDK reported them.
@@ -223,9 +229,16 @@ void AdsSystem::Update() {
     isRewardedFinished_ = false;
     std::function<void()> reward = std::move(actionOnEarned_);
     actionOnEarned_ = nullptr;
+    actionOnNotEarned_ = nullptr;
     isRewardedShowed_ = false;
     lastTimeShowingRewarded_ = Now();
     if (reward) reward();
+  }
+  if (isRewardedDropped_) {
+    isRewardedDropped_ = false;
+    std::function<void()> none = std::move(actionOnNotEarned_);
+    actionOnNotEarned_ = nullptr;
+    if (none) none();
   }
   if (isInterFinished_) {
     isInterFinished_ = false;

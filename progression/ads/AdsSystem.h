@@ -97,9 +97,12 @@ class AdsSystem : public SingletonBehaviour<AdsSystem>, public IEventable {
   // Shows a rewarded video for `type`. True when it started; then
   // `actionOnRewarded` runs once, on the main thread, one frame after the
   // video is reported watched to its end, and never for a video closed early
-  // or one that fails. False (with the not-ready notice when no video can be
-  // had) when nothing started; a request while an ad shows is refused.
-  bool TryToShowRewarded(RewardedPlacementTypes type, std::function<void()> actionOnRewarded);
+  // or one that fails; for those `actionOnNotRewarded` (when given) runs once,
+  // on the main thread, in the next frame. False (with the not-ready notice
+  // when no video can be had) when nothing started, and then neither action
+  // runs; a request while an ad shows is refused.
+  bool TryToShowRewarded(RewardedPlacementTypes type, std::function<void()> actionOnRewarded,
+                         std::function<void()> actionOnNotRewarded = nullptr);
   // Shows an interstitial for `type` when the SDK has one it may show.
   void TryToShowInterstitial(InterstitialPlacementTypes type);
 
@@ -170,6 +173,9 @@ class AdsSystem : public SingletonBehaviour<AdsSystem>, public IEventable {
   int interstitialWarningSeconds_ = 10;
 
   std::function<void()> actionOnEarned_;
+  std::function<void()> actionOnNotEarned_;
+  // A rewarded video ended without its reward; its action runs next frame.
+  bool isRewardedDropped_ = false;
   double lastTimeShowingInter_ = 0.0;
   double lastInteractionTime_ = 0.0;
   double lastTimeShowingRewarded_ = 0.0;

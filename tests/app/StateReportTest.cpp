@@ -68,6 +68,8 @@ GameState Sample() {
   s.bodyTemperature = 21.1234567f;
   s.bonfires = {{engine::Vec3(-6.0f, 0.0f, -1.0f), 143}};
   s.shelters = {{engine::Vec3(-9.0f, 0.0f, -4.25f), 97}};
+  s.quest = GameState::QuestReading{1, 2, 3};
+  s.tasks = std::vector<GameState::TaskReading>{{0, 2, 2, true}, {1, 3, 5, false}};
   return s;
 }
 
@@ -108,7 +110,9 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
                   {"species": "Rabbit", "position": [4, 0, 32], "health": 0, "goal": "Patrol", "alive": false}],
     "body_temperature": 21.1235,
     "bonfires": [{"position": [-6, 0, -1], "fuel": 143}],
-    "shelters": [{"position": [-9, 0, -4.25], "condition": 97}]
+    "shelters": [{"position": [-9, 0, -4.25], "condition": 97}],
+    "quest": {"number": 1, "progress": 2, "total": 3},
+    "tasks": [{"id": 0, "count": 2, "target": 2, "done": true}, {"id": 1, "count": 3, "target": 5, "done": false}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -145,6 +149,8 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["world"]["collectables"].is_null());
   EXPECT_TRUE(j["crafting"].is_null());
   EXPECT_EQ(j["creatures"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["quest"].is_null());
+  EXPECT_TRUE(j["tasks"].is_null());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

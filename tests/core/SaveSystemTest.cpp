@@ -178,6 +178,11 @@ TEST_F(SaveSystemTest, SavingAndLoadingGoThroughTheRecordsInTheirOrder) {
   for (const char* holder : {"World Savers", "Bonfire Records", "Shelter Records"}) {
     world.Engine().DestroyImmediate(world.Engine().FindObject(holder));
   }
+  for (const char* system : {"Quest System", "Task System"}) {
+    world.Engine().DestroyImmediate(world.Engine().FindObject(system));
+  }
+  QuestSystem::ClearInstance();
+  TaskSystem::ClearInstance();
   engine::SceneObject* savers = engine::SceneObject::Create("Savers");
   const auto add = [&]<class T>(T*, const char* label) {
     auto* saver = savers->AddComponent<Recording<T>>();

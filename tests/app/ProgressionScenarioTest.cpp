@@ -1,0 +1,97 @@
+// Quests and tasks in play, through the game executable's loop and its input
+// script: a new game's player picks up the path's branches, which finishes the
+// first side task; the reward window comes up and he taps Claim. Then he walks
+// up to the three flags of the first story quest in the south woods, which
+// completes it and starts the next. A second run continues the saved game and
+// finds both where they were left.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/StateReport.h"
+#include "tests/support/DataSettings.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using app::GameApp;
+using app::GameState;
+
+constexpr double kDt = 1.0 / 30.0;
+
+std::string Line(double t, const std::string& rest) {
+  return "{\"t\": " + std::to_string(t) + ", " + rest + "}\n";
+}
+
+// Placed 2.5 m north of a flag, facing it, then a walk of a second towards it.
+std::string WalkTo(double t, const std::string& position) {
+  return Line(t, R"("type": "place", "position": )" + position + R"(, "yaw": 180, "pitch": 0)") +
+         Line(t + 0.2, R"("type": "key_down", "key": "W")") + Line(t + 1.4, R"("type": "key_up", "key": "W")");
+}
+
+std::string Script() {
+  return Line(0.5, R"("type": "place", "position": [-1.2, 0.9, 2.3], "yaw": 0, "pitch": 42)") +
+         Line(3.0, R"("type": "place", "position": [-1.2, 0.9, 2.3], "yaw": 0, "pitch": 42)") +
+         Line(8.0, R"("type": "tap", "widget": "Task Reward Window/Panel/Claim Button")") +
+         WalkTo(9.0, "[-12, -0.22, -19.5]") + WalkTo(11.0, "[16, 1.53, -21.5]") +
+         WalkTo(13.0, "[-22, -0.34, -32]") + Line(17.0, R"("type": "key_up", "key": "W")");
+}
+
+struct RunResult {
+  GameState state;
+  nlohmann::json file;
+};
+
+RunResult Play(const testsupport::TempFolder& folder, bool newGame, const std::string& script) {
+  std::ofstream(folder.Path() / "run.jsonl", std::ios::binary | std::ios::trunc) << script;
+  app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 5, kDt);
+  o.newGame = newGame;
+  o.script = folder.Path() / "run.jsonl";
+  o.stateOut = folder.Path() / "state.json";
+  o.internetProbe = testsupport::kUnansweredProbeUrl;
+  std::ostringstream out, err;
+  GameApp game(o, out, err);
+  RunResult run;
+  if (!game.Start()) {
+    ADD_FAILURE() << err.str();
+    return run;
+  }
+  while (game.Step()) {
+  }
+  game.Finish();
+  EXPECT_EQ(game.ExitCode(), 0) << err.str();
+  run.state = game.FinalState();
+  run.file = nlohmann::json::parse(std::ifstream(o.stateOut));
+  return run;
+}
+
+TEST(ProgressionScenarioTest, AClaimedTaskAndAWalkedQuestLeadOnAndSurviveARestart) {
+  testsupport::TempFolder folder;
+  const RunResult first = Play(folder, true, Script());
+  ASSERT_TRUE(first.state.tasks && first.state.quest);
+  const auto& tasks = *first.state.tasks;
+  ASSERT_GE(tasks.size(), 2u);
+  EXPECT_TRUE(tasks[0].done) << first.file.dump(2);
+  EXPECT_EQ(tasks[0].count, tasks[0].target);
+  EXPECT_FALSE(tasks[1].done);
+  EXPECT_EQ(first.state.coins, 15) << "the first task's coins";
+  EXPECT_EQ(first.state.quest->number, 1) << "the walk to the three flags is done" << first.file.dump(2);
+  EXPECT_EQ(first.state.quest->progress, 0);
+  EXPECT_EQ(first.state.quest->total, 3) << "the next quest's three notes";
+  EXPECT_EQ(first.file["quest"], (nlohmann::json{{"number", 1}, {"progress", 0}, {"total", 3}}));
+  EXPECT_EQ(first.file["tasks"][0], (nlohmann::json{{"id", 0}, {"count", 2}, {"target", 2}, {"done", true}}));
+
+  const RunResult second = Play(folder, false, Line(2.5, R"("type": "key_up", "key": "W")"));
+  ASSERT_TRUE(second.state.tasks && second.state.quest);
+  EXPECT_EQ(second.state.quest->number, 1);
+  EXPECT_EQ(second.state.quest->total, 3);
+  EXPECT_TRUE((*second.state.tasks)[0].done);
+  EXPECT_EQ(second.state.coins, 15);
+}
+
+}  // namespace
