@@ -6,6 +6,8 @@
 #include "core/sound/SoundSystem.h"
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/FieldContext.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "progression/quests/CurrentQuestUI.h"
 #include "progression/quests/FinishedQuestsUI.h"
@@ -35,6 +37,15 @@ void JournalUI::Start() {
   if (engine::SceneObject* panel = questPanel_.Get()) {
     questPanelPos_ = panel->transform().LocalPosition();
     panel->transform().SetLocalPosition(questPanelPos_ + panelOffset_);
+  }
+}
+
+void JournalUI::Update() {
+  if (journalKey_ == engine::Key::None || isHidden_ || !engine::Input::GetKeyDown(journalKey_)) return;
+  if (isActive_) {
+    OnCloseJournalButtonClick();
+  } else {
+    OnOpenJournalButtonClick();
   }
 }
 
@@ -77,11 +88,13 @@ void JournalUI::OnCloseJournalButtonClick() {
 }
 
 void JournalUI::ShowQuestUI() {
+  isHidden_ = false;
   if (engine::Canvas* canvas = canvas_.Get()) canvas->SetEnabled(true);
   if (engine::GraphicRaycaster* raycaster = raycaster_.Get()) raycaster->SetEnabled(true);
 }
 
 void JournalUI::HideQuestUI() {
+  isHidden_ = true;
   if (engine::Canvas* canvas = canvas_.Get()) canvas->SetEnabled(false);
   if (engine::GraphicRaycaster* raycaster = raycaster_.Get()) raycaster->SetEnabled(false);
 }
@@ -179,4 +192,11 @@ void JournalUI::Fields(engine::FieldVisitor& v) {
   v.Field("_questCounter", questCounter_);
   v.Field("_panelOffset", panelOffset_);
   v.Field("_animationTime", animationTime_);
+  v.Field("_journalKey", journalKeyName_);
+}
+
+void JournalUI::OnFieldsSet(engine::FieldContext& ctx) {
+  if (journalKeyName_.empty()) return;
+  journalKey_ = engine::KeyFromName(journalKeyName_);
+  if (journalKey_ == engine::Key::None) ctx.ErrorAt("_journalKey", "is no key: " + journalKeyName_);
 }

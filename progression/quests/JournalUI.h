@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "core/IEventable.h"
 #include "core/ui/Window.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/input/Key.h"
 #include "engine/math/Math.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/runtime/Routine.h"
@@ -11,6 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+class FieldContext;
+}
 
 class CurrentQuestUI;
 class FinishedQuestsUI;
@@ -20,8 +27,9 @@ class Quest;
 // the task panel) shows the current quest's short text, "done/total" and a
 // fill bar; it slides in with each quest and away when it is completed. The
 // journal window (opened by the journal button, or a tap on the panel) has
-// two pages: the current quest and the finished ones. The whole journal
-// canvas is hidden while a puzzle runs or the shop is open.
+// two pages: the current quest and the finished ones; its key (`_journalKey`,
+// J) opens and closes it as well. The whole journal canvas is hidden while a
+// puzzle runs or the shop is open.
 class JournalUI : public Window, public IEventable {
  public:
   void Init() override;
@@ -44,7 +52,9 @@ class JournalUI : public Window, public IEventable {
   void SetEvents() override;
   void ClearEvents() override;
   void Start() override;
+  void Update() override;
   void Fields(engine::FieldVisitor& v);
+  void OnFieldsSet(engine::FieldContext& ctx);
   static void DeclareCalls(engine::NamedCalls& c) {
     c.Add("OnOpenJournalButtonClick", &JournalUI::OnOpenJournalButtonClick);
     c.Add("OnFinishedQuestButtonClick", &JournalUI::OnFinishedQuestButtonClick);
@@ -64,7 +74,10 @@ class JournalUI : public Window, public IEventable {
   engine::Vec3 questPanelPos_{0.0f};
   engine::Vec3 panelOffset_{0.0f, 1000.0f, 0.0f};
   float animationTime_ = 0.5f;
+  std::string journalKeyName_ = "J";
+  engine::Key journalKey_ = engine::Key::None;
   bool isActive_ = false;
+  bool isHidden_ = false;
   bool eventsSet_ = false;
   engine::RoutineHandle slide_;
   engine::RoutineHandle fill_;

@@ -1,6 +1,7 @@
 // Quests and tasks in play, through the game executable's loop and its input
-// script: a new game's player picks up the path's branches, which finishes the
-// first side task; the reward window comes up and he taps Claim. Then he walks
+// script: a new game's player walks past the radio mast in the south woods,
+// which finishes the first side task; the reward window comes up and he taps
+// Claim. Then he walks
 // up to the three flags of the first story quest in the south woods, which
 // completes it and starts the next. A second run continues the saved game and
 // finds both where they were left.
@@ -28,18 +29,19 @@ std::string Line(double t, const std::string& rest) {
   return "{\"t\": " + std::to_string(t) + ", " + rest + "}\n";
 }
 
-// Placed 2.5 m north of a flag, facing it, then a walk of a second towards it.
+// Placed 3.5 m north of a flag, facing it, then a walk of 1.6 s (about 6 m) past it.
 std::string WalkTo(double t, const std::string& position) {
   return Line(t, R"("type": "place", "position": )" + position + R"(, "yaw": 180, "pitch": 0)") +
-         Line(t + 0.2, R"("type": "key_down", "key": "W")") + Line(t + 1.4, R"("type": "key_up", "key": "W")");
+         Line(t + 0.3, R"("type": "key_down", "key": "W")") + Line(t + 1.9, R"("type": "key_up", "key": "W")");
 }
 
 std::string Script() {
-  return Line(0.5, R"("type": "place", "position": [-1.2, 0.9, 2.3], "yaw": 0, "pitch": 42)") +
-         Line(3.0, R"("type": "place", "position": [-1.2, 0.9, 2.3], "yaw": 0, "pitch": 42)") +
+  // 9.5 m west of the mast, 3 m off its line, walking east for 4 s (a footstep every 2.45 m).
+  return Line(0.5, R"("type": "place", "position": [16, -0.1, -41], "yaw": 90, "pitch": 0)") +
+         Line(0.7, R"("type": "key_down", "key": "W")") + Line(4.7, R"("type": "key_up", "key": "W")") +
          Line(8.0, R"("type": "tap", "widget": "Task Reward Window/Panel/Claim Button")") +
-         WalkTo(9.0, "[-12, -0.22, -19.5]") + WalkTo(11.0, "[16, 1.53, -21.5]") +
-         WalkTo(13.0, "[-22, -0.34, -32]") + Line(17.0, R"("type": "key_up", "key": "W")");
+         WalkTo(9.0, "[-12, -0.14, -18.5]") + WalkTo(11.5, "[16, 1.63, -20.5]") +
+         WalkTo(14.0, "[-22, -0.62, -31]") + Line(18.0, R"("type": "key_up", "key": "W")");
 }
 
 struct RunResult {
@@ -84,7 +86,7 @@ TEST(ProgressionScenarioTest, AClaimedTaskAndAWalkedQuestLeadOnAndSurviveARestar
   EXPECT_EQ(first.state.quest->progress, 0);
   EXPECT_EQ(first.state.quest->total, 3) << "the next quest's three notes";
   EXPECT_EQ(first.file["quest"], (nlohmann::json{{"number", 1}, {"progress", 0}, {"total", 3}}));
-  EXPECT_EQ(first.file["tasks"][0], (nlohmann::json{{"id", 0}, {"count", 2}, {"target", 2}, {"done", true}}));
+  EXPECT_EQ(first.file["tasks"][0], (nlohmann::json{{"id", 0}, {"count", 5}, {"target", 5}, {"done", true}}));
 
   const RunResult second = Play(folder, false, Line(2.5, R"("type": "key_up", "key": "W")"));
   ASSERT_TRUE(second.state.tasks && second.state.quest);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/input/InputInjector.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -88,6 +89,29 @@ TEST_F(JournalUITest, TheJournalShowsTheCurrentQuestAndListsTheFinishedOnesWithT
   journal->OnCloseJournalButtonClick();
   EXPECT_FALSE(journal->IsActive());
   EXPECT_FALSE(finished->IsShown());
+}
+
+TEST_F(JournalUITest, TheJournalOpensByATapOnItsButtonOrPanelAndByItsKey) {
+  StartQuest(1);
+  engine::InputInjector in{world.Engine()};
+  ASSERT_TRUE(in.Tap(*Object("Journal Button")));
+  Seconds(0.3);
+  EXPECT_TRUE(journal->IsActive());
+  ASSERT_TRUE(in.Tap(*Object("Journal Window/Panel/Current Quest/Journal Button")));
+  Seconds(0.3);
+  EXPECT_TRUE(finished->IsShown());
+  ASSERT_TRUE(in.Tap(*Object("Journal Window/Panel/Finished Quests/Close Button")));
+  Seconds(0.3);
+  EXPECT_FALSE(journal->IsActive());
+  ASSERT_TRUE(in.Tap(*Object("Quest Panel")));
+  Seconds(0.3);
+  EXPECT_TRUE(journal->IsActive());
+  in.KeyPress(engine::Key::J);
+  Seconds(0.3);
+  EXPECT_FALSE(journal->IsActive());
+  in.KeyPress(engine::Key::J);
+  Seconds(0.3);
+  EXPECT_TRUE(current->IsShown());
 }
 
 TEST_F(JournalUITest, ACompletedQuestSlidesItsBannerInAndOutAndThePanelAway) {

@@ -38,19 +38,19 @@ TEST_F(TaskPanelTest, EachKindReadsAsItsSentence) {
     int count;
     const char* text;
   };
-  for (const Case& c : {Case{TaskType::Collect, "Branch", 2, "Collect 2 Branches"},
+  for (const Case& c : {Case{TaskType::Collect, "Branch", 4, "Collect 4 Branches"},
                         Case{TaskType::Mine, "Wood", 5, "Gather 5 Wood"},
                         Case{TaskType::Craft, "Torch", 1, "Craft 1 Torch"},
                         Case{TaskType::Hunt, "Rabbit Config", 2, "Hunt 2 rabbits"},
                         Case{TaskType::Live, "", 6, "Survive 6 h"},
-                        Case{TaskType::Moving, "", 10, "Get to the antenna"}}) {
+                        Case{TaskType::Moving, "", 5, "Get to the antenna"}}) {
     Task task;
     task.Type = c.type;
     task.Count = c.count;
     if (c.type == TaskType::Hunt) {
       task.Animal = Find<AnimalConfig>(c.what);
     } else if (c.type == TaskType::Moving) {
-      task.Target = tasks->Tasks()[4].Target;
+      task.Target = tasks->Tasks()[0].Target;
     } else if (*c.what) {
       task.Item = Find(c.what);
     }
