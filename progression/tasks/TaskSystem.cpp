@@ -20,6 +20,7 @@
 #include "progression/tasks/TaskRewardWindow.h"
 #include "world/breaking/BreakHandler.h"
 #include "world/creatures/AnimalConfig.h"
+#include "world/creatures/AnimalController.h"
 #include "world/persistence/CollectableResource.h"
 
 void TaskReward::Fields(engine::FieldVisitor& v) {
@@ -281,6 +282,7 @@ void TaskSystem::SetEvents() {
   RigidbodyFirstPersonController::OnFootstep.Add(this, &TaskSystem::OnMoving);
   TimeSystem::OnStartSkipping.Add(this, &TaskSystem::OnStartSkipping);
   TimeSystem::OnFinishSkipping.Add(this, &TaskSystem::OnFinishSkipping);
+  AnimalController::OnAnimalDeath.Add(this, &TaskSystem::OnAnimalDeath);
 }
 
 void TaskSystem::ClearEvents() {
@@ -294,6 +296,7 @@ void TaskSystem::ClearEvents() {
   RigidbodyFirstPersonController::OnFootstep.Remove(this, &TaskSystem::OnMoving);
   TimeSystem::OnStartSkipping.Remove(this, &TaskSystem::OnStartSkipping);
   TimeSystem::OnFinishSkipping.Remove(this, &TaskSystem::OnFinishSkipping);
+  AnimalController::OnAnimalDeath.Remove(this, &TaskSystem::OnAnimalDeath);
 }
 
 void TaskSystem::OnStartTutorial() { isTaskSystemActive_ = false; }

@@ -14,6 +14,7 @@
 #include "tests/support/GameHours.h"
 #include "world/breaking/BreakHandler.h"
 #include "world/creatures/AnimalConfig.h"
+#include "world/creatures/AnimalController.h"
 #include "world/persistence/CollectableResource.h"
 
 namespace {
@@ -44,7 +45,7 @@ class TaskSystemTest : public TaskWorld {
         CraftWindow::OnCraftItem.Invoke(task.Item.Get(), 1);
         break;
       case TaskType::Hunt:
-        tasks->OnAnimalDeath(task.Animal.Get());
+        AnimalController::OnAnimalDeath.Invoke(task.Animal.Get());
         break;
       case TaskType::Moving:
         RigidbodyFirstPersonController::OnFootstep.Invoke(task.Target->Position() + engine::Vec3(13.5f, 0, 0));
@@ -70,7 +71,8 @@ class TaskSystemTest : public TaskWorld {
         break;
       }
       case TaskType::Hunt:
-        tasks->OnAnimalDeath(Find<AnimalConfig>(task.Animal->AnimalName == "Wolf" ? "Rabbit Config" : "Wolf Config"));
+        AnimalController::OnAnimalDeath.Invoke(
+            Find<AnimalConfig>(task.Animal->AnimalName == "Wolf" ? "Rabbit Config" : "Wolf Config"));
         break;
       case TaskType::Moving:
         RigidbodyFirstPersonController::OnFootstep.Invoke(task.Target->Position() + engine::Vec3(14.2f, 0, 0));
