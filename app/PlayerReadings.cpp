@@ -3,9 +3,12 @@
 #include "app/PlayerReadings.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/runtime/Engine.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/containers/ContainerItemsManager.h"
+#include "inventory/containers/ItemsContainer.h"
 #include "inventory/items/Item.h"
 #include "inventory/slots/HotbarSlot.h"
 #include "inventory/slots/Slot.h"
@@ -115,6 +118,31 @@ std::vector<MiniGameReading> ReadMiniGames() {
   }
   std::sort(out.begin(), out.end(),
             [](const MiniGameReading& a, const MiniGameReading& b) { return a.object < b.object; });
+  return out;
+}
+
+std::vector<ContainerReading> ReadContainers() {
+  const PlayerManager* player = PlayerManager::Instance();
+  InventoryManager* inventory = player != nullptr ? player->Inventory() : nullptr;
+  const ContainerItemsManager* bridge = inventory != nullptr ? inventory->ContainerBridge() : nullptr;
+  const ItemsContainer* open =
+      bridge != nullptr && bridge->IsContainerOpen() ? bridge->CurrentContainer() : nullptr;
+  std::vector<ContainerReading> out;
+  for (const ItemsContainer* container : engine::FindAll<ItemsContainer>()) {
+    const engine::Vec3 p = container->transform().Position();
+    ContainerReading reading{container->Name(), {p.x, p.y, p.z}, {}};
+    if (container == open) {
+      for (const auto& slot : inventory->GetContainerSlots()) reading.items.push_back(ReadSlot(*slot));
+    } else {
+      for (const auto& slot : container->ContainerSlots()) {
+        if (slot && !slot->IsEmpty()) reading.items.push_back(ReadSlot(*slot));
+      }
+    }
+    out.push_back(std::move(reading));
+  }
+  std::sort(out.begin(), out.end(), [](const ContainerReading& a, const ContainerReading& b) {
+    return std::tie(a.name, a.position) < std::tie(b.name, b.position);
+  });
   return out;
 }
 

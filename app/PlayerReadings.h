@@ -78,6 +78,18 @@ struct MiniGameReading {
 };
 // Every puzzle of the loaded scenes, active or not, by path.
 std::vector<MiniGameReading> ReadMiniGames();
+// One world container: its name, where it stands and its filled cells in
+// order (an open container's cells as the inventory holds them now).
+struct ContainerReading {
+  std::string name;
+  std::array<float, 3> position{};
+  std::vector<SlotReading> items;
+
+  bool operator==(const ContainerReading&) const = default;
+};
+// Every active world container (boxes, dropped bags, the daily chest), by
+// name and then position.
+std::vector<ContainerReading> ReadContainers();
 // The name of the model the hands show (none while they show nothing).
 std::optional<std::string> ReadHands(const PlayerManager& player);
 

@@ -129,6 +129,7 @@ GameState CaptureState() {
       list.push_back({n, count, target, n < current});
     }
   }
+  s.containers = ReadContainers();
   return s;
 }
 
@@ -265,6 +266,16 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   } else {
     j["tasks"] = nullptr;
   }
+  nlohmann::ordered_json containers = nlohmann::ordered_json::array();
+  for (const ContainerReading& c : s.containers) {
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const SlotReading& slot : c.items) items.push_back(Slot(slot));
+    containers.push_back({{"name", c.name},
+                          {"position", {RoundSignificant(c.position[0]), RoundSignificant(c.position[1]),
+                                        RoundSignificant(c.position[2])}},
+                          {"items", std::move(items)}});
+  }
+  j["containers"] = std::move(containers);
   return j;
 }
 

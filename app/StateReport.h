@@ -109,6 +109,8 @@ struct GameState {
     bool done = false;
   };
   std::optional<std::vector<TaskReading>> tasks;
+  // The world containers with what they hold.
+  std::vector<ContainerReading> containers;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -131,8 +133,9 @@ double RoundSignificant(double value, int digits = 6);
 // "solved", "progress"}), "crafting", "creatures" (each {"species",
 // "position", "health", "goal", "alive"}), "body_temperature" (degrees felt),
 // "bonfires" (each {"position", "fuel"}), "shelters" (each {"position",
-// "condition"}), "quest" ({"number", "progress", "total"}) and "tasks" (each
-// {"id", "count", "target", "done"}), in this order.
+// "condition"}), "quest" ({"number", "progress", "total"}), "tasks" (each
+// {"id", "count", "target", "done"}) and "containers" (each {"name",
+// "position", "items"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -40,6 +40,11 @@
 //    over the scene list with every resource picked up and due (each comes
 //    back), and the collectables' record alone as a save writes it
 //    ("resources" counts the list);
+//  - the frame with the cabin's box open beside the inventory (its cells
+//    drawn, its weight bar), to be read against the inventory's frame; and
+//    the world containers' records alone (the boxes, the dropped bags with
+//    and without ten more of them, and the daily chest's record) as one
+//    durable save of their own, the share of the full save they take;
 //  - the frame in which a felled pine's falling trunk strikes and fells a
 //    second pine (the first one's fall, the contact, the second one's break
 //    and its loot into the backpack), and the frame in which a pine is felled
@@ -79,6 +84,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
 #include "inventory/InventoryManager.h"
+#include "inventory/containers/ContainerItemsManager.h"
+#include "inventory/containers/ContainersManager.h"
+#include "inventory/containers/ItemsContainer.h"
+#include "inventory/containers/RandomChestHandler.h"
+#include "inventory/usage/InventoryTrashHolder.h"
 #include "inventory/ui/InventoryDragHandler.h"
 #include "inventory/ui/InventoryView.h"
 #include "inventory/items/Item.h"
@@ -772,5 +782,84 @@ void BM_GameSceneFrameTreeFellsTree(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameTreeFellsTree)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// The frame with the cabin's box open beside the inventory window.
+void BM_GameSceneFrameContainerOpen(benchmark::State& state) {
+  BenchFolder folder("frame-container");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 90 && game.Step(); ++i) {  // the boxes take their content
+  }
+  PlayerManager* player = PlayerManager::Instance();
+  ItemsContainer* box = nullptr;
+  for (ItemsContainer* c : engine::FindAll<ItemsContainer>()) {
+    if (c->Name() == "Cabin Box") box = c;
+  }
+  if (player == nullptr || box == nullptr) {
+    state.SkipWithError("the game scene has no cabin box");
+    return;
+  }
+  player->TryToOpenContainer(box);
+  box->OpenContainer();
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  const ContainerItemsManager* bridge = player->Inventory()->ContainerBridge();
+  state.counters["open"] = bridge != nullptr && bridge->IsContainerOpen() ? 1.0 : 0.0;
+  state.counters["cells"] = static_cast<double>(player->Inventory()->ShownContainerCells());
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameContainerOpen)->Unit(benchmark::kMicrosecond);
+
+// The world containers' records as one durable save: the scene's boxes, the
+// argument's number of dropped bags (three items each) and the daily chest.
+void BM_ContainerRecordsSave(benchmark::State& state) {
+  BenchFolder folder("containers-save");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 90 && game.Step(); ++i) {
+  }
+  InventoryManager* inventory = PlayerManager::Instance() ? PlayerManager::Instance()->Inventory() : nullptr;
+  auto* trash = inventory != nullptr ? inventory->GetComponent<InventoryTrashHolder>() : nullptr;
+  RandomChestHandler* chest = engine::FindFirst<RandomChestHandler>();
+  if (inventory == nullptr || trash == nullptr || chest == nullptr) {
+    state.SkipWithError("the game scene has no containers");
+    return;
+  }
+  chest->Redraw();
+  for (int i = 0; i < 150 && game.Step(); ++i) {  // the chest is drawn, risen and saved
+  }
+  engine::DataLibrary& data = engine::DataLibrary::Current();
+  for (int i = 0; i < state.range(0); ++i) {
+    trash->CreatePreloadedContainer({Slot(data.FindAsset<Item>("Wood"), 3, 100), Slot(data.FindAsset<Item>("Axe"), 1, 60),
+                                     Slot(data.FindAsset<Item>("Arrow"), 12, 100)},
+                                    engine::Vec3(-2.0f, 0.0f, -5.0f - static_cast<float>(i) * 0.6f), engine::Vec3(0.0f));
+  }
+  // Every box and bag (the saver passes over the chest, which keeps its own record).
+  const std::vector<ItemsContainer*> saved = engine::FindAll<ItemsContainer>();
+  engine::SaveStore& store = engine::Storage::Current().Saves();
+  for (auto _ : state) {
+    store.BeginBatch();
+    inventory->ContainerSaver()->SaveContainers(saved);
+    chest->Save();
+    store.CommitBatch();
+    state.PauseTiming();
+    store.WaitForFlushes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    state.ResumeTiming();
+  }
+  state.counters["records"] = static_cast<double>(saved.size());
+  game.Finish();
+}
+BENCHMARK(BM_ContainerRecordsSave)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -120,6 +120,7 @@
 #include "inventory/ItemsList.h"
 #include "inventory/containers/ContainerItemsManager.h"
 #include "inventory/containers/ItemsContainer.h"
+#include "inventory/containers/RandomChestHandler.h"
 #include "inventory/items/Cloth.h"
 #include "inventory/items/Consumable.h"
 #include "inventory/items/Food.h"
@@ -301,6 +302,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<ItemsContainer>("ItemsContainer");
   types.Register<ContainerItemsManager>("ContainerItemsManager");
   types.Register<ContainerItemsView>("ContainerItemsView");
+  types.Register<RandomChestHandler>("RandomChestHandler");
   types.Register<CraftWindow>("CraftWindow");
   types.Register<Workbench>("Workbench");
   types.Register<Receipt>("Receipt");

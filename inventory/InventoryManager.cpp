@@ -1,6 +1,7 @@
 #include "inventory/InventoryManager.h"
 
 #include <algorithm>
+#include <tuple>
 #include <typeindex>
 #include <typeinfo>
 
@@ -19,6 +20,7 @@
 #include "inventory/containers/ContainerItemsManager.h"
 #include "inventory/containers/ContainersManager.h"
 #include "inventory/containers/ItemsContainer.h"
+#include "inventory/containers/RandomChestHandler.h"
 #include "inventory/craft/CraftWindow.h"
 #include "inventory/craft/ResourceCountHandler.h"
 #include "inventory/items/Cloth.h"
@@ -816,26 +818,298 @@ void InventoryManager::UpdateRepairableSlots(ItemFilterType category) {
 }
 
 // ---------------------------------------------------------------------------
-// Open container (stand-ins)
+// Open container
 
-bool InventoryManager::HaveFreeSpaceInContainer(const Slot&) const { return false; }
+ItemsContainer* InventoryManager::OpenContainer() const {
+  const ContainerItemsManager* bridge = containerManager_.Get();
+  return bridge != nullptr && bridge->IsContainerOpen() ? bridge->CurrentContainer() : nullptr;
+}
 
-bool InventoryManager::CheckContainerIsPlaceable() const { return false; }
+bool InventoryManager::IsOpenContainerCell(const Slot* slot) const {
+  if (slot == nullptr || OpenContainer() == nullptr) return false;
+  auto holds = [slot](const auto& cells) {
+    return std::any_of(cells.begin(), cells.end(), [slot](const auto& c) { return c.get() == slot; });
+  };
+  return holds(containerItems_) || holds(hiddenContainerItems_);
+}
 
-void InventoryManager::AddToContainer(const Slot& slot) {
-  engine::Log::Warning("No container is open; " + Describe(slot.GetItem()) + " is not put into one");
+void InventoryManager::SetContainerSlots(const std::vector<std::shared_ptr<ContainerSlot>>& cells) {
+  if (cells.size() > containerItems_.size()) {
+    engine::Log::Warning("The container holds " + Count(static_cast<int>(cells.size())) + " cells; the panel shows " +
+                         Count(static_cast<int>(containerItems_.size())) + " and keeps the rest unseen");
+  }
+  for (size_t k = 0; k < containerItems_.size(); ++k) {
+    containerItems_[k] = k < cells.size() && cells[k] ? cells[k] : std::make_shared<ContainerSlot>();
+  }
+  hiddenContainerItems_.clear();
+  for (size_t k = containerItems_.size(); k < cells.size(); ++k) {
+    if (cells[k]) hiddenContainerItems_.push_back(cells[k]);
+  }
+  shownContainerCells_ = 0;
+  shownContainerCells_ = ShownContainerCells();
+}
+
+InventoryManager::SlotList InventoryManager::GetContainerSlots() const {
+  SlotList out;
+  for (const auto* cells : {&containerItems_, &hiddenContainerItems_}) {
+    for (const auto& cell : *cells) {
+      if (cell && !cell->IsEmpty()) {
+        out.push_back(std::make_shared<Slot>(cell->GetItem(), cell->Quantity(), cell->Condition()));
+      }
+    }
+  }
+  return out;
+}
+
+void InventoryManager::ClearContainerSlots() {
+  for (auto& cell : containerItems_) cell = std::make_shared<ContainerSlot>();
+  hiddenContainerItems_.clear();
+  shownContainerCells_ = 0;
+}
+
+int InventoryManager::ShownContainerCells() const {
+  const int widgets = static_cast<int>(containerItems_.size());
+  const ItemsContainer* container = OpenContainer();
+  if (container == nullptr) return 0;
+  int last = 0;
+  for (int k = 0; k < widgets; ++k) {
+    if (!containerItems_[static_cast<size_t>(k)]->IsEmpty()) last = k + 1;
+  }
+  int shown = std::max({shownContainerCells_, last, static_cast<int>(container->ContainerSlots().size())});
+  if (CheckContainerIsPlaceable()) {
+    const ContainerItemsView* view = containerView_.Get();
+    shown = std::max({shown, last + 1, view != nullptr ? view->MinPlaceableCells() : 0});
+  }
+  return std::min(shown, widgets);
+}
+
+void InventoryManager::UpdateContainerView() {
+  const bool open = OpenContainer() != nullptr;
+  const int shown = open ? ShownContainerCells() : 0;
+  if (open && shown != shownContainerCells_) {
+    shownContainerCells_ = shown;
+    if (ContainerItemsView* view = containerView_.Get()) view->FitGrid(shown);
+  }
+  for (size_t k = 0; k < containerSlots_.size(); ++k) {
+    engine::SceneObject* widget = containerSlots_[k].Get();
+    if (widget == nullptr) continue;
+    const bool visible = static_cast<int>(k) < shown;
+    if (widget->ActiveSelf() != visible) widget->SetActive(visible);
+    if (visible && k < containerItems_.size()) DrawSlot(containerSlots_[k], *containerItems_[k], false);
+  }
+}
+
+bool InventoryManager::HaveFreeSpaceInContainer(const Slot& slot) const {
+  const ContainerItemsManager* bridge = containerManager_.Get();
+  return bridge != nullptr && bridge->CheckFreeSpaceForWeight(slot.Weight());
+}
+
+bool InventoryManager::CheckContainerIsPlaceable() const {
+  const ContainerItemsManager* bridge = containerManager_.Get();
+  return bridge != nullptr && bridge->CheckContainerIsPlaceable();
+}
+
+bool InventoryManager::AddToContainer(const Slot& slot) {
+  ContainerItemsManager* bridge = containerManager_.Get();
+  if (slot.IsEmpty() || slot.Quantity() <= 0) return false;
+  Item* item = slot.GetItem();
+  engine::Log::Info("Add to container " + Describe(item) + ":" + Count(slot.Condition()));
+  if (OpenContainer() == nullptr) {
+    engine::Log::Warning("No container is open; " + Describe(item) + " is not put into one");
+    return false;
+  }
+  ContainerSlot* target = nullptr;
+  if (item->IsStackable) {
+    for (const auto& cell : containerItems_) {
+      if (cell->GetItem() == item) {
+        target = cell.get();
+        break;
+      }
+    }
+  }
+  if (target != nullptr) {
+    target->AddQuantity(slot.Quantity());
+  } else {
+    for (const auto& cell : containerItems_) {
+      if (cell->IsEmpty()) {
+        target = cell.get();
+        break;
+      }
+    }
+    if (target == nullptr) {
+      engine::Log::Warning("The container has no free cell for " + Describe(item) + "; nothing is put in");
+      return false;
+    }
+    target->AddItem(item, slot.Quantity(), slot.Condition());
+    engine::Log::Info("Added: " + Describe(item) + ":" + Count(slot.Condition()));
+  }
+  bridge->AddWeight(item->Weight * static_cast<float>(slot.Quantity()));
+  UpdateContainerView();
+  return true;
+}
+
+int InventoryManager::TakeFromContainerCell(Slot& cell, int count) {
+  if (cell.IsEmpty() || count <= 0 || !IsOpenContainerCell(&cell)) return 0;
+  Item* item = cell.GetItem();
+  // Coins never enter the backpack: they are credited, the whole cell.
+  if (item->ItemType == ItemFilterType::Money) {
+    const int coins = cell.Quantity();
+    return TakeMoneyFromContainerCell(cell, OnGettingMoney) ? coins : 0;
+  }
+  const int units = std::min(count, cell.Quantity());
+  if (!HasFreeWeightToAdd(item, units)) return 0;
+  const int condition = cell.Condition();
+  // The units leave the cell before the backpack's refresh draws it.
+  cell.SubQuantity(units);
+  const int stored = Add(item, units, condition);
+  if (stored < units) {
+    // No free backpack position for the rest: it stays in the cell.
+    if (cell.IsEmpty()) {
+      cell.AddItem(item, units - stored, condition);
+    } else {
+      cell.AddQuantity(units - stored);
+    }
+  }
+  if (stored > 0) {
+    if (ContainerItemsManager* bridge = containerManager_.Get()) {
+      bridge->RemoveWeight(item->Weight * static_cast<float>(stored));
+    }
+  }
+  UpdateContainerView();
+  return stored;
+}
+
+bool InventoryManager::CreditCoins(const engine::Event<int>& event, int count) {
+  const SaveSystem* balance = SaveSystem::Instance();
+  if (count <= 0 || balance == nullptr || !event.HasListeners()) return false;
+  const long long before = balance->GetMoney();
+  event.Invoke(count);
+  return static_cast<long long>(balance->GetMoney()) >= before + count;
+}
+
+bool InventoryManager::TakeMoneyFromContainerCell(Slot& cell, const engine::Event<int>& event) {
+  if (cell.IsEmpty() || !IsOpenContainerCell(&cell)) return false;
+  const float weight = cell.Weight();
+  if (!CreditCoins(event, cell.Quantity())) {
+    engine::Log::Warning("The coins were not credited; they stay in the container");
+    return false;
+  }
+  cell.Clear();
+  if (ContainerItemsManager* bridge = containerManager_.Get()) bridge->RemoveWeight(weight);
+  RefreshInventoryView();
+  return true;
 }
 
 void InventoryManager::ReplaceSlot(Slot* slot) {
   if (slot == nullptr || slot->IsEmpty()) return;
-  engine::Log::Warning("No container is open; " + Describe(slot->GetItem()) + " is not moved");
+  if (OpenContainer() == nullptr) {
+    engine::Log::Warning("No container is open; " + Describe(slot->GetItem()) + " is not moved");
+    return;
+  }
+  if (dynamic_cast<ContainerSlot*>(slot) == nullptr) {
+    // A container that takes nothing says so, whatever room it has.
+    if (!CheckContainerIsPlaceable()) {
+      Thought(Localize(LocalizationIDs::Thought_CantPlaceInShopContainer));
+    } else if (!HaveFreeSpaceInContainer(*slot)) {
+      Thought(Localize(LocalizationIDs::Thought_NotEnoughSpaceInContainer));
+    } else if (AddToContainer(*slot)) {
+      // The removal shows the toast.
+      DeleteItem(slot, slot->Quantity());
+    }
+  } else {
+    TakeFromContainerCell(*slot, slot->Quantity());
+  }
+  RefreshInventoryView();
+}
+
+bool InventoryManager::TryToAddFromContainer(Slot* slot) {
+  if (slot == nullptr || slot->IsEmpty() || !IsOpenContainerCell(slot)) return false;
+  if (slot->Quantity() < 2) return TakeFromContainerCell(*slot, slot->Quantity()) > 0;
+  InventorySliderView* slider = confirmationWindow_.Get();
+  if (slider == nullptr) return TakeFromContainerCell(*slot, slot->Quantity()) > 0;
+  // One question at a time: a second subscription would take twice.
+  if (slider->IsOpen() || takePending_) return false;
+  takePending_ = true;
+  pendingTake_ = slot->weak_from_this();
+  slider->ShowPanel(slot, GroupOperationTypes::Move);
+  slider->OnConfirm.Add(this, &InventoryManager::ConfirmAddFromContainer);
+  slider->OnCancel.Add(this, &InventoryManager::CancelAddFromContainer);
+  return true;
+}
+
+void InventoryManager::ConfirmAddFromContainer(Slot* slot, int count) {
+  const std::shared_ptr<Slot> asked = pendingTake_.lock();
+  CancelAddFromContainer();
+  if (slot == nullptr || asked.get() != slot || slot->IsEmpty()) {
+    engine::Log::Warning("The container cell to take from is gone; nothing is taken");
+    return;
+  }
+  if (count <= 0) return;
+  TakeFromContainerCell(*slot, count);
+  RefreshInventoryView();
+}
+
+void InventoryManager::CancelAddFromContainer() {
+  takePending_ = false;
+  pendingTake_.reset();
+  if (InventorySliderView* slider = confirmationWindow_.Get()) {
+    slider->OnConfirm.Remove(this, &InventoryManager::ConfirmAddFromContainer);
+    slider->OnCancel.Remove(this, &InventoryManager::CancelAddFromContainer);
+  }
+}
+
+void InventoryManager::TakeAllFromContainer() {
+  if (OpenContainer() == nullptr) return;
+  std::vector<Slot*> money;
+  int coins = 0;
+  for (const auto* cells : {&containerItems_, &hiddenContainerItems_}) {
+    for (const auto& cell : *cells) {
+      if (cell->IsEmpty()) continue;
+      if (cell->GetItem()->ItemType == ItemFilterType::Money) {
+        money.push_back(cell.get());
+        coins += cell->Quantity();
+        continue;
+      }
+      TakeFromContainerCell(*cell, cell->Quantity());
+    }
+  }
+  // One credit for all the coins; they leave their cells only once credited.
+  if (coins > 0) {
+    if (CreditCoins(OnGettingMoney, coins)) {
+      float weight = 0.0f;
+      for (Slot* cell : money) {
+        weight += cell->Weight();
+        cell->Clear();
+      }
+      if (ContainerItemsManager* bridge = containerManager_.Get()) bridge->RemoveWeight(weight);
+    } else {
+      engine::Log::Warning("The coins were not credited; they stay in the container");
+    }
+  }
+  RefreshInventoryView();
+}
+
+void InventoryManager::UseAfterAddFromContainer(Item* item) {
+  Slot* slot = FirstSlotWith(item);
+  ItemUsageController* usage = Usage();
+  if (slot != nullptr && usage != nullptr) usage->Use(slot, nullptr);
 }
 
 // ---------------------------------------------------------------------------
 // Containers
 
+void InventoryManager::PruneContainers() {
+  std::erase_if(containers_, [](const engine::Ref<ItemsContainer>& c) { return c.Get() == nullptr || !c->IsAlive(); });
+}
+
+const std::vector<engine::Ref<ItemsContainer>>& InventoryManager::Containers() {
+  PruneContainers();
+  return containers_;
+}
+
 void InventoryManager::SaveContainerToManager(ItemsContainer* container) {
-  if (container == nullptr) return;
+  if (container == nullptr || !container->IsAlive()) return;
+  PruneContainers();
   const bool kept = std::any_of(containers_.begin(), containers_.end(),
                                 [container](const auto& c) { return c.Get() == container; });
   if (!kept) containers_.emplace_back(container);
@@ -869,11 +1143,7 @@ void InventoryManager::RefreshInventoryView() {
   RefreshHotbar();
   RefreshClothes();
   RefreshActive();
-  if (IsWorkWithContainer()) {
-    for (size_t k = 0; k < containerSlots_.size() && k < containerItems_.size(); ++k) {
-      DrawSlot(containerSlots_[k], *containerItems_[k], false);
-    }
-  }
+  if (IsWorkWithContainer()) UpdateContainerView();
 }
 
 void InventoryManager::RefreshHotbarAndActive() {
@@ -1274,8 +1544,15 @@ int InventoryManager::PackedActiveNumber() const {
 
 std::vector<ItemsContainer*> InventoryManager::WorldContainersToSave() const {
   std::vector<ItemsContainer*> all = engine::FindAll<ItemsContainer>(true);
+  // By name, equal names by position (x, then y, then z), so that each
+  // record goes back to the box it came from whatever order the scene
+  // lists them in.
+  auto key = [](const ItemsContainer* c) {
+    const engine::Vec3 p = c->transform().Position();
+    return std::tuple<const std::string&, float, float, float>(c->Name(), p.x, p.y, p.z);
+  };
   std::stable_sort(all.begin(), all.end(),
-                   [](const ItemsContainer* a, const ItemsContainer* b) { return a->Name() < b->Name(); });
+                   [&key](const ItemsContainer* a, const ItemsContainer* b) { return key(a) < key(b); });
   std::vector<ItemsContainer*> ordered;
   for (ItemsContainer* c : all) {
     if (c->Type() == ContainerType::Predefined && c->sceneObject().ActiveInHierarchy()) {
@@ -1306,9 +1583,18 @@ void InventoryManager::SaveInventoryData() {
   saveSystem_->SaveLegsClothes(*legsItem_);
   saveSystem_->SaveActiveSlotNumber(PackedActiveNumber());
 
+  // An open container holds what its cells show now, the cells put into
+  // past its own included.
+  if (ItemsContainer* open = OpenContainer()) {
+    open->SetCells(GetContainerSlots());
+    SetContainerSlots(open->ContainerSlots());
+    UpdateContainerView();
+  }
   const std::vector<ItemsContainer*> containers = WorldContainersToSave();
   containers_.assign(containers.begin(), containers.end());
   containersManager_->SaveContainers(containers);
+  // The daily chest keeps its own record; it goes with the game's save.
+  for (RandomChestHandler* chest : engine::FindAll<RandomChestHandler>(true)) chest->Save();
 }
 
 void InventoryManager::LoadInventoryData() {
@@ -1319,6 +1605,11 @@ void InventoryManager::LoadInventoryData() {
   }
   const std::vector<Slot> loaded = saveSystem_->LoadInventory();
   isLoadingInventory_ = true;
+  // The containers' content is about to be replaced too: an open one gives
+  // its cells back first.
+  if (ContainerItemsManager* bridge = containerManager_.Get(); bridge != nullptr && bridge->IsContainerOpen()) {
+    bridge->OnCloseInventory();
+  }
 
   // A load replaces the whole inventory. The weight handler stays: the
   // bonuses of need effects and of a rewarded video live in it, and what

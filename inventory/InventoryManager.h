@@ -170,7 +170,8 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   // Keeps a world container among those saved with the inventory (a
   // dropped or restored bag); one already kept is not added again.
   void SaveContainerToManager(ItemsContainer* container);
-  const std::vector<engine::Ref<ItemsContainer>>& Containers() const { return containers_; }
+  // The kept containers that still exist (destroyed ones are dropped).
+  const std::vector<engine::Ref<ItemsContainer>>& Containers();
   ContainersManager* ContainerSaver() const { return containersManager_.get(); }
 
   // ---- Refresh and lifecycle -------------------------------------------
@@ -235,13 +236,62 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   Slot* BackpackSlotOf(const Slot& slot) const { return ResolveBackpackSlot(slot); }
 
   // ---- Open container --------------------------------------------------
-  // Stand-ins until the container transfers exist: no container is ever
-  // open, so nothing has room, nothing is placeable, and putting in or
-  // moving refuses with a warning and changes nothing.
+  // The open container's cells are the container's own slots, edited in
+  // place: position k of ContainerItems() is the container's cell k (an
+  // empty cell of its own past the container's cells). Cells beyond the
+  // panel's widgets are kept aside, unseen, and given back at the close.
+  void SetContainerSlots(const std::vector<std::shared_ptr<ContainerSlot>>& cells);
+  // Copies of every filled cell, in order (the hidden ones last).
+  SlotList GetContainerSlots() const;
+  // Forgets the closed container's cells.
+  void ClearContainerSlots();
+  // Shows the cell widgets the open container needs and draws them.
+  void UpdateContainerView();
+  // How many cell widgets the open container shows: all its cells, and for
+  // a box or bag at least the panel's minimum and one free cell (while there
+  // are widgets).
+  int ShownContainerCells() const;
+  // Whether the open container has room for the slot's weight.
   bool HaveFreeSpaceInContainer(const Slot& slot) const;
+  // Whether the open container takes items (a box or a bag).
   bool CheckContainerIsPlaceable() const;
-  void AddToContainer(const Slot& slot);
+  // Puts the slot's units into the open container: onto its stack of a
+  // stackable item, else into the first empty cell. Checks neither room
+  // nor kind (callers do); false when nothing was stored (no container, no
+  // empty cell), and then callers must keep the units.
+  bool AddToContainer(const Slot& slot);
+  // The context menu's Move: a backpack slot goes into the open container,
+  // a container cell into the backpack (as much as fits).
   void ReplaceSlot(Slot* slot);
+  // A container cell dropped on the backpack: one unit is taken at once
+  // (true when it was), more ask the quantity slider first (true while it
+  // asks). What the weight or the backpack refuses stays in the cell.
+  bool TryToAddFromContainer(Slot* slot);
+  void ConfirmAddFromContainer(Slot* slot, int count);
+  void CancelAddFromContainer();
+  // The take-all button: every cell that fits goes into the backpack, and
+  // the money of all cells is credited as one sum (the money stays where it
+  // was when the balance refuses it).
+  void TakeAllFromContainer();
+  // Uses the first backpack slot holding `item` (taken from a container and
+  // dropped on the character).
+  void UseAfterAddFromContainer(Item* item);
+  // Up to `count` units of an open container's cell into the backpack, with
+  // the cell's condition, as far as the weight cap and the backpack's free
+  // positions allow; the container's weight follows. Coins are credited
+  // instead (through OnGettingMoney). Returns the units moved.
+  int TakeFromContainerCell(Slot& cell, int count);
+  // Credits the coins of an open container's cell through `event` (whose
+  // listeners add them to the balance); the cell empties only once the
+  // balance holds them. True when credited.
+  bool TakeMoneyFromContainerCell(Slot& cell, const engine::Event<int>& event);
+  // Raises `event` with `count` coins; true when the balance grew by them.
+  static bool CreditCoins(const engine::Event<int>& event, int count);
+  ContainerItemsManager* ContainerBridge() const { return containerManager_.Get(); }
+  // The cells kept aside beyond the panel's widgets.
+  const std::vector<std::shared_ptr<ContainerSlot>>& HiddenContainerItems() const {
+    return hiddenContainerItems_;
+  }
 
   // ---- Lookups ---------------------------------------------------------
   static Slot* TryToGetContainableItem(const SlotList& slots, const Item* item);
@@ -304,6 +354,9 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   // record's entries (the record is packed), or -1.
   int PackedActiveNumber() const;
   std::vector<ItemsContainer*> WorldContainersToSave() const;
+  void PruneContainers();
+  bool IsOpenContainerCell(const Slot* slot) const;
+  ItemsContainer* OpenContainer() const;
   bool DropToTrash(Slot* slot, int count);
   static void CloseGaps(SlotList& slots);
 
@@ -328,6 +381,8 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   SlotList viewedItems_;
   HotbarList hotbarItems_;
   std::vector<std::shared_ptr<ContainerSlot>> containerItems_;
+  std::vector<std::shared_ptr<ContainerSlot>> hiddenContainerItems_;
+  int shownContainerCells_ = 0;
   SlotList items_;
   std::shared_ptr<TrashSlot> trashItem_;
   std::shared_ptr<HeadClothSlot> headItem_;
@@ -374,6 +429,9 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   std::weak_ptr<Slot> pendingDrop_;
   bool dropPending_ = false;
   bool pendingDropShared_ = false;
+  // The container cell waiting for the quantity slider's answer.
+  std::weak_ptr<Slot> pendingTake_;
+  bool takePending_ = false;
   Slot* pendingDropRaw_ = nullptr;
   bool eventsSet_ = false;
   uint64_t countersListener_ = 0;

@@ -146,10 +146,9 @@ void ContextMenuView::ReplaceButtonClick() {
   Slot* slot = CurrentSlot();
   if (slot != nullptr && !slot->IsEmpty()) {
     if (slot->GetItem()->ItemType == ItemFilterType::Money) {
-      // Coins are credited, not moved.
-      if (OnGettingMoney.HasListeners()) OnGettingMoney.Invoke(slot->Quantity());
-      slot->Clear();
-      if (InventoryManager* inventory = inventory_.Get()) inventory->RefreshInventoryView();
+      // Coins are credited, not moved; they stay where they are until the
+      // balance holds them.
+      if (InventoryManager* inventory = inventory_.Get()) inventory->TakeMoneyFromContainerCell(*slot, OnGettingMoney);
     } else {
       OnReplace.Invoke(slot);
     }

@@ -223,8 +223,6 @@ void InventoryDragHandler::CheckToBeginDragged() {
   const Item* item = pressed->GetItem();
   if (isCheckingTutorialItem_ && item != tutorialItem_.Get()) return;
   if (item->ItemType == ItemFilterType::QuestItems || item->ItemType == ItemFilterType::Note) return;
-  // Out of a container's cells comes with the container transfers.
-  if (IsContainer(*pressed)) return;
   if (!TryToBeginMovingItem(*pressed)) return;
 
   isDraggingItem_ = true;
@@ -290,6 +288,9 @@ void InventoryDragHandler::InventorySlotMouseUp(engine::Vec2 position, int point
     Slot* origin = Origin();
     if (origin == nullptr) {
       // The dragged slot was used up or changed meanwhile: nothing to drop.
+      EndDrag();
+    } else if (IsContainer(*origin)) {
+      DropFromContainer(*origin, target != origin ? target : nullptr);
       EndDrag();
     } else if (target != nullptr && target != origin) {
       DropOnTarget(*origin, *target);
@@ -417,17 +418,41 @@ void InventoryDragHandler::RepairWithKit(Slot& origin, Slot& target) {
 
 void InventoryDragHandler::PutIntoContainer(Slot& origin) {
   InventoryManager& inventory = *inventory_.Get();
-  if (!inventory.HaveFreeSpaceInContainer(origin)) {
-    Thought(LocalizationIDs::Thought_NotEnoughSpaceInContainer);
-    return;
-  }
+  // A container that takes nothing says so, whatever room it has.
   if (!inventory.CheckContainerIsPlaceable()) {
     Thought(LocalizationIDs::Thought_CantPlaceInShopContainer);
     return;
   }
-  inventory.AddToContainer(origin);
-  // The removal shows its own toast: one per removal.
-  inventory.DeleteItem(&origin, origin.Quantity());
+  if (!inventory.HaveFreeSpaceInContainer(origin)) {
+    Thought(LocalizationIDs::Thought_NotEnoughSpaceInContainer);
+    return;
+  }
+  // The removal shows its own toast: one per removal. What the container
+  // could not store stays where it was.
+  if (inventory.AddToContainer(origin)) inventory.DeleteItem(&origin, origin.Quantity());
+}
+
+void InventoryDragHandler::DropFromContainer(Slot& origin, Slot* target) {
+  InventoryManager& inventory = *inventory_.Get();
+  Item* item = origin.GetItem();
+  // Coins are credited, not carried.
+  if (item->ItemType == ItemFilterType::Money) {
+    inventory.TakeMoneyFromContainerCell(origin, OnGettingMoney);
+    return;
+  }
+  if (target != nullptr && IsInventorySlot(*target)) {
+    // One unit moves now; a stack asks the quantity slider, and what it
+    // does not take stays in the cell.
+    inventory.TryToAddFromContainer(&origin);
+    return;
+  }
+  if (!IsOnCharacterZone(pointer_)) return;
+  if (target != nullptr && item->ItemType != ItemFilterType::Cloth) return;
+  // Dropped on the character: taken and used (a garment worn, food eaten,
+  // a tool taken into the hands).
+  if (inventory.TakeFromContainerCell(origin, origin.Quantity()) <= 0) return;
+  inventory.UseAfterAddFromContainer(item);
+  OnDraggingItem.Invoke(PlayerActionsTypes::PlacingClothToCharZone);
 }
 
 void InventoryDragHandler::DropNowhere(Slot& origin, bool overItself) {

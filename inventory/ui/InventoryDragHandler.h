@@ -47,8 +47,9 @@ class Item;
 //
 // The slot widgets' pointer-down and pointer-up reach the handler through
 // the InventorySlotPointer it puts on every slot widget of the inventory
-// when the game starts. Drags out of an open container's cells are not begun yet:
-// they come with the container transfers.
+// when the game starts. Out of an open container's cells an item goes into
+// the backpack (a stack asks the quantity slider how many), onto the
+// character (taken and used) or, for coins, into the balance.
 class InventoryDragHandler : public engine::Component, public ITutoriable, public IEventable {
  public:
   // Squared pixels the pointer may move before the drag begins.
@@ -141,6 +142,8 @@ class InventoryDragHandler : public engine::Component, public ITutoriable, publi
   void PlaceOnHotbarFromCharacter(Slot& origin, PlayerActionsTypes report, bool reportIfThere);
   void RepairWithKit(Slot& origin, Slot& target);
   void PutIntoContainer(Slot& origin);
+  // A container cell let go over `target` (null: over nothing or itself).
+  void DropFromContainer(Slot& origin, Slot* target);
   bool CanBeStacked(const Slot& origin, const Slot& target) const;
   bool TryToWear(const Slot& origin, const Slot& target) const;
   void CalculateDraggedItemPosition();

@@ -67,6 +67,7 @@ void InventoryView::CloseInventoryButtonPressed() {
 
 void InventoryView::SetContainer(ItemsContainer* container) {
   container_ = container;
+  if (ContainerItemsManager* bridge = containerManager_.Get()) bridge->SetContainer(container);
   OnOpenInventoryAction.Invoke(PlayerActionsTypes::OpenContainer);
 }
 

@@ -70,6 +70,7 @@ GameState Sample() {
   s.shelters = {{engine::Vec3(-9.0f, 0.0f, -4.25f), 97}};
   s.quest = GameState::QuestReading{1, 2, 3};
   s.tasks = std::vector<GameState::TaskReading>{{0, 2, 2, true}, {1, 3, 5, false}};
+  s.containers = {{"Bag", {1.0f / 3.0f, 0.25f, -6.0f}, {{"Wood", 3, 100.0f}}}, {"Cabin Box", {10.3f, 0.1f, -2.3f}, {}}};
   return s;
 }
 
@@ -112,7 +113,10 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "bonfires": [{"position": [-6, 0, -1], "fuel": 143}],
     "shelters": [{"position": [-9, 0, -4.25], "condition": 97}],
     "quest": {"number": 1, "progress": 2, "total": 3},
-    "tasks": [{"id": 0, "count": 2, "target": 2, "done": true}, {"id": 1, "count": 3, "target": 5, "done": false}]
+    "tasks": [{"id": 0, "count": 2, "target": 2, "done": true}, {"id": 1, "count": 3, "target": 5, "done": false}],
+    "containers": [{"name": "Bag", "position": [0.333333, 0.25, -6],
+                    "items": [{"item": "Wood", "count": 3, "condition": 100}]},
+                   {"name": "Cabin Box", "position": [10.3, 0.1, -2.3], "items": []}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -151,6 +155,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["creatures"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["quest"].is_null());
   EXPECT_TRUE(j["tasks"].is_null());
+  EXPECT_EQ(j["containers"], nlohmann::ordered_json::array());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

@@ -17,6 +17,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "inventory/ItemsList.h"
+#include "inventory/containers/ContainerItemsManager.h"
+#include "inventory/containers/ItemsContainer.h"
 #include "inventory/items/Cloth.h"
 #include "inventory/items/Consumable.h"
 #include "inventory/items/Food.h"
@@ -860,19 +862,41 @@ TEST_F(InventoryManagerTest, WearingASecondBodyClothReplacesTheFirst) {
 // ---------------------------------------------------------------------------
 // No operation loses or duplicates an item
 
-// Every unit the inventory was given is in the backpack or the trash holder,
-// no slot object is held twice, every mirror shows a backpack slot, and the
-// weight is the backpack's.
+// Every unit the inventory was given is in the backpack, the trash holder or
+// one of `containers` (an open one as the inventory holds its cells), no slot
+// object is held twice, every mirror shows a backpack slot, and each weight
+// is that of what its collection holds.
 void ExpectSound(InventoryManager& inv, const std::vector<Item*>& items,
+                 const std::vector<engine::Ref<ItemsContainer>>& containers,
                  const std::map<const Item*, int>& given, const std::map<const Item*, int>& taken,
                  int step) {
   auto* trash = inv.GetComponent<InventoryTrashHolder>();
+  const ContainerItemsManager* bridge = inv.ContainerBridge();
+  const ItemsContainer* open = bridge->IsContainerOpen() ? bridge->CurrentContainer() : nullptr;
+  std::map<const Item*, int> stored;
+  for (const engine::Ref<ItemsContainer>& ref : containers) {
+    const ItemsContainer* c = ref.Get();
+    if (c == nullptr || !c->IsAlive()) continue;  // an emptied bag, gone
+    float weight = 0.0f;
+    auto count = [&](const Slot& s) {
+      if (s.IsEmpty()) return;
+      stored[s.GetItem()] += s.Quantity();
+      weight += s.Weight();
+    };
+    if (c == open) {
+      for (const auto& s : inv.GetContainerSlots()) count(*s);
+    } else {
+      for (const auto& s : c->ContainerSlots()) count(*s);
+    }
+    ASSERT_NEAR(c->CurrentWeight(), weight, 1e-3f) << c->Name() << " at step " << step;
+  }
   for (Item* item : items) {
     int thrown = 0;
     for (const auto& s : trash->TrashItems()) thrown += s->GetItem() == item ? s->Quantity() : 0;
     const int expected = (given.contains(item) ? given.at(item) : 0) -
                          (taken.contains(item) ? taken.at(item) : 0);
-    ASSERT_EQ(inv.GetItemCount(item) + thrown, expected) << item->DebugName() << " at step " << step;
+    const int kept = stored.contains(item) ? stored.at(item) : 0;
+    ASSERT_EQ(inv.GetItemCount(item) + thrown + kept, expected) << item->DebugName() << " at step " << step;
   }
   std::set<const Slot*> seen;
   float weight = 0.0f;
@@ -898,16 +922,34 @@ TEST_F(InventoryManagerTest, RandomOperationsNeitherLoseNorDuplicateItems) {
   const std::vector<Item*> items = {wood, branch, water, axe, pickaxe, torch, knife, hat, shirt, coat};
   for (uint64_t seed : {1u, 2u, 3u}) {
     InventoryManager* inv = MakeInventory(8, 3, 40.0f, 60.0f);
+    ContainerItemsManager* bridge = inv->ContainerBridge();
+    auto* slider = inv->GetComponent<InventorySliderView>();
+    // A box (up to 5 kg) and a bag (only what it was filled with), both
+    // with more cells than the four the inventory shows.
+    std::vector<engine::Ref<ItemsContainer>> containers;
+    for (const auto& [type, name] : {std::pair{"Predefined", "Test Crate"}, std::pair{"Trash", "Test Sack"}}) {
+      engine::SceneObject* object = world.Build(R"({"name": ")" + std::string(name) +
+                                                R"(", "components": [{"type": "ItemsContainer", "fields":
+                                                {"_type": ")" + type + R"(", "_containerName": ")" + name + R"("}}]})");
+      auto* c = object->GetComponent<ItemsContainer>();
+      c->CreateContainer({Slot(knife, 3, 70), Slot(branch, 2, 100), Slot(hat, 1, 40)});
+      containers.emplace_back(c);
+    }
     std::map<const Item*, int> given, taken;
+    given[knife] = 6;
+    given[branch] = 4;
+    given[hat] = 2;
     engine::Random random(seed);
     engine::Log::SetEnabled(false);
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < 400; ++step) {
       Item* item = items[random.Below(static_cast<uint32_t>(items.size()))];
       const auto& backpack = inv->Items();
       Slot* slot = backpack[random.Below(static_cast<uint32_t>(backpack.size()))].get();
       Slot* entry = inv->HotbarItems()[random.Below(3)].get();
+      const auto& cells = inv->ContainerItems();
+      Slot* cell = cells[random.Below(static_cast<uint32_t>(cells.size()))].get();
       const int count = random.Range(1, 4);
-      const uint32_t op = random.Below(10);
+      const uint32_t op = random.Below(16);
       switch (op) {
         case 0:
         case 1:
@@ -950,11 +992,47 @@ TEST_F(InventoryManagerTest, RandomOperationsNeitherLoseNorDuplicateItems) {
           inv->SaveInventoryData();
           inv->LoadInventoryData();
           break;
+        case 10: {
+          ItemsContainer* c = containers[random.Below(2)].Get();
+          if (c != nullptr && c->IsAlive() && !bridge->IsContainerOpen()) bridge->SetContainer(c);
+          break;
+        }
+        case 11:
+          bridge->OnCloseInventory();
+          break;
+        case 12:  // the menu's Move, either way
+          inv->ReplaceSlot(random.Below(2) ? slot : cell);
+          break;
+        case 13:  // a cell dropped on the backpack; the slider answers
+          if (inv->TryToAddFromContainer(cell) && slider->IsOpen()) {
+            if (random.Below(3) == 0) {
+              slider->CancelButtonClick();
+            } else {
+              slider->SetValue(random.Range(1, 4));
+              slider->ConfirmButtonClick();
+            }
+          }
+          break;
+        case 14:
+          inv->TakeAllFromContainer();
+          break;
+        case 15:
+          if (!slot->IsEmpty() && inv->HaveFreeSpaceInContainer(*slot) && inv->CheckContainerIsPlaceable() &&
+              inv->AddToContainer(*slot)) {
+            inv->DeleteItem(slot, slot->Quantity());
+          }
+          break;
       }
-      ExpectSound(*inv, items, given, taken, step);
+      ExpectSound(*inv, items, containers, given, taken, step);
       if (HasFatalFailure()) break;
     }
+    bridge->OnCloseInventory();
+    ExpectSound(*inv, items, containers, given, taken, -1);
     engine::Log::SetEnabled(true);
+    for (const auto& c : containers) {
+      if (c.Get() != nullptr) engine::Destroy(&c->sceneObject());
+    }
+    world.Run().Step(1.0f / 60.0f);
   }
 }
 

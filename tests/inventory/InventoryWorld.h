@@ -44,8 +44,9 @@ class InventoryWorld : public ::testing::Test {
   }
 
   // An inventory of `backpack` positions and `hotbar` entries with the given
-  // capacity and hard cap, with a trash holder, a quantity slider and the
-  // item-use controller; its events are set. `moreFields` are further
+  // capacity and hard cap, with a trash holder, a quantity slider, the
+  // item-use controller and a container bridge (4 container cells, no
+  // panel); its events are set. `moreFields` are further
   // fields of the InventoryManager ("\"_presetForTutorial\": \"...\"").
   InventoryManager* MakeInventory(int backpack, int hotbar, float maxWeight = 40.0f,
                                   float maxOverWeight = 50.0f, bool withTrash = true,
@@ -68,7 +69,8 @@ class InventoryWorld : public ::testing::Test {
             "_legsSlotHolder": "legs", "_feetSlotHolder": "feet")" +
         (moreFields.empty() ? "" : ", " + moreFields) + R"(}},
           {"type": "InventoryItemContextMenu"},
-          {"type": "InventorySliderView"})" +
+          {"type": "InventorySliderView"},
+          {"type": "ContainerItemsManager"})" +
         std::string(withTrash ? R"(, {"type": "InventoryTrashHolder"})" : "") + R"(
         ], "children": [)" +
         widgets("backpack", backpack) + "," + widgets("hotbar", hotbar) + "," +

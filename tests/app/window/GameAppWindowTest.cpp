@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -250,6 +252,45 @@ TEST(GameAppWindowTest, AnEnteredPuzzleShowsItsCloseUpAndItsScreen) {
   // The zone's bright green mark on the lock in the close-up.
   auto green = [](int r, int g, int b) { return g > 150 && g > r + 50 && g > b + 50; };
   EXPECT_GT(p.Count(200, 150, 1080, 600, green), 20);
+}
+
+// The cabin's box opened by E in the window: the inventory shows the box's panel in place of the
+// craft window, with its cells and the green take-all button at the panel's lower left; the
+// state file lists what the box holds.
+TEST(GameAppWindowTest, AnOpenedBoxShowsItsPanelBesideTheInventory) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  const std::filesystem::path script = folder / "box.jsonl";
+  std::ofstream(script) << "{\"t\": 0.2, \"type\": \"place\", \"position\": [9.1, 0.9, -2.3], \"yaw\": 90, "
+                           "\"pitch\": 42}\n"
+                           "{\"t\": 2.5, \"type\": \"key_down\", \"key\": \"E\"}\n"
+                           "{\"t\": 3.5, \"type\": \"key_up\", \"key\": \"E\"}\n";
+  const std::filesystem::path shot = folder / "box.png";
+  const std::filesystem::path state = folder / "box.json";
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 7 '" +
+                                shot.string() + "' --state-out '" + state.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+  bool listed = false;
+  for (const auto& c : end["containers"]) listed = listed || (c["name"] == "Cabin Box" && c["items"].size() == 5);
+  EXPECT_TRUE(listed) << end["containers"].dump();
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+  // The take-all button: 205 x 56 at (1450, 110) from the lower left of 1920 x 1080, so about
+  // x 967..1103, y 609..647 of the 1280 x 720 picture.
+  auto green = [](int r, int g, int b) { return g > 90 && g > r + 35 && g > b + 35; };
+  EXPECT_GT(p.Count(972, 614, 1098, 642, green), 126 * 28 / 2);
+  // The cells: the first row of three (about 108 px cells from (1450, 732) down, so about
+  // x 967..1185, y 232..305): the items' icons on the cells' frames, not one flat colour.
+  std::set<int> colours;
+  for (int y = 240; y < 300; y += 4) {
+    for (int x = 975; x < 1180; x += 4) {
+      const uint8_t* c = p.At(x, y);
+      colours.insert((c[0] / 32) * 64 + (c[1] / 32) * 8 + c[2] / 32);
+    }
+  }
+  EXPECT_GT(colours.size(), 6u);
 }
 
 TEST(GameAppWindowTest, ARunThatEndsBeforeItsScreenshotFails) {

@@ -156,8 +156,9 @@ TEST_F(InventoryTrashHolderTest, ABagComesBackAfterASaveWhereItLayWithWhatItHeld
   SaveSystem::Instance()->Save(false);
   const std::string prefix = inventory->ContainerSaver()->SavePrefix();
   EXPECT_EQ(prefix, "SCENE_05Container");
-  EXPECT_EQ(world.Saves().Load<int>(prefix, -1), 1);
-  EXPECT_TRUE(world.Saves().Exists("SCENE_05Container0000"));
+  // The scene's three boxes, then the bag.
+  EXPECT_EQ(world.Saves().Load<int>(prefix, -1), 4);
+  EXPECT_TRUE(world.Saves().Exists("SCENE_05Container0003"));
 
   world.Restart();
   StartScene();
@@ -172,14 +173,14 @@ TEST_F(InventoryTrashHolderTest, ABagComesBackAfterASaveWhereItLayWithWhatItHeld
   EXPECT_TRUE(body->IsKinematic());  // it rests where it was saved
   Wait(2.0);
   EXPECT_LT(engine::math::Distance(bags[0]->transform().Position(), lay), 1e-3f);
-  ASSERT_EQ(inventory->Containers().size(), 1u);
+  ASSERT_EQ(inventory->Containers().size(), 4u);
 
-  // Saved containers are read by their place in the scene's list: an
-  // authored box takes the first record, and what is beyond the boxes is
-  // made again as a bag.
+  // Saved containers are read by their place in the ordered list: a box
+  // placed after the others takes the record beyond theirs, and only what is
+  // beyond all boxes is made again as a bag.
   engine::SceneObject* box = world.Build(
       R"({"name": "Box", "components": [{"type": "ItemsContainer",
-          "fields": {"_type": "Predefined", "_containerName": "A Box"}}]})");
+          "fields": {"_type": "Predefined", "_containerName": "Zz Box"}}]})");
   ASSERT_NE(box, nullptr);
   engine::Destroy(&bags[0]->sceneObject());
   world.Run().Step(1.0f / 60.0f);
