@@ -1708,4 +1708,14 @@ void InventoryManager::LoadInventoryData() {
   const std::vector<ItemsContainer*> containers = WorldContainersToSave();
   containers_.assign(containers.begin(), containers.end());
   containersManager_->LoadContainers(containers);
+
+  // What found no backpack position is dropped before the player as a bag
+  // of its own (saved with the other bags from then on); without a way to
+  // make bags it is kept and written back with the backpack.
+  InventoryTrashHolder* trash = trash_.Get();
+  if (!overflow_.empty() && trash != nullptr && trash->CanMakeBags()) {
+    for (const auto& piece : overflow_) trash->TryToAddItem(*piece);
+    overflow_.clear();
+    trash->OnCloseInventory();
+  }
 }

@@ -113,8 +113,10 @@ class InventoryManager : public engine::Component, public IPausable, public IEve
   int CurrentActiveSlotNumber() const { return currentActiveSlotNumber_; }
   // The hotbar widget of the held item; null when nothing is held.
   engine::SceneObject* ActiveSlotWidget() const { return activeSlot_.Get(); }
-  // Loaded entries that found no free backpack position: kept and written
-  // back with the next save (they are not carried and weigh nothing).
+  // Loaded entries that found no free backpack position, while they wait:
+  // the load drops them as a bag before the player; an inventory that can
+  // make no bags keeps them and writes them back with the next save (they
+  // are not carried and weigh nothing).
   const SlotList& Overflow() const { return overflow_; }
   bool IsOpen() const { return isOpenInventory_; }
   // The start inventories of a new game (before and after the base tutorial).

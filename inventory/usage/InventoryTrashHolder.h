@@ -47,6 +47,8 @@ class InventoryTrashHolder : public engine::Component {
   ItemsContainer* CreatePreloadedContainer(const std::vector<Slot>& items, engine::Vec3 position,
                                            engine::Vec3 angle);
 
+  // Whether it can make bags at all (it has the bag's template).
+  bool CanMakeBags() const { return static_cast<bool>(containerPrefab_); }
   // What is pending: thrown since the last bag was registered.
   const std::vector<std::shared_ptr<Slot>>& TrashItems() const { return trashItems_; }
   // The holder of the dropped bags.

@@ -1146,24 +1146,43 @@ TEST_F(InventorySaveTest, AnEmptyClothesPositionIsARecordOfEmptyLists) {
   }
 }
 
-TEST_F(InventorySaveTest, AnOverflowingSaveIsKeptAndWrittenBack) {
+TEST_F(InventorySaveTest, AnOverflowingSaveIsDroppedAsABagOrKeptAndWrittenBack) {
+  Container record;
+  auto axes = [&](int n) {
+    record = Container{};
+    for (int i = 0; i < n; ++i) {
+      record._itemsIds.push_back(Id(axe));
+      record._itemsCounts.push_back(1);
+      record._itemsConditions.push_back(i % 100);
+    }
+  };
+  // The player's inventory drops what does not fit before him as a bag.
   InventoryManager* inv = SceneInventory();
   const int size = inv->BackpackSize();
-  Container record;
-  for (int i = 0; i < size + 3; ++i) {
-    record._itemsIds.push_back(Id(axe));
-    record._itemsCounts.push_back(1);
-    record._itemsConditions.push_back(i % 100);
-  }
+  axes(size + 3);
   engine::LogCapture log;
   LoadBackpack(record);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "more entries than its"));
   EXPECT_EQ(inv->GetItemCount(axe), size);
-  EXPECT_EQ(inv->Overflow().size(), 3u);
+  EXPECT_TRUE(inv->Overflow().empty());
+  ItemsContainer* bag = inv->GetComponent<InventoryTrashHolder>()->FreshBag();
+  ASSERT_NE(bag, nullptr);
+  std::vector<int> conditions;
+  for (const auto& cell : bag->ContainerSlots()) conditions.push_back(cell->Condition());
+  EXPECT_EQ(conditions, (std::vector<int>{size % 100, (size + 1) % 100, (size + 2) % 100}));
   inv->SaveInventoryData();
+  EXPECT_EQ(world.Saves().Load<Container>("InventorySlots", Container{}).IDs().size(), static_cast<size_t>(size));
+
+  // Without a bag's template the overflow is kept and written back.
+  InventoryManager* plain = MakeInventory(2, 1, 40.0f, 60.0f, /*withTrash=*/false);
+  axes(5);
+  world.Saves().Save("InventorySlots", record);
+  plain->LoadInventoryData();
+  EXPECT_EQ(plain->Overflow().size(), 3u);
+  plain->SaveInventoryData();
   const Container written = world.Saves().Load<Container>("InventorySlots", Container{});
-  EXPECT_EQ(written.IDs().size(), static_cast<size_t>(size + 3));
-  EXPECT_EQ(written.Conditions().back(), (size + 2) % 100);
+  EXPECT_EQ(written.IDs().size(), 5u);
+  EXPECT_EQ(written.Conditions().back(), 4);
 }
 
 TEST_F(InventorySaveTest, ASavedHeldNumberOutsideTheHotbarIsIgnored) {
