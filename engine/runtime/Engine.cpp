@@ -72,11 +72,11 @@ void Engine::RunFrame(float realDeltaTime) {
   RunStarts();
   RunFixedSteps();
   for (auto& m : modules_) m.module->OnBeforeUpdate();
-  ForEachReadyBehaviour([](Component& c) { c.Update(); });
+  CallListed(kUpdateCalls, [](Component& c) { c.Update(); });
   calls_.FireDue(t.frameCount, t.time);
   routines_.StepDue();
   for (auto& m : modules_) m.module->OnAfterRoutines();
-  ForEachReadyBehaviour([](Component& c) { c.LateUpdate(); });
+  CallListed(kLateUpdateCalls, [](Component& c) { c.LateUpdate(); });
   for (auto& m : modules_) m.module->OnEndOfFrame();
   ProcessDestroys();
 
@@ -99,6 +99,62 @@ void Engine::ForEachReadyBehaviour(F&& call) {
   }
 }
 
+template <class F>
+void Engine::CallListed(int slot, F&& call) {
+  CallList& list = callLists_[slot];
+  const uint8_t lacks = LacksBit(slot);
+  size_t i = 0;
+  // The place of this pass, moved by components joining before it.
+  struct Cursor {
+    CallList& list;
+    explicit Cursor(CallList& l, size_t* at) : list(l) { list.cursors.push_back(at); }
+    ~Cursor() { list.cursors.pop_back(); }
+  } cursor(list, &i);
+  for (; i < list.entries.size(); ++i) {
+    Component* c = list.entries[i].component;
+    if (c == nullptr || !c->started_ || !c->enabledCalled_ || c->IsDestroyRequested()) continue;
+    call(*c);
+    // Still listed means still there (freeing a component unlists it).
+    if (i < list.entries.size() && list.entries[i].component == c && (c->lacks_ & lacks) != 0) {
+      list.entries[i].component = nullptr;
+      list.holes = true;
+      listsDirty_ = true;
+    }
+  }
+}
+
+void Engine::JoinCallLists(Component& c) {
+  if (c.kind_ != ComponentKind::Behaviour) return;
+  for (int slot = 0; slot < kCallSlots; ++slot) {
+    if ((c.lacks_ & LacksBit(slot)) != 0) continue;
+    CallList& list = callLists_[slot];
+    auto it = std::lower_bound(list.entries.begin(), list.entries.end(), c.serial_,
+                               [](const CallList::Entry& e, uint64_t s) { return e.serial < s; });
+    if (it != list.entries.end() && it->serial == c.serial_) {
+      it->component = &c;  // back in the place it left
+      continue;
+    }
+    const size_t at = static_cast<size_t>(it - list.entries.begin());
+    list.entries.insert(it, {c.serial_, &c});
+    for (size_t* cursor : list.cursors) {
+      if (at <= *cursor) ++*cursor;
+    }
+  }
+}
+
+void Engine::LeaveCallLists(Component& c) {
+  if (c.kind_ != ComponentKind::Behaviour) return;
+  for (CallList& list : callLists_) {
+    auto it = std::lower_bound(list.entries.begin(), list.entries.end(), c.serial_,
+                               [](const CallList::Entry& e, uint64_t s) { return e.serial < s; });
+    if (it != list.entries.end() && it->component == &c) {
+      it->component = nullptr;
+      list.holes = true;
+      listsDirty_ = true;
+    }
+  }
+}
+
 void Engine::RunStarts() {
   std::vector<Ref<Component>> queue;
   queue.swap(startQueue_);
@@ -108,6 +164,7 @@ void Engine::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
+    JoinCallLists(*c);
     c->Start();
   }
 }
@@ -127,7 +184,7 @@ void Engine::RunFixedSteps() {
     t.inFixedStep = true;
     const float savedDelta = t.deltaTime;
     t.deltaTime = t.fixedDeltaTime;
-    ForEachReadyBehaviour([](Component& c) { c.FixedUpdate(); });
+    CallListed(kFixedUpdateCalls, [](Component& c) { c.FixedUpdate(); });
     for (auto& m : modules_) m.module->OnFixedStep(t.fixedDeltaTime);
     t.deltaTime = savedDelta;
     t.inFixedStep = false;
@@ -138,6 +195,7 @@ void Engine::RunFixedSteps() {
 // Scenes
 
 Scene& Engine::CreateScene(std::string name) {
+  ++uiVersion_;
   scenes_.push_back(std::make_unique<Scene>(std::move(name)));
   return *scenes_.back();
 }
@@ -169,6 +227,7 @@ void Engine::UnloadScene(Scene& scene) {
     Free(root);
   }
   std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+  ++uiVersion_;
   if (active_ == &scene) {
     if (scenes_.empty()) scenes_.push_back(std::make_unique<Scene>("Untitled"));
     active_ = scenes_.front().get();
@@ -180,6 +239,7 @@ void Engine::RequestSceneChange(std::function<void()> change) {
 }
 
 Scene& Engine::AdoptScene(std::unique_ptr<Scene> scene) {
+  ++uiVersion_;
   scenes_.push_back(std::move(scene));
   return *scenes_.back();
 }
@@ -191,6 +251,7 @@ void Engine::MoveToScene(SceneObject& root, Scene& scene) {
   }
   if (scene.IsKeptScene()) return KeepAcrossLoads(root);
   if (root.scene_ == &scene) return;
+  ++uiVersion_;
   auto& from = root.scene_->roots_;
   auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &root; });
   if (it == from.end()) return;
@@ -261,6 +322,7 @@ const Engine::ListSet& Engine::ListsOf(Component& c) const {
 }
 
 void Engine::Register(Component& c) {
+  ++uiVersion_;
   c.serial_ = nextSerial_++;
   for (const ListJoin& join : ListsOf(c)) {
     join.list->entries.push_back({c.serial_, &c, reinterpret_cast<char*>(&c) + join.offset});
@@ -288,6 +350,8 @@ void Engine::Unlist(Component& c) {
   if (c.behaviourIndex_ < behaviours_.size() && behaviours_[c.behaviourIndex_] == &c) {
     behaviours_[c.behaviourIndex_] = nullptr;
   }
+  LeaveCallLists(c);
+  ++uiVersion_;
   listsDirty_ = true;
 }
 
@@ -306,6 +370,7 @@ void Engine::ActivateComponent(Component& c) {
   }
   if (c.enabled_ && !c.enabledCalled_ && c.object_->ActiveInHierarchy()) {
     c.enabledCalled_ = true;
+    if (c.started_) JoinCallLists(c);
     c.OnEnable();
     if (!self) return;
     if (c.enabledCalled_) QueueStart(c);
@@ -315,12 +380,14 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::DeactivateComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
+  LeaveCallLists(c);
   c.OnDisable();
 }
 
 void Engine::Awaken(SceneObject& root) { Awaken(std::vector<SceneObject*>{&root}); }
 
 void Engine::Awaken(const std::vector<SceneObject*>& roots) {
+  ++uiVersion_;
   std::vector<Ref<SceneObject>> order;
   std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
     o.dormant_ = false;
@@ -345,6 +412,7 @@ void Engine::Awaken(const std::vector<SceneObject*>& roots) {
 
 void Engine::SetActive(SceneObject& o, bool active) {
   if (o.activeSelf_ == active || o.IsDestroyRequested()) return;
+  ++uiVersion_;
   o.activeSelf_ = active;
   RefreshHierarchyActive(o);
 }
@@ -353,6 +421,7 @@ void Engine::RefreshHierarchyActive(SceneObject& o) {
   const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : true;
   const bool now = parentActive && o.activeSelf_;
   if (now == o.activeInHierarchy_) return;
+  ++uiVersion_;
   o.activeInHierarchy_ = now;
   Ref<SceneObject> self(&o);
   if (!o.dormant_) {
@@ -379,6 +448,7 @@ void Engine::RefreshHierarchyActive(SceneObject& o) {
 
 void Engine::SetEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled || c.IsDestroyRequested()) return;
+  ++uiVersion_;
   c.enabled_ = enabled;
   if (!c.awake_ || !c.object_->ActiveInHierarchy()) return;
   if (enabled) ActivateComponent(c);
@@ -401,6 +471,7 @@ void Engine::Reparent(SceneObject& o, SceneObject* parent, bool worldPositionSta
     Log::Error("Cannot make an object a child of itself or of its own child: " + o.Name());
     return;
   }
+  ++uiVersion_;
   Transform& t = o.transform();
   const Vec3 worldPos = t.Position();
   const Quat worldRot = t.Rotation();
@@ -448,6 +519,7 @@ void Engine::KeepAcrossLoads(SceneObject& object) {
   SceneObject* root = &object;
   while (root->parent_) root = root->parent_;
   if (root->scene_ == kept_) return;
+  ++uiVersion_;
   auto& from = root->scene_->roots_;
   auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == root; });
   if (it == from.end()) return;
@@ -522,6 +594,7 @@ void Engine::Destroy(Object* object, float delay) {
   }
   if (auto* o = dynamic_cast<SceneObject*>(object)) MarkTreeDying(*o);
   else static_cast<Component*>(object)->MarkDying();
+  ++uiVersion_;
   destroyQueue_.push_back(p);
 }
 
@@ -543,6 +616,7 @@ void Engine::DestroyImmediate(Object* object) {
 }
 
 void Engine::MarkTreeDying(SceneObject& o) {
+  ++uiVersion_;
   o.MarkDying();
   for (auto& c : o.components_) c->MarkDying();
   for (auto& child : o.children_) MarkTreeDying(*child);
@@ -553,6 +627,7 @@ void Engine::TearDownComponent(Component& c) {
   calls_.CancelAll(c);
   if (c.enabledCalled_) {
     c.enabledCalled_ = false;
+    LeaveCallLists(c);
     c.OnDisable();
   }
   if (c.awake_) {
@@ -634,6 +709,11 @@ void Engine::CompactLists() {
     std::erase_if(list->entries, [](const TypeList::Entry& e) { return e.component == nullptr; });
     list->holes = false;
   }
+  for (CallList& list : callLists_) {
+    if (!list.holes || !list.cursors.empty()) continue;
+    std::erase_if(list.entries, [](const CallList::Entry& e) { return e.component == nullptr; });
+    list.holes = false;
+  }
   listsDirty_ = false;
 }
 
@@ -662,6 +742,10 @@ void Engine::Quit() {
 // Free functions
 
 void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, delay); }
+
+void NoteUiChanged() {
+  if (Engine::HasCurrent()) Engine::Current().NoteUiChanged();
+}
 
 void DontDestroyOnLoad(SceneObject* object) {
   if (object != nullptr) Engine::Current().KeepAcrossLoads(*object);

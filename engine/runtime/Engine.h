@@ -140,6 +140,14 @@ class Engine {
     return nullptr;
   }
 
+  // Counts the changes that can alter which widgets a pointer may hit or a
+  // layout group places: objects and components made, destroyed or freed,
+  // activity and enabling, parents, sibling order and scenes, and the widgets'
+  // own hit-test and layout settings (see NoteUiChanged). The UI's caches are
+  // kept until it moves; positions and sizes are read live and do not count.
+  uint64_t UiVersion() const { return uiVersion_; }
+  void NoteUiChanged() { ++uiVersion_; }
+
   RoutineScheduler& Routines() { return routines_; }
   DelayedCalls& Calls() { return calls_; }
 
@@ -213,6 +221,29 @@ class Engine {
   TypeList& ListFor(std::type_index type, void* (*cast)(Component*)) const;
   const ListSet& ListsOf(Component& c) const;
 
+  // The started, enabled behaviours that take one of the frame callbacks, in
+  // creation order (by serial). A component joins when it starts or is
+  // enabled again after its start, and leaves when it is disabled, destroyed
+  // or found not to override the callback; leaving leaves an empty entry
+  // until the lists are compacted at the end of the frame. A pass over a list
+  // keeps its place in `cursors`, so that a component joining in the middle
+  // of it is called in the same pass only when it comes later in the order.
+  struct CallList {
+    struct Entry {
+      uint64_t serial;
+      Component* component;
+    };
+    std::vector<Entry> entries;
+    std::vector<size_t*> cursors;
+    bool holes = false;
+  };
+  enum CallSlot { kFixedUpdateCalls, kUpdateCalls, kLateUpdateCalls, kCallSlots };
+  static constexpr uint8_t LacksBit(int slot) { return static_cast<uint8_t>(1u << slot); }
+  void JoinCallLists(Component& c);
+  void LeaveCallLists(Component& c);
+  template <class F>
+  void CallListed(int slot, F&& call);
+
   void Register(Component& c);
   void Unlist(Component& c);
   void ActivateComponent(Component& c);
@@ -253,6 +284,7 @@ class Engine {
   Scene* kept_ = nullptr;
   std::vector<Component*> all_;         // creation order; null once freed
   std::vector<Component*> behaviours_;  // creation order; null once freed
+  CallList callLists_[kCallSlots];
   bool listsDirty_ = false;
   uint64_t nextSerial_ = 1;
   // The queried types' lists, and which of them each class of component
@@ -268,7 +300,9 @@ class Engine {
   std::vector<ModuleEntry> modules_;
   bool quitRequested_ = false;
   bool shuttingDown_ = false;
+  uint64_t uiVersion_ = 1;
 };
+
 
 // Requests destruction of a scene object (with its children) or a component
 // at the end of the frame, or after `delay` scaled seconds.

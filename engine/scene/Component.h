@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ enum class ComponentKind { Behaviour, Passive };
 //
 // Errors: run time: a routine started on an inactive object, or a method called by a name the class
 // does not declare, logs an error and does nothing.
+// Tells the current engine (if any) that a widget's hit-test or layout setting
+// changed, so that the UI's caches are made again (Engine::UiVersion).
+void NoteUiChanged();
+
 class Component : public Object {
  public:
   explicit Component(ComponentKind kind = ComponentKind::Behaviour) : kind_(kind) {}
@@ -87,13 +92,17 @@ class Component : public Object {
   bool IsCallPending(std::string_view name) const;
   bool IsCallPending() const;
 
-  // Frame and lifecycle callbacks.
+  // Frame and lifecycle callbacks. The engine calls FixedUpdate, Update and
+  // LateUpdate only on classes that override them: the empty versions below
+  // tell it, at their first call, that the class has none, and the component
+  // leaves that call's list for good. An override therefore never calls these
+  // base versions (they do nothing else).
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { lacks_ |= kLacksFixedUpdate; }
+  virtual void Update() { lacks_ |= kLacksUpdate; }
+  virtual void LateUpdate() { lacks_ |= kLacksLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool hasFocus) {}
@@ -119,6 +128,11 @@ class Component : public Object {
   friend class RoutineScheduler;
   friend class DelayedCalls;
 
+  // Which of the frame callbacks the class turned out not to override.
+  static constexpr uint8_t kLacksFixedUpdate = 1;
+  static constexpr uint8_t kLacksUpdate = 2;
+  static constexpr uint8_t kLacksLateUpdate = 4;
+
   SceneObject* object_ = nullptr;
   const NamedCalls* calls_ = nullptr;
   ComponentKind kind_;
@@ -127,6 +141,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+  uint8_t lacks_ = 0;           // kLacks* bits
   int routineCount_ = 0;
   int pendingCalls_ = 0;
   uint64_t serial_ = 0;  // creation order, for the engine's per-type lists

@@ -43,6 +43,7 @@ void Transform::SetSiblingIndex(int index) {
   if (from < 0) return;
   int to = math::Clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from == to) return;
+  NoteUiChanged();
   auto owned = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));

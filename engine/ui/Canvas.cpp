@@ -32,6 +32,7 @@ void Canvas::OnFieldsSet(FieldContext&) {
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
+  if (renderMode_ != mode) NoteUiChanged();
   renderMode_ = mode;
   SyncToScreen();
 }

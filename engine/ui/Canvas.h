@@ -47,10 +47,16 @@ class Canvas : public Component {
   void SetPlaneDistance(float d) { planeDistance_ = d; }
 
   int SortOrder() const { return sortOrder_; }
-  void SetSortOrder(int order) { sortOrder_ = order; }
+  void SetSortOrder(int order) {
+    if (sortOrder_ != order) NoteUiChanged();
+    sortOrder_ = order;
+  }
   // Nested canvases only: sort on their own sort order.
   bool OverrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+  void SetOverrideSorting(bool v) {
+    if (overrideSorting_ != v) NoteUiChanged();
+    overrideSorting_ = v;
+  }
 
   // Scaling of a screen-space root canvas.
   ScaleMode GetScaleMode() const { return scaleMode_; }

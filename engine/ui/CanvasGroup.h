@@ -23,9 +23,15 @@ class CanvasGroup : public Component {
   // False: pointers pass through the widgets of the subtree to what lies
   // under them.
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  void SetBlocksRaycasts(bool v) {
+    if (blocksRaycasts_ != v) NoteUiChanged();
+    blocksRaycasts_ = v;
+  }
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+  void SetIgnoreParentGroups(bool v) {
+    if (ignoreParentGroups_ != v) NoteUiChanged();
+    ignoreParentGroups_ = v;
+  }
 
   // The combined effect of the groups on `object` and above it.
   static float EffectiveAlpha(const SceneObject& object);

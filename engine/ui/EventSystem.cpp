@@ -51,8 +51,7 @@ int DepthOf(const SceneObject& o) {
 }  // namespace
 
 // Calls the handler method on every active, enabled H of `target`; a
-// handler may destroy or disable the others. Any handler that ran may have
-// changed the widgets, so the hit-test candidates are collected again.
+// handler may destroy or disable the others.
 template <class H>
 bool EventSystem::Deliver(SceneObject* target, PointerEventData& event,
                           void (H::*method)(PointerEventData&)) {
@@ -64,7 +63,6 @@ bool EventSystem::Deliver(SceneObject* target, PointerEventData& event,
     Component* c = ref.Get();
     if (c == nullptr || !c->IsActiveAndEnabled()) continue;
     if (auto* h = dynamic_cast<H*>(c)) {
-      candidatesValid_ = false;
       (h->*method)(event);
       any = true;
     }
@@ -118,8 +116,9 @@ void EventSystem::Collect(SceneObject& o, Walk walk, int& depth, int& groups) {
 }
 
 const std::vector<EventSystem::Candidate>& EventSystem::Candidates() {
-  if (candidatesValid_) return candidates_;
-  candidatesValid_ = true;
+  const uint64_t version = Engine::Current().UiVersion();
+  if (candidatesVersion_ == version) return candidates_;
+  candidatesVersion_ = version;
   candidates_.clear();
   filters_.clear();
   std::vector<Canvas*> all;
@@ -161,7 +160,6 @@ UiRaycastResult ResultOf(Graphic& g, const Vec2& p, int sortOrder, int depth) {
 }  // namespace
 
 std::vector<UiRaycastResult> EventSystem::RaycastAll(const Vec2& screenPoint) {
-  candidatesValid_ = false;  // called from outside the pass: the widgets may have changed
   std::vector<UiRaycastResult> out;
   for (const Candidate& c : Candidates()) {
     if (Hits(c, screenPoint))
@@ -171,7 +169,6 @@ std::vector<UiRaycastResult> EventSystem::RaycastAll(const Vec2& screenPoint) {
 }
 
 UiRaycastResult EventSystem::Raycast(const Vec2& screenPoint) {
-  candidatesValid_ = false;
   return TopHit(screenPoint);
 }
 
@@ -186,11 +183,12 @@ UiRaycastResult EventSystem::TopHit(const Vec2& screenPoint) {
 
 void EventSystem::Register(Canvas* canvas) {
   canvases_.Add(canvas);
-  candidatesValid_ = false;
+  candidatesVersion_ = 0;
 }
 
 void EventSystem::Register(LayoutGroup* group) {
   layouts_.Add(group);
+  layoutOrderVersion_ = 0;
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {
@@ -204,14 +202,21 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 }
 
 void EventSystem::RebuildLayouts() {
-  std::vector<std::pair<int, LayoutGroup*>> groups;
-  layouts_.ForEach([&](LayoutGroup& g) {
-    if (g.IsActiveAndEnabled()) groups.emplace_back(DepthOf(g.sceneObject()), &g);
-  });
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (const auto& [depth, g] : groups) {
-    if (g->IsActiveAndEnabled()) g->Rebuild();
+  const uint64_t version = Engine::Current().UiVersion();
+  if (layoutOrderVersion_ != version) {
+    layoutOrderVersion_ = version;
+    std::vector<std::pair<int, LayoutGroup*>> groups;
+    layouts_.ForEach([&](LayoutGroup& g) { groups.emplace_back(DepthOf(g.sceneObject()), &g); });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    layoutOrder_.clear();
+    for (const auto& [depth, g] : groups) layoutOrder_.emplace_back(g);
+  }
+  // A group's rebuild may change the widgets (and so the order kept above).
+  const std::vector<Ref<LayoutGroup>> order = layoutOrder_;
+  for (const Ref<LayoutGroup>& ref : order) {
+    LayoutGroup* g = ref.Get();
+    if (g != nullptr && g->IsActiveAndEnabled()) g->Rebuild();
   }
 }
 
@@ -231,7 +236,6 @@ PointerEventData& EventSystem::PointerFor(int id, PointerButton button, const Ve
 
 void EventSystem::OnBeforeUpdate() {
   RebuildLayouts();
-  candidatesValid_ = false;
   if (!enabled_) return;
   InputModule* input = Engine::Current().GetModule<InputModule>();
   if (input == nullptr) return;

@@ -87,8 +87,10 @@ class EventSystem : public EngineModule {
   };
   struct Walk;
   void Collect(SceneObject& o, Walk walk, int& depth, int& groups);
-  // The hit-test candidates, top-most first; rebuilt when a handler may
-  // have changed the widgets.
+  // The hit-test candidates, top-most first; collected again only when the
+  // engine's UI version has moved (a widget, its activity, enabling, place in
+  // the hierarchy or hit-test settings changed). Rects are read at each hit
+  // test, so moves and layouts need no new list.
   const std::vector<Candidate>& Candidates();
   bool Hits(const Candidate& c, const Vec2& p) const;
   UiRaycastResult TopHit(const Vec2& screenPoint);
@@ -106,8 +108,11 @@ class EventSystem : public EngineModule {
   ComponentList<Canvas> canvases_;
   ComponentList<LayoutGroup> layouts_;
   std::vector<Candidate> candidates_;
+  // The layout groups, parents before children, as of the UI version below.
+  std::vector<Ref<LayoutGroup>> layoutOrder_;
+  uint64_t layoutOrderVersion_ = 0;
   std::vector<FilterLink> filters_;
-  bool candidatesValid_ = false;
+  uint64_t candidatesVersion_ = 0;  // the engine's UI version they were collected at
   bool enabled_ = true;
   int dragThreshold_ = 10;
   std::map<int, PointerEventData> pointers_;

@@ -28,7 +28,10 @@ class Graphic : public Component {
   void SetAlpha(float alpha) { color_.a = alpha; }
 
   bool RaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+  void SetRaycastTarget(bool v) {
+    if (raycastTarget_ != v) NoteUiChanged();
+    raycastTarget_ = v;
+  }
 
   // An extra alpha applied when drawing, beside the colour (toggles fade
   // their check mark with it, so the authored colour stays as it is).

@@ -17,7 +17,10 @@ class LayoutElement : public Component {
   LayoutElement() : Component(ComponentKind::Passive) {}
 
   bool IgnoreLayout() const { return ignoreLayout_; }
-  void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+  void SetIgnoreLayout(bool v) {
+    if (ignoreLayout_ != v) NoteUiChanged();
+    ignoreLayout_ = v;
+  }
   float MinWidth() const { return minWidth_; }
   void SetMinWidth(float v) { minWidth_ = v; }
   float MinHeight() const { return minHeight_; }

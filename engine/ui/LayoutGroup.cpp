@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/data/FieldCodec.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/UiRect.h"
 #include "engine/ui/EventSystem.h"
@@ -21,7 +22,11 @@ void LayoutGroup::Fields(FieldVisitor& v) {
 }
 
 std::vector<UiRect*> LayoutGroup::LayoutChildren() const {
-  std::vector<UiRect*> out;
+  const uint64_t version = Engine::Current().UiVersion();
+  if (childrenVersion_ == version) return children_;
+  childrenVersion_ = version;
+  std::vector<UiRect*>& out = children_;
+  out.clear();
   for (const auto& child : sceneObject().Children()) {
     if (!child->IsAlive() || !child->ActiveSelf()) continue;
     auto* rect = dynamic_cast<UiRect*>(&child->transform());

@@ -43,6 +43,9 @@ class LayoutGroup : public Component {
   void Fields(FieldVisitor& v);
 
  protected:
+  // The children it places, in sibling order; worked out again only when the
+  // engine's UI version has moved (children made, freed, moved, shown or
+  // hidden, layout elements changed).
   std::vector<UiRect*> LayoutChildren() const;
   UiRect* OwnRect() const;
   // Places `child` along one axis: `offset` from the group's left (x) or top
@@ -56,6 +59,8 @@ class LayoutGroup : public Component {
  private:
   LayoutPadding padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+  mutable std::vector<UiRect*> children_;
+  mutable uint64_t childrenVersion_ = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -124,6 +127,74 @@ TEST_F(EngineTest, ComponentOnInactiveObjectAwakesOnFirstActivationAndStartsOnce
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.Awake"), 1);
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.Start"), 1);
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r.OnEnable"), 2);
+}
+
+// The frame callbacks go in creation order, whatever was switched off and on
+// in between; a change made during a pass reaches the rest of that pass only:
+// one enabled again later in the order is called, one earlier waits for the
+// next frame, one destroyed or made during the pass is not called.
+TEST_F(EngineTest, FrameCallbacksKeepCreationOrderThroughChangesMidPass) {
+  struct Scripted : Recorder {
+    std::function<void()> onUpdate;
+    void Update() override {
+      Recorder::Update();
+      if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+  };
+  std::vector<Scripted*> all;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    all.push_back(engine.CreateObject(name)->AddComponent<Scripted>());
+  }
+  auto [a, b, c, d, e] = std::tuple(all[0], all[1], all[2], all[3], all[4]);
+  run.Step(0.02f);
+  b->SetEnabled(false);
+  d->sceneObject().SetActive(false);
+  c->onUpdate = [&] {
+    b->SetEnabled(true);
+    d->sceneObject().SetActive(true);
+    Destroy(e);
+    engine.CreateObject("f")->AddComponent<Scripted>();
+  };
+  g_log.clear();
+  run.Step(0.0f);  // no physics step
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "c.Update", "b.OnEnable", "d.OnEnable",
+                                             "f.Awake", "f.OnEnable", "d.Update", "a.LateUpdate",
+                                             "b.LateUpdate", "c.LateUpdate", "d.LateUpdate",
+                                             "e.OnDisable", "e.OnDestroy"}));
+  g_log.clear();
+  run.Step(0.0f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"f.Start", "a.Update", "b.Update", "c.Update",
+                                             "d.Update", "f.Update", "a.LateUpdate",
+                                             "b.LateUpdate", "c.LateUpdate", "d.LateUpdate",
+                                             "f.LateUpdate"}));
+}
+
+// A class is called only for the frame callbacks it has; turning it off and
+// on again does not bring the others back, nor lose its own.
+TEST_F(EngineTest, AClassGetsOnlyTheFrameCallbacksItOverrides) {
+  struct LateOnly : Component {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  struct Nothing : Component {
+    int started = 0;
+    void Start() override { ++started; }
+  };
+  auto* late = engine.CreateObject("late")->AddComponent<LateOnly>();
+  auto* nothing = engine.CreateObject("nothing")->AddComponent<Nothing>();
+  Make("full");
+  run.StepFrames(3, 0.02f);
+  late->SetEnabled(false);
+  run.Step(0.02f);
+  late->SetEnabled(true);
+  nothing->sceneObject().SetActive(false);
+  nothing->sceneObject().SetActive(true);
+  g_log.clear();
+  run.StepFrames(2, 0.02f);
+  EXPECT_EQ(late->late, 5);
+  EXPECT_EQ(nothing->started, 1);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "full.Update"), 2);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "full.FixedUpdate"), 2);
 }
 
 TEST_F(EngineTest, DestroyIsDeferredButHandlesDieAtOnce) {

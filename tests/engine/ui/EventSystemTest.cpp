@@ -240,6 +240,29 @@ TEST_F(EventSystemTest, TwoFingersAreTrackedApart) {
   EXPECT_EQ(Frame(), (Log{"a:Up", "a:Click", "a:Exit"}));
 }
 
+// A finger held still is hit-tested every frame against the widgets as they
+// are then, whoever changed them and however (no handler ran in between).
+TEST_F(EventSystemTest, AHeldFingerFollowsEveryChangeOfTheWidgetsUnderIt) {
+  Widget("under", canvas, {0, 0, 800, 600});
+  in.TouchDown(0, Vec2(400, 300));
+  EXPECT_EQ(Frame(), (Log{"under:Enter", "under:Down"}));
+  PointerLog* top = Widget("top", canvas, {0, 0, 100, 100});
+  EXPECT_EQ(Frame(), Log{});
+  static_cast<UiRect&>(top->transform()).SetAnchoredPosition(Vec2(350, 250));
+  EXPECT_EQ(Frame(), (Log{"under:Exit", "top:Enter"}));
+  auto* image = top->GetComponent<Image>();
+  image->SetRaycastTarget(false);
+  EXPECT_EQ(Frame(), (Log{"top:Exit", "under:Enter"}));
+  image->SetRaycastTarget(true);
+  EXPECT_EQ(Frame(), (Log{"under:Exit", "top:Enter"}));
+  canvas->FindChild("under")->transform().SetAsLastSibling();
+  EXPECT_EQ(Frame(), (Log{"top:Exit", "under:Enter"}));
+  Destroy(canvas->FindChild("under"));
+  EXPECT_EQ(Frame(), (Log{"top:Enter"}));
+  in.TouchUp(0);
+  EXPECT_EQ(Frame(), (Log{"top:Exit"}));
+}
+
 TEST_F(EventSystemTest, DisabledEventSystemDeliversNothing) {
   Widget("a", canvas, {0, 0, 100, 100});
   events().SetEnabled(false);

@@ -39,6 +39,30 @@ TEST_F(LayoutGroupTest, VerticalStacksFromTheTopWithPaddingAndSpacing) {
   EXPECT_EQ(R(kids[1]), (Rect{75, 251, 50, 20}));
 }
 
+// Between frames the children may be reordered, made, destroyed or moved to
+// another parent; the next frame lays out the children as they are then.
+TEST_F(LayoutGroupTest, EachFrameLaysOutTheChildrenAsTheyAreThen) {
+  SceneObject* panel = testsupport::MakeWidget("panel", canvas, {0, 0, 200, 300});
+  panel->AddComponent<VerticalLayoutGroup>();
+  SceneObject* other = testsupport::MakeWidget("other", canvas, {300, 0, 200, 300});
+  auto kids = Children(panel, 3);
+  Frames(1);
+  EXPECT_EQ(R(kids[2]).y, 240.0f);
+  kids[2]->transform().SetAsFirstSibling();
+  Frames(1);
+  EXPECT_EQ(R(kids[2]).y, 280.0f);
+  EXPECT_EQ(R(kids[1]).y, 240.0f);
+  Destroy(kids[0]);
+  SceneObject* late = testsupport::MakeWidget("late", panel, {0, 0, 50, 20});
+  Frames(1);
+  EXPECT_EQ(R(kids[1]).y, 260.0f);
+  EXPECT_EQ(R(late).y, 240.0f);
+  kids[2]->transform().SetParent(&other->transform(), false);
+  Frames(1);
+  EXPECT_EQ(R(kids[1]).y, 280.0f);
+  EXPECT_EQ(R(late).y, 260.0f);
+}
+
 TEST_F(LayoutGroupTest, HorizontalSharesSpareRoomWhenItControlsSizes) {
   SceneObject* bar = testsupport::MakeWidget("bar", canvas, {0, 0, 300, 40});
   auto* group = bar->AddComponent<HorizontalLayoutGroup>();
