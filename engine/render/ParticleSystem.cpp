@@ -5,6 +5,7 @@
 
 #include "engine/data/FieldCodec.h"
 #include "engine/render/ParticleModule.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -59,7 +60,13 @@ void ParticleSystem::Play(bool withChildren) {
     p.time_ = 0.0f;
     p.fresh_ = true;
     p.pendingEmission_ = 0.0;
+    p.WakeModule();
   });
+}
+
+void ParticleSystem::WakeModule() {
+  if (running_ || !Engine::HasCurrent()) return;
+  if (auto* module = Engine::Current().GetModule<ParticleModule>()) module->Wake(*this);
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
@@ -86,6 +93,7 @@ void ParticleSystem::Emit(int count) {
     ages_.push_back(0.0f);
     ids_.push_back(nextId_++);
   }
+  if (!ages_.empty()) WakeModule();
 }
 
 void ParticleSystem::ClearParticles() {
@@ -141,12 +149,11 @@ void ParticleSystem::Simulate(float deltaTime) {
   if (!looping_ && !emitting_ && ages_.empty()) playing_ = false;
 }
 
-void ParticleSystem::Awake() {
-  RegisterWithModule<ParticleModule>(this);
-}
+void ParticleSystem::Awake() {}
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake_) Play(false);
+  if (HasLiveParticles()) WakeModule();
 }
 
 void ParticleSystem::OnDisable() {

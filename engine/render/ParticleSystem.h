@@ -12,8 +12,9 @@ class FieldContext;
 class FieldVisitor;
 
 // A particle effect, simulated as a count of live particles with their ages
-// (the window draws them). The particle module steps every system once a
-// frame at the end of the frame, on scaled time (or real time when asked).
+// (the window draws them). The particle module steps every running system
+// (enabled on an active object, playing or with live particles) once a frame
+// at the end of the frame, on scaled time (or real time when asked).
 //
 // Play starts emitting; Stop stops emitting and, by default, keeps the live
 // particles until their lifetime ends (StopEmittingAndClear removes them).
@@ -101,7 +102,10 @@ class ParticleSystem : public Component {
   void OnFieldsSet(FieldContext& ctx);
 
  private:
+  friend class ParticleModule;
   void ClearParticles();
+  // Lets the particle module step it (it may have begun to run).
+  void WakeModule();
   template <class F>
   void ForSelfAndChildren(bool withChildren, F&& f);
 
@@ -128,6 +132,7 @@ class ParticleSystem : public Component {
   std::vector<uint32_t> ids_;
   uint32_t nextId_ = 0;
   float shapeRadius_ = 1.0f;
+  bool running_ = false;  // in the particle module's list of running systems
 };
 
 }  // namespace engine
