@@ -701,8 +701,17 @@ void BM_WorldSaversCheckAndSave(benchmark::State& state) {
   }
   game.Finish();
 }
+// The check's set-up (every object of the list gone again, outside the
+// timing) costs far more than the check: felling all 620 pines and rocks takes
+// tens of milliseconds. A fixed count of checks keeps the run short instead of
+// letting the library grow the count until the timed part adds up.
 BENCHMARK(BM_WorldSaversCheckAndSave)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0}})
+    ->ArgNames({"breakables", "save"})
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldSaversCheckAndSave)
+    ->ArgsProduct({{0, 1}, {1}})
     ->ArgNames({"breakables", "save"})
     ->Unit(benchmark::kMicrosecond);
 
