@@ -13,6 +13,8 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/UiRect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/weight/WeightHandler.h"
@@ -219,6 +221,37 @@ TEST_P(HudLayoutTest, TheOffersComeOnScreenBesideTheBarsOnlyWhenCalledFor) {
     EXPECT_GE(r.height, 30.0f) << Show(r);
     for (const engine::Rect& t : taken) EXPECT_FALSE(Overlap(r, t)) << Show(r) << " over " << Show(t);
     taken.push_back(r);
+  }
+}
+
+// The HUD is laid out for 1920 x 1080 and shrinks with smaller screens as a
+// whole: the action and inventory buttons keep their size beside the
+// hotbar's slots (120, 120 and 96 canvas units), and every screen panel but
+// the two that cover the whole view scales the same way.
+TEST_P(HudLayoutTest, TheControlsAndPanelsScaleWithTheScreenLikeTheHotbar) {
+  ASSERT_TRUE(Play(1.0)) << err.str();
+  const auto items = Items();
+  const auto* slot = ItemOf(items, Find("UI/Hotbar Panel/Hotbar/Hotbar Slot 1"));
+  const auto* inventory = ItemOf(items, Find("UI/Game UI/Inventory Button"));
+  ASSERT_NE(slot, nullptr);
+  ASSERT_NE(inventory, nullptr);
+  // The action button is drawn only while something is faced; its rect is laid out all the same.
+  const auto* action = dynamic_cast<engine::UiRect*>(&Find("UI/Game UI/Interaction Button")->transform());
+  ASSERT_NE(action, nullptr);
+  const float scale = slot->rect.width / 120.0f;
+  EXPECT_LT(scale, 1.0f) << "a screen smaller than the layout's shrinks it";
+  EXPECT_NEAR(action->WorldRect().width, 120.0f * scale, 0.5f);
+  EXPECT_NEAR(inventory->rect.width, 96.0f * scale, 0.5f);
+  // The inventory button stays in the lower right corner, 24 units in.
+  EXPECT_NEAR(inventory->rect.x + inventory->rect.width, GetParam().width - 24.0f * scale, 0.5f);
+
+  for (const engine::Canvas* canvas : engine::FindAll<engine::Canvas>(true)) {
+    if (!canvas->IsRootCanvas() || canvas->GetRenderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay) {
+      continue;
+    }
+    const std::string name = canvas->sceneObject().Name();
+    if (name == "Blackout" || name == "Hud Overlays") continue;  // stretched over the whole view
+    EXPECT_EQ(canvas->GetScaleMode(), engine::Canvas::ScaleMode::ScaleWithScreenSize) << name;
   }
 }
 

@@ -190,16 +190,18 @@ TEST(GameAppWindowTest, TheFacedDoorIsOutlinedAndTheHeldAxeShowsInTheLowerRight)
   // view (nothing else there is yellow).
   auto yellow = [](int r, int g, int b) { return r > 200 && g > 150 && b < 120 && r - b > 110; };
   for (const testsupport::Picture& p : pictures) EXPECT_GT(p.Count(440, 120, 840, 600, yellow), 300);
-  // The action button (120 px square, its centre 150 px from the right and
-  // 300 px from the bottom: x 1070..1190, y 360..480) shows its light
-  // caption on a dark grey background, over the cabin's darker logs.
+  // The action button (120 units square, its centre 150 units from the right
+  // and 300 from the bottom; the HUD is laid out for 1920 x 1080, so on this
+  // 1280 x 720 screen a unit is 2/3 of a pixel: x 1140..1220, rows from the top
+  // 480..560) shows its light caption on a dark grey background, over the
+  // cabin's darker logs.
   auto light = [](int r, int g, int b) { return r > 190 && g > 190 && b > 190; };
   auto grey = [](int r, int g, int b) {
     return r > 35 && r < 80 && std::abs(r - g) < 12 && std::abs(r - b) < 12;
   };
   for (const testsupport::Picture& p : pictures) {
-    EXPECT_GT(p.Count(1074, 400, 1186, 440, light), 60);
-    EXPECT_GT(p.Count(1074, 364, 1186, 476, grey), 112 * 112 * 3 / 4);
+    EXPECT_GT(p.Count(1143, 507, 1217, 533, light), 40);
+    EXPECT_GT(p.Count(1142, 482, 1218, 558, grey), 76 * 76 * 3 / 4);
   }
   // The axe in the lower right: there the two pictures differ far more than
   // in a patch of the same size elsewhere (the same door at the same place;
