@@ -657,9 +657,17 @@ BENCHMARK(BM_QuestsAndTasks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Use
 // record written as one durable save of its own. First arg: the family (0 the
 // collectables, 1 the breakables: every pine and rock); second: 0 the check,
 // 1 the save.
-template <class Saver, class Gone>
-void RunWorldSaver(benchmark::State& state, Saver& saver, Gone&& makeGone) {
+// "gone" counts the objects gone before each check, "back" those of them the
+// check brought back (both per check; equal when the check does its work).
+template <class Saver, class Gone, class IsGone>
+void RunWorldSaver(benchmark::State& state, Saver& saver, Gone&& makeGone, IsGone&& isGone) {
   TimeSystem* clock = TimeSystem::Instance();
+  const auto countGone = [&] {
+    int n = 0;
+    for (const auto& object : saver.Objects()) n += object && isGone(*object) ? 1 : 0;
+    return n;
+  };
+  double gone = 0.0, back = 0.0;
   for (auto _ : state) {
     if (state.range(1) == 0) {
       state.PauseTiming();
@@ -668,13 +676,22 @@ void RunWorldSaver(benchmark::State& state, Saver& saver, Gone&& makeGone) {
         if (object) makeGone(*object);
       }
       clock->SetTimeData(TimeData{100000.0f});  // long after every restore time
+      const int before = countGone();
       state.ResumeTiming();
       saver.CheckRestoredObjects();
+      state.PauseTiming();
+      gone += before;
+      back += before - countGone();
+      state.ResumeTiming();
     } else {
       saver.Save();
     }
   }
   state.counters["objects"] = static_cast<double>(saver.Objects().size());
+  if (state.range(1) == 0 && state.iterations() > 0) {
+    state.counters["gone"] = gone / static_cast<double>(state.iterations());
+    state.counters["back"] = back / static_cast<double>(state.iterations());
+  }
 }
 
 void BM_WorldSaversCheckAndSave(benchmark::State& state) {
@@ -684,6 +701,9 @@ void BM_WorldSaversCheckAndSave(benchmark::State& state) {
     state.SkipWithError("the game scene did not start");
     return;
   }
+  // Past the game start: the objects' events are set (a breakable breaks at no health).
+  for (int i = 0; i < 60 && game.Step(); ++i) {
+  }
   auto* collectables = engine::FindFirst<CollectableObjectsSaveSystem>();
   auto* breakables = engine::FindFirst<BreakableObjectsSaveSystem>();
   if (collectables == nullptr || breakables == nullptr) {
@@ -691,13 +711,19 @@ void BM_WorldSaversCheckAndSave(benchmark::State& state) {
     return;
   }
   if (state.range(0) == 0) {
-    RunWorldSaver(state, *collectables, [](CollectableResource& r) {
-      if (!r.IsCollected()) r.OnCollect(r.Quantity);
-    });
+    RunWorldSaver(
+        state, *collectables,
+        [](CollectableResource& r) {
+          if (!r.IsCollected()) r.OnCollect(r.Quantity);
+        },
+        [](CollectableResource& r) { return r.IsCollected(); });
   } else {
-    RunWorldSaver(state, *breakables, [](BreakableObject& b) {
-      if (b.Alive()) b.GetHit(b.transform().Position(), b.Setting()->Health);
-    });
+    RunWorldSaver(
+        state, *breakables,
+        [](BreakableObject& b) {
+          if (b.Alive()) b.GetHit(b.transform().Position(), std::numeric_limits<float>::infinity());
+        },
+        [](BreakableObject& b) { return !b.Alive(); });
   }
   game.Finish();
 }
