@@ -94,8 +94,6 @@ std::optional<std::string> ReadHeld(const PlayerManager& player) {
   return held->GetItem()->Name();
 }
 
-namespace {
-
 std::string PathOf(const engine::SceneObject& object) {
   std::string path = object.Name();
   for (const engine::Transform* t = object.transform().Parent(); t != nullptr; t = t->Parent()) {
@@ -103,8 +101,6 @@ std::string PathOf(const engine::SceneObject& object) {
   }
   return path;
 }
-
-}  // namespace
 
 std::vector<MiniGameReading> ReadMiniGames() {
   std::vector<MiniGameReading> out;

@@ -7,7 +7,14 @@
 
 class PlayerManager;
 
+namespace engine {
+class SceneObject;
+}
+
 namespace app {
+
+// An object's path of names from its scene's root, joined by "/".
+std::string PathOf(const engine::SceneObject& object);
 
 // One filled inventory cell as a report shows it.
 struct SlotReading {

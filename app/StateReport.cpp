@@ -130,6 +130,9 @@ GameState CaptureState() {
     }
   }
   s.containers = ReadContainers();
+  s.building = ReadBuilding();
+  s.compass = ReadCompass();
+  s.sites = ReadSites();
   return s;
 }
 
@@ -276,6 +279,31 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                           {"items", std::move(items)}});
   }
   j["containers"] = std::move(containers);
+  if (s.building) {
+    const engine::Vec3& p = s.building->position;
+    j["building"] = {{"type", s.building->type},
+                     {"ready", s.building->ready},
+                     {"position", {RoundSignificant(p.x), RoundSignificant(p.y), RoundSignificant(p.z)}},
+                     {"angle", RoundSignificant(s.building->angle)}};
+  } else {
+    j["building"] = nullptr;
+  }
+  if (s.compass) {
+    nlohmann::ordered_json markers = nlohmann::ordered_json::array();
+    for (const CompassReading::MarkerReading& m : s.compass->markers) {
+      markers.push_back({{"kind", m.kind}, {"target", m.target}, {"x", RoundSignificant(m.x)},
+                         {"scale", RoundSignificant(m.scale)}, {"alpha", RoundSignificant(m.alpha)}});
+    }
+    j["compass"] = {{"heading", RoundSignificant(s.compass->heading)}, {"markers", std::move(markers)}};
+  } else {
+    j["compass"] = nullptr;
+  }
+  nlohmann::ordered_json sites = nlohmann::ordered_json::array();
+  for (const SiteReading& site : s.sites) {
+    sites.push_back({{"object", site.object}, {"counts", site.counts}, {"handed_in", site.handedIn},
+                     {"required", site.required}, {"finished", site.finished}, {"panel_shown", site.panelShown}});
+  }
+  j["sites"] = std::move(sites);
   return j;
 }
 

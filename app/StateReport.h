@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/PlayerReadings.h"
+#include "app/WorldReadings.h"
 #include "engine/math/Math.h"
 
 namespace app {
@@ -111,6 +112,12 @@ struct GameState {
   std::optional<std::vector<TaskReading>> tasks;
   // The world containers with what they hold.
   std::vector<ContainerReading> containers;
+  // The building mode (none while it is off).
+  std::optional<BuildingReading> building;
+  // The HUD's compass (none in a scene without one).
+  std::optional<CompassReading> compass;
+  // The scene's construction sites by path (empty in a scene without any).
+  std::vector<SiteReading> sites;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -134,8 +141,11 @@ double RoundSignificant(double value, int digits = 6);
 // "position", "health", "goal", "alive"}), "body_temperature" (degrees felt),
 // "bonfires" (each {"position", "fuel"}), "shelters" (each {"position",
 // "condition"}), "quest" ({"number", "progress", "total"}), "tasks" (each
-// {"id", "count", "target", "done"}) and "containers" (each {"name",
-// "position", "items"}), in this order.
+// {"id", "count", "target", "done"}), "containers" (each {"name",
+// "position", "items"}), "building" ({"type", "ready", "position",
+// "angle"}), "compass" ({"heading", "markers": [{"kind", "target", "x",
+// "scale", "alpha"}]}) and "sites" (each {"object", "counts", "handed_in",
+// "required", "finished", "panel_shown"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -15,6 +15,10 @@
 //  - the same frame with the sound system's work of a busy frame on top (a
 //    footstep and a UI click answered, each a one-shot recorded and collected
 //    into the state file's history), to be read against the plain frame;
+//  - the frame with the HUD's compass held (paused) or running (its strip and
+//    markers placed every frame: "markers" counts them) and with the
+//    building mode on or off: the preview following the look ray's ground
+//    hit, turning all the while, its trigger's touches and angle re-tested;
 //  - the frame while a puzzle is played (the game paused behind it, its
 //    close-up camera and screen up): the safe's keypad waiting for a digit,
 //    the lockbox's knife turning, a battery carried over the battery panel;
@@ -106,8 +110,10 @@
 #include "world/building/BuildingHandler.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/DataLibrary.h"
+#include "player/compass/Compass.h"
 #include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
+#include "world/building/BuildingControlView.h"
 #include "world/breaking/Tree.h"
 #include "world/creatures/AnimalController.h"
 #include "world/persistence/BreakableObjectsSaveSystem.h"
@@ -406,6 +412,47 @@ void BM_GameSceneFrameByBonfires(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameByBonfires)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// One frame with the compass held (first arg 0) or running (1) and the
+// building mode off (second arg 0) or on with the shelter's preview turning
+// before the player (1).
+void BM_GameSceneFrameCompassAndBuilding(benchmark::State& state) {
+  BenchFolder folder("compass-building");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  // Past the fixed places' marking of themselves (half a second in).
+  for (int i = 0; i < 60 && game.Step(); ++i) {
+  }
+  PlayerManager* player = PlayerManager::Instance();
+  Compass* compass = engine::FindFirst<Compass>();
+  BuildingHandler* building = player != nullptr ? player->GetBuildingHandler() : nullptr;
+  if (compass == nullptr || building == nullptr || building->View() == nullptr || player->Controller() == nullptr) {
+    state.SkipWithError("the scene has no compass or no building mode");
+    return;
+  }
+  player->Controller()->PlaceAt(engine::Vec3(0.0f, 0.9f, -2.0f), 180.0f, 35.0f);
+  if (state.range(0) == 0) compass->Pause();
+  if (state.range(1) == 1) {
+    player->OnStartBuilding(BuildingTypes::Shelter);
+    building->View()->OnRotateButtonPressed();
+  }
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["markers"] = static_cast<double>(compass->Markers().size());
+  state.counters["building"] = building->IsBuildingModeActive() ? 1.0 : 0.0;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameCompassAndBuilding)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"compass", "building"})
+    ->Unit(benchmark::kMicrosecond);
 
 // One frame with a puzzle being played: the safe (arg 0), the lockbox with its
 // knife turning (1), the battery panel with a battery carried (2).

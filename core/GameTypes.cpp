@@ -1,6 +1,5 @@
 #include "core/GameTypes.h"
 
-#include "player/compass/Compass.h"
 #include "progression/quests/CurrentQuestUI.h"
 #include "progression/quests/FinishedQuestPanelUI.h"
 #include "progression/quests/FinishedQuestsUI.h"
@@ -91,8 +90,10 @@
 #include "progression/ui/PauseUI.h"
 #include "world/breaking/BreakingTypes.h"
 #include "world/building/BuildingControlView.h"
+#include "world/building/BuildingDummy.h"
 #include "world/building/BuildingHandler.h"
 #include "world/building/BuildableObject.h"
+#include "world/building/BuildableView.h"
 #include "world/combat/ShootHandler.h"
 #include "world/minigames/Battery.h"
 #include "world/minigames/BatteryMiniGame.h"
@@ -147,6 +148,9 @@
 #include "inventory/weight/AdditionalWeightBonus.h"
 #include "inventory/weight/WeightView.h"
 #include "player/PlayerManager.h"
+#include "player/compass/Compass.h"
+#include "player/compass/Marker.h"
+#include "player/compass/PredefinedCompassPoint.h"
 #include "player/haptics/VibrateSystem.h"
 #include "player/health/BloodPoint.h"
 #include "player/health/HealthController.h"
@@ -263,6 +267,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<CollisionHandler>("CollisionHandler");
   types.Register<TemperatureZone>("TemperatureZone");
   types.Register<BonfireSettings>("BonfireSettings");
+  types.Register<Compass>("Compass");
+  types.Register<Marker>("Marker");
+  types.Register<PredefinedCompassPoint>("PredefinedCompassPoint");
+  // Stand-ins of bonfires (the sensor and the interaction meet them).
   types.Register<Bonfire>("Bonfire");
   types.Register<BonfireHealth>("BonfireHealth");
   types.Register<BonfireWarmZone>("BonfireWarmZone");
@@ -313,13 +321,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<TimeSkipUI>("TimeSkipUI");
   types.Register<SleepUI>("SleepUI");
 
-  // World: breaking, and the stand-ins on the player.
+  // World: breaking, building, and the stand-ins on the player.
   RegisterBreakingTypes(types);
   types.Register<BuildingHandler>("BuildingHandler");
   types.Register<BuildingControlView>("BuildingControlView");
+  types.Register<BuildingDummy>("BuildingDummy");
   types.Register<ShootHandler>("ShootHandler");
   types.Register<CollectableResource>("CollectableResource");
   types.Register<BuildableObject>("BuildableObject");
+  types.Register<BuildableView>("BuildableView");
   types.Register<LockPanel>("LockPanel");
 
   // Progression and services.
@@ -341,7 +351,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<QuestCompleteUI>("QuestCompleteUI");
   types.Register<TaskPanel>("TaskPanel");
   types.Register<TaskRewardWindow>("TaskRewardWindow");
-  types.Register<Compass>("Compass");
 
   // World objects and creatures.
   RegisterCreatureTypes(types);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -278,6 +279,44 @@ void Radial(const Mapper& m, const UiDrawItem& item, std::vector<UiVertex>& out)
   }
 }
 
+// The cuts of [from, from + span) at whole numbers: each piece's start and
+// length, shifted back into [0, 1] (a texture region past its edge repeats).
+std::vector<std::pair<float, float>> Repeats(float from, float span) {
+  std::vector<std::pair<float, float>> pieces;
+  const float to = from + span;
+  for (float k = std::floor(from); k < to && pieces.size() < 64; k += 1.0f) {
+    const float a = std::max(from, k);
+    const float b = std::min(to, k + 1.0f);
+    if (b > a) pieces.emplace_back(a - k, b - a);
+  }
+  return pieces;
+}
+
+// A raw image whose region runs past the texture's edge: the rect cut where
+// the region wraps, each part showing its share of the texture.
+void RepeatedQuads(const Rect& r, const Rect& uv, const Color& color, std::vector<UiVertex>& out) {
+  float u = uv.x;
+  for (const auto& [u0, du] : Repeats(uv.x, uv.width)) {
+    const float x = r.x + (u - uv.x) / uv.width * r.width;
+    u += du;
+    const float w = du / uv.width * r.width;
+    float v = uv.y;
+    for (const auto& [v0, dv] : Repeats(uv.y, uv.height)) {
+      const float y = r.y + (v - uv.y) / uv.height * r.height;
+      v += dv;
+      const Rect part{x, y, w, dv / uv.height * r.height};
+      Quad(Mapper{part, Rect{u0, v0, du, dv}, color}, part, out);
+    }
+  }
+}
+
+bool PastTheEdge(const UiDrawItem& item) {
+  const Rect& uv = item.uv;
+  return item.sprite == nullptr && item.texture != nullptr && uv.width > 0.0f && uv.height > 0.0f &&
+         std::isfinite(uv.x) && std::isfinite(uv.y) && std::isfinite(uv.width) && std::isfinite(uv.height) &&
+         (uv.x < 0.0f || uv.y < 0.0f || uv.x + uv.width > 1.0f || uv.y + uv.height > 1.0f);
+}
+
 }  // namespace
 
 std::vector<UiVertex> ImageTriangles(const UiDrawItem& item) {
@@ -286,7 +325,11 @@ std::vector<UiVertex> ImageTriangles(const UiDrawItem& item) {
   if (r.width <= 0.0f || r.height <= 0.0f) return out;
   const Mapper m{r, UvOf(item), item.color};
   if (item.type != Image::Type::Filled || item.fillAmount >= 1.0f) {
-    Quad(m, r, out);
+    if (PastTheEdge(item)) {
+      RepeatedQuads(r, item.uv, item.color, out);
+    } else {
+      Quad(m, r, out);
+    }
     return out;
   }
   const float amount = math::Clamp01(item.fillAmount);

@@ -2,7 +2,7 @@
 
 #include "engine/data/EnumNames.h"
 
-// The kinds of compass markers; a marker's icon is chosen by the value.
+// The kinds of compass marker; the value picks the marker's icon.
 enum class MarkerTypes {
   QuestPoint = 0,
   Food = 1,
@@ -13,5 +13,7 @@ enum class MarkerTypes {
   Antenna = 6,
   Hungar = 7,
 };
+
+inline constexpr int kMarkerTypeCount = 8;
 
 ENGINE_ENUM_NAMES(MarkerTypes, QuestPoint, Food, Resource, Weapons, Area, Workbench, Antenna, Hungar)

@@ -1,9 +1,10 @@
 // A bonfire in play, through the game executable's loop and its input
 // script: a new game's chilled player picks up the path's branches, stone and
 // firewood and the camp's stones, opens the craft window at the workbench,
-// taps the building tab and the bonfire's craft button, turns south and
-// confirms the placement with the action button; after the craft's skip the
-// fire burns at the camp's fire place, and standing by it the temperature
+// taps the building tab and the bonfire's craft button, turns south looking
+// down at the camp's fire place, where the preview stands, turns it with the
+// rotate button and approves the spot with the action button; after the
+// craft's skip the fire burns at the camp's fire place, turned as it was, and standing by it the temperature
 // need rises. The game is saved on exit; the next run continues by the fire
 // until it has burnt down.
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include "core/temperature/ExternalTemperatureManager.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "player/PlayerManager.h"
 #include "player/bonfire/Bonfire.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
@@ -59,7 +62,10 @@ std::string Script() {
          Place(6.5, -7.4f, -1.5f, 0, 42) +  // the camp's stones
          Place(8.5, -6.0f, 1.5f, 0, 30) + Action(9.0) +  // the workbench: the craft window
          Tap(10.0, "Build Tab") + Tap(10.5, "List/Content/Bonfire Receipt/Craft Button") +
-         Place(11.0, -6.0f, 1.5f, 180, 10) + Action(11.5) +  // facing south: placed
+         // Facing south, the view meets the ground 2.5 m ahead (eyes 1.6 m up), at the fire place.
+         Place(11.0, -6.0f, 1.5f, 180, 32.62f) +
+         Line(11.3, R"("type": "touch_down", "id": 1, "widget": "UI/Game UI/Building Controls/Rotate Button")") +
+         Line(11.6, R"("type": "touch_up", "id": 1)") + Action(12.0) +  // turned and placed
          Line(24.0, R"("type": "key_up", "key": "E")");
 }
 
@@ -108,6 +114,9 @@ TEST(BonfireScenarioTest, AGatheredAndCraftedFireWarmsTheChilledPlayerAndBurnsDo
     EXPECT_NEAR(built.bonfires[0].position.x, -6.0f, 0.2f);
     EXPECT_NEAR(built.bonfires[0].position.z, -1.0f, 0.2f);
     EXPECT_NEAR(built.bonfires[0].value, settings->StartTime, 5);
+    const engine::SceneObject* fire = PlayerManager::Instance()->GetBuildingHandler()->LastBuilt();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_NEAR(fire->transform().GetChild(0)->LocalEulerAngles().y, 72.0f, 8.0f + 1e-3f) << "turned by the held button";
     EXPECT_EQ(CountOf(built, "Stone"), 0);
     EXPECT_EQ(CountOf(built, "Wood"), 0);
 
@@ -168,7 +177,10 @@ TEST(BonfireScenarioTest, APlayerWhoKeepsAFireFedSurvivesTheFirstNight) {
   ASSERT_NE(player, nullptr);
   BuildingHandler* building = player->GetBuildingHandler();
   ASSERT_NE(building, nullptr);
+  // Looking at the ground 2.5 m ahead, where the preview stands.
+  player->Controller()->PlaceAt(player->transform().Position(), 0.0f, 32.62f);
   building->EnableBuildingMode(BuildingTypes::Bonfire);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game.Step());
   building->OnBuild();
   ASSERT_TRUE(game.Step());
   Bonfire* fire = building->LastBuilt() != nullptr ? building->LastBuilt()->GetComponent<Bonfire>() : nullptr;

@@ -71,6 +71,9 @@ GameState Sample() {
   s.quest = GameState::QuestReading{1, 2, 3};
   s.tasks = std::vector<GameState::TaskReading>{{0, 2, 2, true}, {1, 3, 5, false}};
   s.containers = {{"Bag", {1.0f / 3.0f, 0.25f, -6.0f}, {{"Wood", 3, 100.0f}}}, {"Cabin Box", {10.3f, 0.1f, -2.3f}, {}}};
+  s.building = app::BuildingReading{"Shelter", true, engine::Vec3(2.5f, 0.125f, -1.0f / 3.0f), 48.0f};
+  s.compass = app::CompassReading{271.25f, {{"Workbench", "Workbench/Compass Point", -142.5f, 0.9f, 1.0f / 3.0f}}};
+  s.sites = {{"Woodshed Site", {3, 1, 0}, 4, 6, false, true}};
   return s;
 }
 
@@ -116,7 +119,12 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "tasks": [{"id": 0, "count": 2, "target": 2, "done": true}, {"id": 1, "count": 3, "target": 5, "done": false}],
     "containers": [{"name": "Bag", "position": [0.333333, 0.25, -6],
                     "items": [{"item": "Wood", "count": 3, "condition": 100}]},
-                   {"name": "Cabin Box", "position": [10.3, 0.1, -2.3], "items": []}]
+                   {"name": "Cabin Box", "position": [10.3, 0.1, -2.3], "items": []}],
+    "building": {"type": "Shelter", "ready": true, "position": [2.5, 0.125, -0.333333], "angle": 48},
+    "compass": {"heading": 271.25, "markers": [{"kind": "Workbench", "target": "Workbench/Compass Point",
+                                                "x": -142.5, "scale": 0.9, "alpha": 0.333333}]},
+    "sites": [{"object": "Woodshed Site", "counts": [3, 1, 0], "handed_in": 4, "required": 6, "finished": false,
+               "panel_shown": true}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -156,6 +164,9 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["quest"].is_null());
   EXPECT_TRUE(j["tasks"].is_null());
   EXPECT_EQ(j["containers"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["building"].is_null());
+  EXPECT_TRUE(j["compass"].is_null());
+  EXPECT_EQ(j["sites"], nlohmann::ordered_json::array());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

@@ -1,59 +1,174 @@
 #include "world/building/BuildingHandler.h"
 
-#include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/data/EnumNames.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/FieldContext.h"
 #include "engine/data/Instantiate.h"
-#include "engine/math/Ray.h"
-#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "inventory/ui/InventoryView.h"
 #include "player/PlayerManager.h"
+#include "player/vision/Vision.h"
+#include "player/vision/VisionTypes.h"
+#include "progression/shop/ShopUI.h"
+#include "world/building/BuildingDummy.h"
 
 namespace {
 
-// What a structure may stand on: the ground, built surfaces and the
-// scene's default layer (floors).
-constexpr int kStandLayers = (1 << 0) | (1 << 13) | (1 << 14);
-// How far above and below the player's feet the ground is looked for.
-constexpr float kGroundSearch = 4.0f;
+constexpr int kBuildingTypeCount = 2;
+
+const engine::Template* At(const std::vector<engine::Ref<engine::Template>>& list, BuildingTypes type) {
+  const auto i = static_cast<size_t>(type);
+  return i < list.size() ? list[i].Get() : nullptr;
+}
+
+// The first child's local Y angle becomes `degrees`; its X and Z stay.
+void TurnLocalY(engine::Transform& t, float degrees) {
+  engine::Vec3 euler = t.LocalEulerAngles();
+  euler.y = degrees;
+  t.SetLocalEulerAngles(euler);
+}
 
 }  // namespace
 
-void BuildingHandler::OnBuild() {
-  if (!isBuildingModeActive_) return;
-  const auto index = static_cast<size_t>(currentBuildingType_);
-  const engine::Template* original = index < buildingPrefabs_.size() ? buildingPrefabs_[index].Get() : nullptr;
-  const PlayerManager* player = PlayerManager::Instance();
-  if (original == nullptr || player == nullptr) {
-    engine::Log::Error("Nothing is built: no structure template for " +
-                       std::string(engine::NameOf(currentBuildingType_)) + " or no player");
-    OnCancel();
+void BuildingHandler::Fields(engine::FieldVisitor& v) {
+  v.Field("_buildingPrefabs", buildingPrefabs_);
+  v.Field("_dummyPrefabs", dummyPrefabs_);
+  v.Field("_rotateSpeed", rotateSpeed_);
+}
+
+void BuildingHandler::OnFieldsSet(engine::FieldContext& ctx) {
+  if (buildingPrefabs_.size() != kBuildingTypeCount) ctx.ErrorAt("_buildingPrefabs", "has one template per structure (2)");
+  if (dummyPrefabs_.size() != kBuildingTypeCount) ctx.ErrorAt("_dummyPrefabs", "has one template per structure (2)");
+}
+
+void BuildingHandler::SetView(BuildingControlView* view) {
+  if (view == view_.Get()) return;
+  if (eventsSet_) BindView(false);
+  view_ = view;
+  if (eventsSet_) BindView(true);
+}
+
+void BuildingHandler::Start() {
+  vision_ = GetComponentInParent<Vision>(true);
+  ModeOff();
+}
+
+void BuildingHandler::EnableBuildingMode(BuildingTypes type) {
+  if (isBuildingModeActive_) ModeOff();  // one preview at a time
+  const engine::Template* preview = At(dummyPrefabs_, type);
+  if (preview == nullptr) {
+    engine::Log::Error("The building mode has no preview for " + std::string(engine::NameOf(type)));
     return;
   }
-  const engine::Transform& body = player->transform();
-  engine::Vec3 forward = body.Forward();
-  forward.y = 0.0f;
-  if (glm::dot(forward, forward) < 1e-6f) forward = engine::vec3::forward;
-  forward = glm::normalize(forward);
-  engine::Vec3 spot = body.Position() + forward * placeDistance_;
-  engine::Ray down{spot + engine::Vec3(0.0f, kGroundSearch, 0.0f), engine::vec3::down};
-  if (auto hit = engine::Physics::Raycast(down, kGroundSearch * 2.0f, kStandLayers, engine::QueryTriggers::Ignore)) {
-    spot = hit->point;
+  currentBuildingType_ = type;
+  isBuildingModeActive_ = true;
+  currentAngle_ = 0.0f;
+  if (!vision_) vision_ = GetComponentInParent<Vision>(true);
+  if (Vision* vision = vision_.Get()) vision->EnableVision(VisionTypes::Building);
+  if (BuildingControlView* view = view_.Get()) view->ShowBuildingButtons();
+  engine::SceneObject* dummy = engine::Instantiate(*preview);
+  currentDummy_ = dummy != nullptr ? dummy->GetComponent<BuildingDummy>() : nullptr;
+  if (dummy != nullptr && currentDummy_ == nullptr) {
+    engine::Log::Error("The preview template '" + preview->Name() + "' has no BuildingDummy");
   }
-  const float yaw = std::atan2(-forward.x, -forward.z) * engine::math::kRad2Deg;  // facing the player
-  engine::SceneObject* built = engine::Instantiate(*original);
-  if (built != nullptr) {
-    built->SetName(original->Name());
-    built->transform().SetPosition(spot);
-    built->transform().SetEulerAngles(engine::Vec3(0.0f, yaw, 0.0f));
-    lastBuilt_ = built;
+  rotationDummy_ = dummy != nullptr && dummy->transform().ChildCount() > 0 ? dummy->transform().GetChild(0) : nullptr;
+  if (dummy != nullptr) PlaceDummy();
+}
+
+bool BuildingHandler::IsReadyToBuild() const {
+  const BuildingDummy* dummy = currentDummy_.Get();
+  return isBuildingModeActive_ && dummy != nullptr && dummy->Condition();
+}
+
+void BuildingHandler::OnBuild() {
+  if (!isBuildingModeActive_) return;
+  const engine::Template* structure = At(buildingPrefabs_, currentBuildingType_);
+  BuildingDummy* dummy = currentDummy_.Get();
+  engine::Transform* turned = rotationDummy_.Get();
+  if (structure == nullptr || dummy == nullptr) {
+    engine::Log::Error("Nothing is built: the building mode has no structure or no preview for " +
+                       std::string(engine::NameOf(currentBuildingType_)));
+  } else {
+    engine::SceneObject* built = engine::Instantiate(*structure);
+    if (built != nullptr) {
+      built->SetName(structure->Name());
+      built->transform().SetPosition(turned != nullptr ? turned->Position() : dummy->transform().Position());
+      built->transform().SetEulerAngles(dummy->transform().EulerAngles());
+      if (built->transform().ChildCount() > 0 && turned != nullptr) {
+        TurnLocalY(*built->transform().GetChild(0), turned->LocalEulerAngles().y);
+      }
+      lastBuilt_ = built;
+    }
   }
   OnCancel();
 }
 
-void BuildingHandler::Fields(engine::FieldVisitor& v) {
-  v.Field("_buildingPrefabs", buildingPrefabs_);
-  v.Field("_placeDistance", placeDistance_);
+void BuildingHandler::OnCancel() {
+  if (!isBuildingModeActive_) return;
+  ModeOff();
+  if (PlayerManager* hub = PlayerManager::Instance()) hub->OnCancelBuilding();
+}
+
+void BuildingHandler::ModeOff() {
+  isBuildingModeActive_ = false;
+  isRotating_ = false;
+  if (Vision* vision = vision_.Get()) vision->DisableVision(VisionTypes::Building);
+  if (BuildingControlView* view = view_.Get()) view->HideBuildingButtons();
+  if (BuildingDummy* dummy = currentDummy_.Get()) engine::Destroy(&dummy->sceneObject());
+  currentDummy_ = nullptr;
+  rotationDummy_ = nullptr;
+}
+
+void BuildingHandler::Update() {
+  if (isBuildingModeActive_) PlaceDummy();
+}
+
+void BuildingHandler::PlaceDummy() {
+  BuildingDummy* dummy = currentDummy_.Get();
+  const Vision* vision = vision_.Get();
+  if (dummy == nullptr) return;
+  engine::Transform& t = dummy->transform();
+  if (vision != nullptr) t.SetPosition(vision->Position());
+  if (isRotating_) currentAngle_ += rotateSpeed_ * Sensivity;
+  if (vision != nullptr) t.SetEulerAngles(vision->Normal() * 90.0f);
+  dummy->TestAngle();
+  dummy->Revalidate();
+  if (engine::Transform* turned = rotationDummy_.Get()) TurnLocalY(*turned, currentAngle_);
+}
+
+void BuildingHandler::Pause() { OnCancel(); }
+
+void BuildingHandler::BindView(bool bind) {
+  BuildingControlView* view = view_.Get();
+  if (view == nullptr) return;
+  if (bind) {
+    view->OnStartRotate.Add(this, &BuildingHandler::OnStartRotate);
+    view->OnStopRotate.Add(this, &BuildingHandler::OnStopRotate);
+    view->OnCancel.Add(this, &BuildingHandler::OnCancel);
+  } else {
+    view->OnStartRotate.Remove(this, &BuildingHandler::OnStartRotate);
+    view->OnStopRotate.Remove(this, &BuildingHandler::OnStopRotate);
+    view->OnCancel.Remove(this, &BuildingHandler::OnCancel);
+  }
+}
+
+void BuildingHandler::SetEvents() {
+  if (eventsSet_) return;
+  eventsSet_ = true;
+  BindView(true);
+  InventoryView::OnOpenInventory.Add(this, &BuildingHandler::Pause);
+  ShopUI::OnOpenShop.Add(this, &BuildingHandler::Pause);
+}
+
+void BuildingHandler::ClearEvents() {
+  if (!eventsSet_) return;
+  eventsSet_ = false;
+  BindView(false);
+  InventoryView::OnOpenInventory.Remove(this, &BuildingHandler::Pause);
+  ShopUI::OnOpenShop.Remove(this, &BuildingHandler::Pause);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
+#include "core/IEventable.h"
+#include "core/IPausable.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Template.h"
@@ -9,38 +11,80 @@
 #include "world/building/BuildingControlView.h"
 #include "world/building/BuildingTypes.h"
 
-// Stand-in: building placement. So far the mode itself (on with a type, off
-// when built or cancelled), the view the hub gives it and the structures'
-// templates (`_buildingPrefabs`, by BuildingTypes); without a preview, a
-// spot is ready as long as the mode is on, and building puts the structure
-// on the ground `_placeDistance` metres in front of the player, turned to
-// face him. The preview that follows the look ray, its turning and its
-// placement rules come with building.
-class BuildingHandler : public engine::Component {
+namespace engine {
+class FieldContext;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class BuildingDummy;
+class Vision;
+
+// The building mode of a crafted bonfire or shelter. On: a preview of the
+// structure (`_dummyPrefabs`, by BuildingTypes) stands each frame where the
+// look ray's building ray meets the ground, tilted by the ground's normal
+// (each component of the unit normal times 90 degrees), its first child
+// turned by the turn angle, which grows by `_rotateSpeed` x Sensivity degrees
+// a frame while the rotate button or key is held. The preview says whether
+// the structure may stand there (BuildingDummy). Approved (the hub's
+// approval, after the craft's time skip) the structure (`_buildingPrefabs`)
+// is put where the preview stood, turned as it was, and the mode goes off;
+// cancelled (the cancel button or key, a pause, the inventory or the shop
+// opening) the mode goes off and nothing is placed.
+class BuildingHandler : public engine::Component, public IPausable, public IEventable {
  public:
-  void SetView(BuildingControlView* view) { view_ = view; }
+  static constexpr float Sensivity = 8.0f;
+
+  void Init(BuildingControlView* view) { SetView(view); }
+  void SetView(BuildingControlView* view);
   BuildingControlView* View() const { return view_.Get(); }
 
-  void EnableBuildingMode(BuildingTypes type) {
-    currentBuildingType_ = type;
-    isBuildingModeActive_ = true;
-  }
-  bool IsReadyToBuild() const { return isBuildingModeActive_; }
-  // Places the structure of the current type and leaves the mode.
+  void EnableBuildingMode(BuildingTypes type);
+  // Whether the preview may stand where it is (false with the mode off).
+  bool IsReadyToBuild() const;
+  // Puts the structure where the preview stands and leaves the mode.
   void OnBuild();
-  void OnCancel() { isBuildingModeActive_ = false; }
+  void OnCancel();
+  void OnStartRotate() { isRotating_ = true; }
+  void OnStopRotate() { isRotating_ = false; }
+
   bool IsBuildingModeActive() const { return isBuildingModeActive_; }
   BuildingTypes CurrentBuildingType() const { return currentBuildingType_; }
-  // The structure the last OnBuild placed (null before, or once it is gone).
+  BuildingDummy* CurrentDummy() const { return currentDummy_.Get(); }
+  float CurrentAngle() const { return currentAngle_; }
+  bool IsRotating() const { return isRotating_; }
+  // The structure the last OnBuild put down (null before any, or once gone).
   engine::SceneObject* LastBuilt() const { return lastBuilt_.Get(); }
 
+  void Pause() override;
+  void Resume() override {}
+  void SetEvents() override;
+  void ClearEvents() override;
+
+  void Start() override;
+  void Update() override;
+
   void Fields(engine::FieldVisitor& v);
+  void OnFieldsSet(engine::FieldContext& ctx);
 
  private:
+  void ModeOff();
+  void BindView(bool bind);
+  // Moves, tilts and turns the preview for this frame.
+  void PlaceDummy();
+
+  std::vector<engine::Ref<engine::Template>> buildingPrefabs_;
+  std::vector<engine::Ref<engine::Template>> dummyPrefabs_;
+  engine::Ref<BuildingDummy> currentDummy_;
   engine::Ref<BuildingControlView> view_;
-  std::array<engine::Ref<engine::Template>, 2> buildingPrefabs_;
-  float placeDistance_ = 2.5f;
+  engine::Ref<Vision> vision_;
+  engine::Ref<engine::Transform> rotationDummy_;
   BuildingTypes currentBuildingType_ = BuildingTypes::Bonfire;
   bool isBuildingModeActive_ = false;
+  float currentAngle_ = 0.0f;
+  bool isRotating_ = false;
+  float rotateSpeed_ = 1.0f;
+
   engine::Ref<engine::SceneObject> lastBuilt_;
+  bool eventsSet_ = false;
 };

@@ -67,12 +67,12 @@ TEST(BreakingWindowTest, TheBarShowsWhileChoppingAndThePineFallsOutOfTheView) {
   EXPECT_EQ(during["world"]["breakables"]["broken"], 0) << during.dump();
   EXPECT_GE(after["world"]["breakables"]["broken"], 1) << after.dump();
 
-  // The bar's red fill under the name, at the top centre (300 x 44 units, 40
-  // from the top; the HUD is laid out for 1920 x 1080, so here a unit is 2/3
-  // of a pixel: x 540..740, rows from the top 27..56).
+  // The bar's red fill under the name, at the top centre under the compass (300 x 44 units, 54
+  // from the top; the HUD is laid out for 1920 x 1080, so here a unit is 2/3 of a pixel:
+  // x 540..740, rows from the top 36..65, the fill in its lower part).
   auto red = [](int r, int g, int b) { return r > 170 && g > 50 && g < 130 && b < 100 && r - g > 80; };
-  EXPECT_GT(chopping.Count(530, 40, 750, 60, red), 300);
-  EXPECT_LT(felled.Count(530, 40, 750, 60, red), 50);
+  EXPECT_GT(chopping.Count(530, 50, 750, 68, red), 300);
+  EXPECT_LT(felled.Count(530, 50, 750, 68, red), 50);
   // The trunk's dark bark in the upper middle of the view while it stands.
   auto bark = [](int r, int g, int b) { return r < 120 && g < 90 && b < 70 && r > b + 10; };
   const int standing = chopping.Count(560, 100, 720, 250, bark);

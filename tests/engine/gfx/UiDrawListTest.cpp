@@ -213,4 +213,27 @@ TEST(ImageTrianglesTest, SpritesShowTheirRegionAndKeepTheirAspectWhenAsked) {
 }
 
 }  // namespace
+TEST(ImageTrianglesTest, ARawImageRegionPastTheTextureEdgeRepeatsTheTexture) {
+  UiDrawItem item;
+  item.rect = {0, 0, 200, 20};
+  item.texture = std::make_shared<Texture>();
+  // A strip scrolled a quarter turn back: the left half of the rect shows the
+  // texture's last quarter, the right half its first quarter.
+  item.uv = {-0.25f, 0.0f, 0.5f, 1.0f};
+  const auto v = ImageTriangles(item);
+  ASSERT_EQ(v.size(), 12u);
+  EXPECT_EQ(v[0].position, Vec2(0, 0));
+  EXPECT_NEAR(v[0].uv.x, 0.75f, 1e-6f);
+  EXPECT_NEAR(v[2].position.x, 100.0f, 1e-4f);
+  EXPECT_NEAR(v[2].uv.x, 1.0f, 1e-6f);
+  EXPECT_NEAR(v[6].position.x, 100.0f, 1e-4f);
+  EXPECT_NEAR(v[6].uv.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(v[8].position.x, 200.0f, 1e-4f);
+  EXPECT_NEAR(v[8].uv.x, 0.25f, 1e-6f);
+  EXPECT_NEAR(Area(v), 4000.0f, 1.0f);
+  // Inside the texture it stays one quad.
+  item.uv = {0.25f, 0.0f, 0.5f, 1.0f};
+  EXPECT_EQ(ImageTriangles(item).size(), 6u);
+}
+
 }  // namespace engine

@@ -31,6 +31,7 @@
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestSystem.h"
 #include "tests/inventory/InventoryWorld.h"
+#include "world/building/BuildingDummy.h"
 #include "world/building/BuildingHandler.h"
 
 namespace {
@@ -346,6 +347,8 @@ TEST_F(CraftWindowTest, ABonfireIsPlacedAfterTheSkipAndTheGameSavedAfterIt) {
   EXPECT_TRUE(building->IsBuildingModeActive());
   EXPECT_EQ(building->CurrentBuildingType(), BuildingTypes::Bonfire);
   EXPECT_FALSE(craft->IsCraftProcessActive()) << "not before the spot is confirmed";
+  ASSERT_NE(building->CurrentDummy(), nullptr);
+  const engine::Vec3 spot = building->CurrentDummy()->transform().Position();
   ASSERT_TRUE(hub->OnApproveBuilding());
   EXPECT_TRUE(craft->IsCraftProcessActive());
   EXPECT_EQ(Count("Wood"), 3);
@@ -356,15 +359,13 @@ TEST_F(CraftWindowTest, ABonfireIsPlacedAfterTheSkipAndTheGameSavedAfterIt) {
   EXPECT_FALSE(building->IsBuildingModeActive());
   EXPECT_EQ(crafted, (std::vector<std::pair<Item*, int>>{{Find("BonfireItem"), 1}}));
   EXPECT_EQ(placingAtSave, std::vector<bool>{false});
-  // It stands, burning, on the ground in front of the player, and is in the scene's records.
+  // It stands, burning, where its preview stood, and is in the scene's records.
   engine::SceneObject* built = building->LastBuilt();
   ASSERT_NE(built, nullptr);
   Bonfire* fire = built->GetComponent<Bonfire>();
   ASSERT_NE(fire, nullptr);
   EXPECT_TRUE(fire->IsAlive());
-  engine::Vec3 offset = fire->transform().Position() - hub->transform().Position();
-  offset.y = 0.0f;
-  EXPECT_NEAR(glm::length(offset), 2.5f, 0.1f);
+  EXPECT_NEAR(glm::distance(fire->transform().Position(), spot), 0.0f, 1e-4f);
   const BonfireSaveSystem* records = BonfireSaveSystem::Instance();
   ASSERT_NE(records, nullptr);
   ASSERT_EQ(records->Manager()->Bonfires().size(), 1u);

@@ -19,6 +19,7 @@
 #include "player/shelter/ShelterSettings.h"
 #include "player/shelter/ShelterView.h"
 #include "tests/player/PlayerTestScene.h"
+#include "world/building/BuildingDummy.h"
 #include "world/building/BuildingHandler.h"
 
 namespace {
@@ -142,21 +143,22 @@ TEST_F(ShelterTest, APlacedShelterIsRecordedAtOnceAndComesBackAsSaved) {
   EXPECT_EQ(StoredCount(), 1);
 }
 
-// A crafted shelter is put down by the building placement, in front of the
-// player, and is recorded at once.
+// A crafted shelter is put down by the building placement where its preview
+// stood, and is recorded at once.
 TEST_F(ShelterTest, ABuiltShelterStandsBeforeThePlayerAndIsRecorded) {
   PlaceAt(Vec3(0.0f, 0.9f, 4.0f));
   BuildingHandler* building = hub->GetBuildingHandler();
   ASSERT_NE(building, nullptr);
   building->EnableBuildingMode(BuildingTypes::Shelter);
+  ASSERT_NE(building->CurrentDummy(), nullptr);
+  const Vec3 spot = building->CurrentDummy()->transform().Position();
   building->OnBuild();
   EXPECT_FALSE(building->IsBuildingModeActive());
   Frames(1);
   ASSERT_NE(building->LastBuilt(), nullptr);
   const Shelter* built = building->LastBuilt()->GetComponent<Shelter>();
   ASSERT_NE(built, nullptr);
-  const Vec3 ahead = built->transform().Position() - hub->transform().Position();
-  EXPECT_NEAR(glm::length(Vec3(ahead.x, 0.0f, ahead.z)), 2.5f, 0.1f);
+  EXPECT_NEAR(glm::distance(built->transform().Position(), spot), 0.0f, 1e-4f);
   ASSERT_EQ(records->Manager()->Shelters().size(), 1u);
   EXPECT_EQ(records->Manager()->Shelters()[0].Get(), built);
   EXPECT_EQ(StoredCount(), 1);
