@@ -67,6 +67,27 @@ testing::AssertionResult LoadShot(const std::filesystem::path& shot, testsupport
   return testing::AssertionSuccess();
 }
 
+// A new game whose script places the player at `position` (a JSON list), turned by `yaw` and
+// `pitch` degrees, and presses E from 2.5 s to 3.5 s; the window is shot at 7 s and the state
+// file read at the end.
+testing::AssertionResult PressEFacing(const testsupport::TempFolder& folder, const std::string& name,
+                                      const std::string& position, int yaw, int pitch, nlohmann::json& end,
+                                      testsupport::Picture& p) {
+  const std::filesystem::path script = folder / (name + ".jsonl");
+  std::ofstream(script) << "{\"t\": 0.2, \"type\": \"place\", \"position\": " << position << ", \"yaw\": " << yaw
+                        << ", \"pitch\": " << pitch << "}\n"
+                        << "{\"t\": 2.5, \"type\": \"key_down\", \"key\": \"E\"}\n"
+                           "{\"t\": 3.5, \"type\": \"key_up\", \"key\": \"E\"}\n";
+  const std::filesystem::path shot = folder / (name + ".png");
+  const std::filesystem::path state = folder / (name + ".json");
+  if (RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 7 '" + shot.string() +
+                          "' --state-out '" + state.string() + "'") != 0) {
+    return testing::AssertionFailure() << ReadText(folder / "log.txt");
+  }
+  end = nlohmann::json::parse(ReadText(state));
+  return LoadShot(shot, p);
+}
+
 TEST(GameAppWindowTest, TheGameSceneAndItsHudShowInTheWindow) {
   if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TempFolder folder;
@@ -229,21 +250,10 @@ TEST(GameAppWindowTest, TheFacedDoorIsOutlinedAndTheHeldAxeShowsInTheLowerRight)
 TEST(GameAppWindowTest, AnEnteredPuzzleShowsItsCloseUpAndItsScreen) {
   if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TempFolder folder;
-  const std::filesystem::path script = folder / "lock.jsonl";
-  std::ofstream(script) << "{\"t\": 0.2, \"type\": \"place\", \"position\": [8.6, 0.9, 8.2], \"yaw\": 90, "
-                           "\"pitch\": 20}\n"
-                           "{\"t\": 2.5, \"type\": \"key_down\", \"key\": \"E\"}\n"
-                           "{\"t\": 3.5, \"type\": \"key_up\", \"key\": \"E\"}\n";
-  const std::filesystem::path shot = folder / "lock.png";
-  const std::filesystem::path state = folder / "lock.json";
-  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 7 '" +
-                                shot.string() + "' --state-out '" + state.string() + "'"),
-            0)
-      << ReadText(folder / "log.txt");
-  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
-  EXPECT_EQ(end["minigame"], "Power Shed/Lockbox") << end.dump();
+  nlohmann::json end;
   testsupport::Picture p;
-  ASSERT_TRUE(LoadShot(shot, p));
+  ASSERT_TRUE(PressEFacing(folder, "lock", "[8.6, 0.9, 8.2]", 90, 20, end, p));
+  EXPECT_EQ(end["minigame"], "Power Shed/Lockbox") << end.dump();
   // The Leave button: 220 x 100 at (40, 40) from the lower left of 1920 x 1080, so about
   // x 27..173, y 627..693 of the 1280 x 720 picture.
   auto red = [](int r, int g, int b) { return r > 130 && g < 90 && b < 80; };
@@ -262,23 +272,12 @@ TEST(GameAppWindowTest, AnEnteredPuzzleShowsItsCloseUpAndItsScreen) {
 TEST(GameAppWindowTest, AnOpenedBoxShowsItsPanelBesideTheInventory) {
   if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TempFolder folder;
-  const std::filesystem::path script = folder / "box.jsonl";
-  std::ofstream(script) << "{\"t\": 0.2, \"type\": \"place\", \"position\": [9.1, 0.9, -2.3], \"yaw\": 90, "
-                           "\"pitch\": 42}\n"
-                           "{\"t\": 2.5, \"type\": \"key_down\", \"key\": \"E\"}\n"
-                           "{\"t\": 3.5, \"type\": \"key_up\", \"key\": \"E\"}\n";
-  const std::filesystem::path shot = folder / "box.png";
-  const std::filesystem::path state = folder / "box.json";
-  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 7 '" +
-                                shot.string() + "' --state-out '" + state.string() + "'"),
-            0)
-      << ReadText(folder / "log.txt");
-  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+  nlohmann::json end;
+  testsupport::Picture p;
+  ASSERT_TRUE(PressEFacing(folder, "box", "[9.1, 0.9, -2.3]", 90, 42, end, p));
   bool listed = false;
   for (const auto& c : end["containers"]) listed = listed || (c["name"] == "Cabin Box" && c["items"].size() == 5);
   EXPECT_TRUE(listed) << end["containers"].dump();
-  testsupport::Picture p;
-  ASSERT_TRUE(LoadShot(shot, p));
   // The take-all button: 205 x 56 at (1450, 110) from the lower left of 1920 x 1080, so about
   // x 967..1103, y 609..647 of the 1280 x 720 picture.
   auto green = [](int r, int g, int b) { return g > 90 && g > r + 35 && g > b + 35; };
