@@ -133,6 +133,7 @@ GameState CaptureState() {
   s.building = ReadBuilding();
   s.compass = ReadCompass();
   s.sites = ReadSites();
+  s.elevators = ReadElevators();
   return s;
 }
 
@@ -304,6 +305,13 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                      {"required", site.required}, {"finished", site.finished}, {"panel_shown", site.panelShown}});
   }
   j["sites"] = std::move(sites);
+  nlohmann::ordered_json elevators = nlohmann::ordered_json::array();
+  for (const ElevatorReading& e : s.elevators) {
+    elevators.push_back({{"object", e.object}, {"value", RoundSignificant(e.value)},
+                         {"stop", e.stop.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(e.stop)},
+                         {"moving", e.moving}, {"moving_up", e.movingUp}, {"danger_zone_armed", e.dangerZoneArmed}});
+  }
+  j["elevators"] = std::move(elevators);
   return j;
 }
 

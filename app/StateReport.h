@@ -118,6 +118,8 @@ struct GameState {
   std::optional<CompassReading> compass;
   // The scene's construction sites by path (empty in a scene without any).
   std::vector<SiteReading> sites;
+  // The scene's elevators by path (empty in a scene without any).
+  std::vector<ElevatorReading> elevators;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the

@@ -13,6 +13,8 @@
 #include "player/compass/Compass.h"
 #include "player/compass/Marker.h"
 #include "player/PlayerManager.h"
+#include "player/elevator/Elevator.h"
+#include "player/elevator/ElevatorDangerZoneCheck.h"
 #include "world/building/BuildableObject.h"
 #include "world/building/BuildingDummy.h"
 #include "world/building/BuildingHandler.h"
@@ -64,6 +66,25 @@ std::vector<SiteReading> ReadSites() {
     out.push_back(std::move(r));
   }
   std::sort(out.begin(), out.end(), [](const SiteReading& a, const SiteReading& b) { return a.object < b.object; });
+  return out;
+}
+
+std::vector<ElevatorReading> ReadElevators() {
+  std::vector<ElevatorReading> out;
+  for (const Elevator* elevator : engine::FindAll<Elevator>(true)) {
+    ElevatorReading r;
+    r.object = PathOf(elevator->sceneObject());
+    const ElevatorData& data = elevator->Data();
+    r.value = data.MovingValue;
+    r.moving = data.IsMoving;
+    r.movingUp = data.MovingUp;
+    if (!data.IsMoving && data.MovingValue <= 0.0f) r.stop = "Down";
+    if (!data.IsMoving && data.MovingValue >= 1.0f) r.stop = "Up";
+    if (const ElevatorDangerZoneCheck* zone = elevator->DangerZone()) r.dangerZoneArmed = zone->IsArmed();
+    out.push_back(std::move(r));
+  }
+  std::sort(out.begin(), out.end(),
+            [](const ElevatorReading& a, const ElevatorReading& b) { return a.object < b.object; });
   return out;
 }
 

@@ -52,4 +52,19 @@ struct SiteReading {
 // Every construction site of the loaded scenes, active or not, by path.
 std::vector<SiteReading> ReadSites();
 
+// One elevator: its object's path, the platform's place along its travel (0
+// the lower stop, 1 the upper one), the stop it stands at ("Down", "Up", or
+// empty between them or while riding), whether it rides and which way, and
+// whether its danger zone is armed.
+struct ElevatorReading {
+  std::string object;
+  float value = 0.0f;
+  std::string stop;
+  bool moving = false;
+  bool movingUp = false;
+  bool dangerZoneArmed = false;
+};
+// Every elevator of the loaded scenes, active or not, by path.
+std::vector<ElevatorReading> ReadElevators();
+
 }  // namespace app

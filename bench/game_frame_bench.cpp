@@ -19,6 +19,10 @@
 //    markers placed every frame: "markers" counts them) and with the
 //    building mode on or off: the preview following the look ray's ground
 //    hit, turning all the while, its trigger's touches and angle re-tested;
+//  - the frame with the lookout elevator switched off, standing at its stop,
+//    or riding up and down without end with the player and its crate on the
+//    platform (its panels pressed and released, its triggers on at each
+//    start);
 //  - the frame while a puzzle is played (the game paused behind it, its
 //    close-up camera and screen up): the safe's keypad waiting for a digit,
 //    the lockbox's knife turning, a battery carried over the battery panel;
@@ -123,6 +127,8 @@
 #include "world/minigames/BatteryMiniGame.h"
 #include "world/minigames/LockpickingMiniGame.h"
 #include "world/minigames/SafeMiniGame.h"
+#include "player/elevator/Elevator.h"
+#include "player/elevator/ElevatorControlPanel.h"
 
 namespace {
 
@@ -453,6 +459,45 @@ BENCHMARK(BM_GameSceneFrameCompassAndBuilding)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"compass", "building"})
     ->Unit(benchmark::kMicrosecond);
+
+// One frame with the lookout elevator switched off (arg 0), at rest at its
+// lower stop (1) or riding without end with the player on its platform (2):
+// read against each other, what the elevator costs a frame.
+void BM_GameSceneFrameElevator(benchmark::State& state) {
+  BenchFolder folder("elevator");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  Elevator* elevator = engine::FindFirst<Elevator>();
+  PlayerManager* player = PlayerManager::Instance();
+  if (elevator == nullptr || elevator->ControlPanels().empty() || player == nullptr || player->Controller() == nullptr) {
+    state.SkipWithError("the scene has no elevator or no player");
+    return;
+  }
+  ElevatorControlPanel* cabin = elevator->ControlPanels().front().Get();
+  const int mode = static_cast<int>(state.range(0));
+  if (mode == 0) elevator->sceneObject().SetActive(false);
+  if (mode == 2) {
+    player->Controller()->PlaceAt(engine::Vec3(-64.0f, 2.15f, 68.4f), 280.0f, 26.0f);
+    cabin->Press();
+  }
+  int rides = 0;
+  for (auto _ : state) {
+    if (mode == 2 && !elevator->Data().IsMoving) {
+      cabin->Press();
+      ++rides;
+    }
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["rides"] = rides;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameElevator)->DenseRange(0, 2)->ArgName("elevator")->Unit(benchmark::kMicrosecond);
 
 // One frame with a puzzle being played: the safe (arg 0), the lockbox with its
 // knife turning (1), the battery panel with a battery carried (2).

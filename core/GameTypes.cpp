@@ -70,6 +70,7 @@
 #include "player/hands/Torch.h"
 #include "player/hands/TorchView.h"
 #include "player/interaction/InteractiveDoor.h"
+#include "player/elevator/ElevatorTypes.h"
 #include "player/interaction/Note.h"
 #include "player/interaction/NoteWindow.h"
 #include "player/sensor/CollisionHandler.h"
@@ -262,6 +263,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<InteractionHandler>("InteractionHandler");
   types.Register<InteractionView>("InteractionView");
   types.Register<InteractiveDoor>("InteractiveDoor");
+  RegisterElevatorTypes(types);
   types.Register<Note>("Note");
   types.Register<NoteWindow>("NoteWindow");
   types.Register<CollisionHandler>("CollisionHandler");

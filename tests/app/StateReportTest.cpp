@@ -74,6 +74,7 @@ GameState Sample() {
   s.building = app::BuildingReading{"Shelter", true, engine::Vec3(2.5f, 0.125f, -1.0f / 3.0f), 48.0f};
   s.compass = app::CompassReading{271.25f, {{"Workbench", "Workbench/Compass Point", -142.5f, 0.9f, 1.0f / 3.0f}}};
   s.sites = {{"Woodshed Site", {3, 1, 0}, 4, 6, false, true}};
+  s.elevators = {{"Elevator", 1.0f / 3.0f, "", true, false, true}, {"Lift", 1.0f, "Up", false, true, false}};
   return s;
 }
 
@@ -124,7 +125,11 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "compass": {"heading": 271.25, "markers": [{"kind": "Workbench", "target": "Workbench/Compass Point",
                                                 "x": -142.5, "scale": 0.9, "alpha": 0.333333}]},
     "sites": [{"object": "Woodshed Site", "counts": [3, 1, 0], "handed_in": 4, "required": 6, "finished": false,
-               "panel_shown": true}]
+               "panel_shown": true}],
+    "elevators": [{"object": "Elevator", "value": 0.333333, "stop": null, "moving": true, "moving_up": false,
+                   "danger_zone_armed": true},
+                  {"object": "Lift", "value": 1, "stop": "Up", "moving": false, "moving_up": true,
+                   "danger_zone_armed": false}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -167,6 +172,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["building"].is_null());
   EXPECT_TRUE(j["compass"].is_null());
   EXPECT_EQ(j["sites"], nlohmann::ordered_json::array());
+  EXPECT_EQ(j["elevators"], nlohmann::ordered_json::array());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

@@ -86,7 +86,7 @@ TEST_F(ContainersManagerTest, BoxesAndBagsAreSavedInOrderAndBagsAreMadeAgain) {
 
   SaveAndRelaunch();
   const std::string prefix = inventory->ContainerSaver()->SavePrefix();
-  EXPECT_EQ(world.Saves().Load<int>(prefix, -1), 5);
+  EXPECT_EQ(world.Saves().Load<int>(prefix, -1), 6);  // the scene's four boxes and the two bags
   EXPECT_EQ(CellsOf(Box("Cabin Box")->ContainerSlots()), cabin);
   EXPECT_EQ(Count("Hat2"), 1);
   std::vector<std::vector<Cell>> bags;
@@ -96,7 +96,7 @@ TEST_F(ContainersManagerTest, BoxesAndBagsAreSavedInOrderAndBagsAreMadeAgain) {
   }
   std::sort(bags.begin(), bags.end(), [](const auto& a, const auto& b) { return a.front().item < b.front().item; });
   EXPECT_EQ(bags, (std::vector<std::vector<Cell>>{{{"Axe", 1, 40}}, {{"Wood", 1, 100}}}));
-  EXPECT_EQ(inventory->Containers().size(), 5u);
+  EXPECT_EQ(inventory->Containers().size(), 6u);
 }
 
 TEST_F(ContainersManagerTest, ADestroyedBagIsForgotten) {

@@ -156,9 +156,9 @@ TEST_F(InventoryTrashHolderTest, ABagComesBackAfterASaveWhereItLayWithWhatItHeld
   SaveSystem::Instance()->Save(false);
   const std::string prefix = inventory->ContainerSaver()->SavePrefix();
   EXPECT_EQ(prefix, "SCENE_05Container");
-  // The scene's three boxes, then the bag.
-  EXPECT_EQ(world.Saves().Load<int>(prefix, -1), 4);
-  EXPECT_TRUE(world.Saves().Exists("SCENE_05Container0003"));
+  // The scene's four boxes (the cabin's, the yard's two, the elevator's crate), then the bag.
+  EXPECT_EQ(world.Saves().Load<int>(prefix, -1), 5);
+  EXPECT_TRUE(world.Saves().Exists("SCENE_05Container0004"));
 
   world.Restart();
   StartScene();
@@ -173,7 +173,7 @@ TEST_F(InventoryTrashHolderTest, ABagComesBackAfterASaveWhereItLayWithWhatItHeld
   EXPECT_TRUE(body->IsKinematic());  // it rests where it was saved
   Wait(2.0);
   EXPECT_LT(engine::math::Distance(bags[0]->transform().Position(), lay), 1e-3f);
-  ASSERT_EQ(inventory->Containers().size(), 4u);
+  ASSERT_EQ(inventory->Containers().size(), 5u);
 
   // Saved containers are read by their place in the ordered list: a box
   // placed after the others takes the record beyond theirs, and only what is
