@@ -1,5 +1,6 @@
 #include "core/GameTypes.h"
 
+#include "progression/debug/TestScreenTypes.h"
 #include "progression/quests/CurrentQuestUI.h"
 #include "progression/quests/FinishedQuestPanelUI.h"
 #include "progression/quests/FinishedQuestsUI.h"
@@ -41,6 +42,7 @@
 #include "core/ui/ExchangeResourceManager.h"
 #include "core/ui/ExchangeResourceMessage.h"
 #include "core/ui/MainMessage.h"
+#include "core/ui/LocalizedText.h"
 #include "core/ui/MessagesUI.h"
 #include "core/ui/SleepUI.h"
 #include "core/ui/TimeSkipUI.h"
@@ -71,6 +73,7 @@
 #include "player/hands/TorchView.h"
 #include "player/interaction/InteractiveDoor.h"
 #include "player/elevator/ElevatorTypes.h"
+#include "player/footage/FootageTypes.h"
 #include "player/interaction/Note.h"
 #include "player/interaction/NoteWindow.h"
 #include "player/sensor/CollisionHandler.h"
@@ -197,6 +200,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<Sound::SoundEvent>("SoundEvent");
   types.Register<Sound::SoundEventRegistry>("SoundEventRegistry");
   types.Register<CreativesHandler>("CreativesHandler");
+  types.Register<LocalizedText>("LocalizedText");
   types.Register<OutOfLevelDefender>("OutOfLevelDefender");
   types.Register<LevelBounds>("LevelBounds");
   types.Register<NavMeshAgentTest>("NavMeshAgentTest");
@@ -264,6 +268,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<InteractionView>("InteractionView");
   types.Register<InteractiveDoor>("InteractiveDoor");
   RegisterElevatorTypes(types);
+  RegisterFootageTypes(types);
   types.Register<Note>("Note");
   types.Register<NoteWindow>("NoteWindow");
   types.Register<CollisionHandler>("CollisionHandler");
@@ -353,6 +358,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<QuestCompleteUI>("QuestCompleteUI");
   types.Register<TaskPanel>("TaskPanel");
   types.Register<TaskRewardWindow>("TaskRewardWindow");
+  RegisterTestScreenTypes(types);
 
   // World objects and creatures.
   RegisterCreatureTypes(types);
