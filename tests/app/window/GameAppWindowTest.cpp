@@ -476,3 +476,18 @@ TEST(GameAppWindowTest, ADraggedItemsIconFollowsTheMouse) {
 }
 
 }  // namespace
+
+// The lookout elevator in the window: on its platform before the platform's panel, E sends it up;
+// riding, the pressed panel's lamp shows green in the middle of the view.
+TEST(GameAppWindowTest, ThePressedElevatorPanelsLampShowsGreenWhileThePlatformRides) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  nlohmann::json end;
+  testsupport::Picture p;
+  ASSERT_TRUE(PressEFacing(folder, "elevator", "[-64, 2.2, 68.4]", 280, 26, end, p));
+  ASSERT_EQ(end["elevators"].size(), 1u);
+  EXPECT_GT(end["elevators"][0]["value"].get<double>(), 0.1) << end["elevators"].dump();
+  // The lit lamp, a green ball about 1.1 m ahead.
+  auto lit = [](int r, int g, int b) { return g > 170 && g > r + 60 && g > b + 60; };
+  EXPECT_GT(p.Count(440, 160, 840, 560, lit), 60);
+}
