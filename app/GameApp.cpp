@@ -368,21 +368,28 @@ void GameApp::AfterBootFrame() {
     if (bootFrames_ >= kMaxBootFrames) Fail(1, "the first scene made no save system");
     return;
   }
+  const Settings* settings = Settings::Instance();
   if (options_.newGame) {
-    // What the main menu's new game without the tutorial does.
     engine::Log::Info("Start new game");
     save->ClearSave();
-    save->Tutorial().IsContextTutorialPassed = true;
-    save->Tutorial().IsBaseTutorialPassed = true;
+    // A tutorial scene asked for starts the tutorial there (as the main
+    // menu's new game with the tutorial does); any other scene is a new
+    // game without the tutorial.
+    const std::vector<std::string> tutorial = settings ? settings->TutorialScenesName() : std::vector<std::string>();
+    const auto it = std::find(tutorial.begin(), tutorial.end(), options_.scene);
+    if (!options_.scene.empty() && it != tutorial.end()) {
+      save->Tutorial().CurrentTutorialNumber = static_cast<int>(it - tutorial.begin());
+    } else {
+      save->Tutorial().IsContextTutorialPassed = true;
+      save->Tutorial().IsBaseTutorialPassed = true;
+    }
   }
   // The boot scene's consent panel and routing are not built yet: the run
   // starts the ads SDK as the boot scene does once the player has answered,
   // with the stored answer (and without one, non-personalised).
   if (AdsSystem* ads = AdsSystem::Instance()) ads->TryToInitializeADS();
   target_ = options_.scene;
-  if (target_.empty()) {
-    if (const Settings* settings = Settings::Instance()) target_ = settings->DefaultGameSceneName();
-  }
+  if (target_.empty() && settings != nullptr) target_ = settings->DefaultGameSceneName();
   if (target_.empty()) {
     Fail(1, "the settings name no default game scene; pass --scene");
     return;

@@ -32,6 +32,7 @@
 #include "world/combat/ComplexHittableCollider.h"
 #include "world/creatures/AnimalController.h"
 #include "player/health/Health.h"
+#include "progression/tutorial/TutorialUI.h"
 
 namespace app {
 
@@ -134,6 +135,13 @@ GameState CaptureState() {
   s.compass = ReadCompass();
   s.sites = ReadSites();
   s.elevators = ReadElevators();
+  if (SaveSystem* save = SaveSystem::Instance()) s.tutorial.passed = save->Tutorial().IsBaseTutorialPassed;
+  for (const TutorialUI* tutorial : engine::FindAll<TutorialUI>(true)) {
+    if (!tutorial->IsActive()) continue;
+    if (const TutorialUI::TutorialStateSetting* step = tutorial->CurrentState()) {
+      s.tutorial.state = engine::NameOf(step->State);
+    }
+  }
   return s;
 }
 
@@ -312,6 +320,9 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                          {"moving", e.moving}, {"moving_up", e.movingUp}, {"danger_zone_armed", e.dangerZoneArmed}});
   }
   j["elevators"] = std::move(elevators);
+  j["tutorial"] = {
+      {"state", s.tutorial.state ? nlohmann::ordered_json(*s.tutorial.state) : nlohmann::ordered_json(nullptr)},
+      {"passed", s.tutorial.passed}};
   return j;
 }
 

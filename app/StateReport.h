@@ -120,6 +120,14 @@ struct GameState {
   std::vector<SiteReading> sites;
   // The scene's elevators by path (empty in a scene without any).
   std::vector<ElevatorReading> elevators;
+  // The tutorial: the step it waits on now (none outside a running
+  // tutorial: before it starts, between scenes, once passed) and whether
+  // the base tutorial is passed (for good).
+  struct TutorialReading {
+    std::optional<std::string> state;
+    bool passed = false;
+  };
+  TutorialReading tutorial;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -147,7 +155,8 @@ double RoundSignificant(double value, int digits = 6);
 // "position", "items"}), "building" ({"type", "ready", "position",
 // "angle"}), "compass" ({"heading", "markers": [{"kind", "target", "x",
 // "scale", "alpha"}]}) and "sites" (each {"object", "counts", "handed_in",
-// "required", "finished", "panel_shown"}), in this order.
+// "required", "finished", "panel_shown"}) and "tutorial" ({"state" (the
+// step's name or null), "passed"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -105,6 +105,8 @@
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/tasks/TaskSystem.h"
+#include "progression/tutorial/CutsceneController.h"
+#include "progression/tutorial/TutorialUI.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/needs/EnergyController.h"
 #include "player/needs/Need.h"
@@ -217,6 +219,40 @@ void BM_GameSceneFrame(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the tutorial scene: its first step presented (the lesson card up) once the
+// opening cutscene has handed over, with the tutorial's runner, panels and the small level.
+void BM_TutorialSceneFrame(benchmark::State& state) {
+  BenchFolder folder("tutorial-frame");
+  app::Options options = BenchOptions(folder.Path());
+  options.scene = "Tutorial";
+  app::GameApp game(options, Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the tutorial scene did not start");
+    return;
+  }
+  CutsceneController* cutscene = game.Engine().FindFirst<CutsceneController>(true);
+  if (cutscene == nullptr) {
+    state.SkipWithError("the tutorial scene has no cutscene");
+    return;
+  }
+  cutscene->DisableCutscene();
+  for (int i = 0; i < 30; ++i) game.Step();
+  const TutorialUI* tutorial = game.Engine().FindFirst<TutorialUI>(true);
+  if (tutorial == nullptr || !tutorial->IsActive()) {
+    state.SkipWithError("the tutorial did not start");
+    return;
+  }
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["components"] = static_cast<double>(game.Engine().FindAll<engine::Component>().size());
+  game.Finish();
+}
+BENCHMARK(BM_TutorialSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the scene's creatures switched off (their registry, routes and the six
 // wolves and rabbits): read against BM_GameSceneFrame, what the creatures cost a frame.

@@ -10,6 +10,13 @@
 #include "progression/tasks/TaskPanel.h"
 #include "progression/tasks/TaskRewardWindow.h"
 #include "progression/tasks/TaskSystem.h"
+#include "progression/tutorial/CutsceneController.h"
+#include "progression/tutorial/LessonWindow.h"
+#include "progression/tutorial/TutorialContextUI.h"
+#include "progression/tutorial/TutorialTaskPanel.h"
+#include "progression/tutorial/TutorialTouchWindow.h"
+#include "progression/tutorial/TutorialTrigger.h"
+#include "progression/tutorial/TutorialUI.h"
 
 #include "core/CreativesHandler.h"
 #include "core/GameController.h"
@@ -359,6 +366,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<TaskPanel>("TaskPanel");
   types.Register<TaskRewardWindow>("TaskRewardWindow");
   RegisterTestScreenTypes(types);
+  types.Register<TutorialUI>("TutorialUI");
+  types.Register<TutorialTrigger>("TutorialTrigger");
+  types.Register<LessonWindow>("LessonWindow");
+  types.Register<TutorialTouchWindow>("TutorialTouchWindow");
+  types.Register<TutorialTaskPanel>("TutorialTaskPanel");
+  types.Register<TutorialContextUI>("TutorialContextUI");
+  types.Register<CutsceneController>("CutsceneController");
 
   // World objects and creatures.
   RegisterCreatureTypes(types);

@@ -25,6 +25,10 @@ std::string Settings::MainMenuSceneName() const {
   return settings_ ? settings_->MainMenuSceneName : std::string();
 }
 
+std::vector<std::string> Settings::TutorialScenesName() const {
+  return settings_ ? settings_->TutorialScenesName : std::vector<std::string>();
+}
+
 void Settings::Fields(engine::FieldVisitor& v) {
   v.Field("_settings", settings_);
 }

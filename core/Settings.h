@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/GeneralGameSettings.h"
 #include "core/SingletonBehaviour.h"
@@ -46,6 +47,8 @@ class Settings : public SingletonBehaviour<Settings> {
   const GeneralGameSettings* CurrentSettings() const { return settings_.Get(); }
   std::string DefaultGameSceneName() const;
   std::string MainMenuSceneName() const;
+  // The tutorial's scenes in order (empty without settings).
+  std::vector<std::string> TutorialScenesName() const;
 
   // Stores Data under "Settings".
   void Save();

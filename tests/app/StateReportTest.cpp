@@ -75,6 +75,7 @@ GameState Sample() {
   s.compass = app::CompassReading{271.25f, {{"Workbench", "Workbench/Compass Point", -142.5f, 0.9f, 1.0f / 3.0f}}};
   s.sites = {{"Woodshed Site", {3, 1, 0}, 4, 6, false, true}};
   s.elevators = {{"Elevator", 1.0f / 3.0f, "", true, false, true}, {"Lift", 1.0f, "Up", false, true, false}};
+  s.tutorial = {"DragAxe", false};
   return s;
 }
 
@@ -129,7 +130,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "elevators": [{"object": "Elevator", "value": 0.333333, "stop": null, "moving": true, "moving_up": false,
                    "danger_zone_armed": true},
                   {"object": "Lift", "value": 1, "stop": "Up", "moving": false, "moving_up": true,
-                   "danger_zone_armed": false}]
+                   "danger_zone_armed": false}],
+    "tutorial": {"state": "DragAxe", "passed": false}
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.

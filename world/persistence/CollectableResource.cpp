@@ -28,6 +28,8 @@ void CollectableResource::Fields(engine::FieldVisitor& v) {
   v.Field("_hoursToRestore", hoursToRestore_);
 }
 
+engine::Collider* CollectableResource::GetCollider() const { return collider_.Get(); }
+
 void CollectableResource::Awake() {
   data_ = CollectableObjectData{};
   collectedOutline_ = GetComponent<Outline>();

@@ -49,6 +49,8 @@ class CollectableResource : public engine::Component {
   int Quantity = 1;
 
   int HoursToRestore() const { return hoursToRestore_; }
+  // The collider the look ray finds it by (off while it is collected).
+  engine::Collider* GetCollider() const;
   bool IsCollected() const { return data_.IsCollected; }
   // The live record: what the next save writes.
   const CollectableObjectData& Data() const { return data_; }
