@@ -14,6 +14,7 @@
 #include "core/TimeSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "progression/debug/DebugADUI.h"
 #include "progression/debug/ShaderTestSceneUI.h"
@@ -69,6 +70,9 @@ TEST_F(TestScreensScenarioTest, TheTestBuildsButtonsWork) {
   engine::SceneObject* buttons = InUi(game, kButtonsInUi);
   ASSERT_NE(buttons, nullptr);
   EXPECT_TRUE(buttons->ActiveInHierarchy()) << "the test build shows its buttons";
+  const engine::Transform* label = buttons->transform().Find("Time x10/Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->sceneObject().GetComponent<engine::Text>()->GetText(), "Time x10") << "its label, in English";
   // A game minute lasts a real second: ten of them pass in a second at ten times the speed.
   auto minutes = [] { return TimeSystem::Instance()->GetMinutesSinceDayStart(); };
   ASSERT_TRUE(testsupport::RunTo(game, 1.2, kDt)) << err.str();
