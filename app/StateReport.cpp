@@ -142,6 +142,8 @@ GameState CaptureState() {
       s.tutorial.state = engine::NameOf(step->State);
     }
   }
+  s.aim = ReadAim();
+  s.arrows = ReadArrows();
   return s;
 }
 
@@ -323,6 +325,20 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["tutorial"] = {
       {"state", s.tutorial.state ? nlohmann::ordered_json(*s.tutorial.state) : nlohmann::ordered_json(nullptr)},
       {"passed", s.tutorial.passed}};
+  if (s.aim) {
+    j["aim"] = {{"aiming", s.aim->aiming},
+                {"weapon", s.aim->weapon ? nlohmann::ordered_json(*s.aim->weapon) : nlohmann::ordered_json()},
+                {"ammunition", s.aim->ammunition ? nlohmann::ordered_json(*s.aim->ammunition) : nlohmann::ordered_json()},
+                {"offer", s.aim->offer}};
+  } else {
+    j["aim"] = nullptr;
+  }
+  nlohmann::ordered_json arrows = nlohmann::ordered_json::array();
+  for (const ArrowReading& arrow : s.arrows) {
+    arrows.push_back({{"state", arrow.state}, {"position", Position(arrow.position)},
+                      {"stuck_in", arrow.stuckIn ? nlohmann::ordered_json(*arrow.stuckIn) : nlohmann::ordered_json()}});
+  }
+  j["arrows"] = std::move(arrows);
   return j;
 }
 

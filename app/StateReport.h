@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/PlayerReadings.h"
+#include "app/CombatReadings.h"
 #include "app/WorldReadings.h"
 #include "engine/math/Math.h"
 
@@ -128,6 +129,10 @@ struct GameState {
     bool passed = false;
   };
   TutorialReading tutorial;
+  // Ranged combat: the aim mode (none without a player) and the arrows out
+  // of the pool.
+  std::optional<AimReading> aim;
+  std::vector<ArrowReading> arrows;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -154,9 +159,12 @@ double RoundSignificant(double value, int digits = 6);
 // {"id", "count", "target", "done"}), "containers" (each {"name",
 // "position", "items"}), "building" ({"type", "ready", "position",
 // "angle"}), "compass" ({"heading", "markers": [{"kind", "target", "x",
-// "scale", "alpha"}]}) and "sites" (each {"object", "counts", "handed_in",
-// "required", "finished", "panel_shown"}) and "tutorial" ({"state" (the
-// step's name or null), "passed"}), in this order.
+// "scale", "alpha"}]}), "sites" (each {"object", "counts", "handed_in",
+// "required", "finished", "panel_shown"}), "elevators" (each {"object",
+// "value", "stop", "moving", "moving_up", "danger_zone_armed"}), "tutorial"
+// ({"state" (the step's name or null), "passed"}), "aim" ({"aiming",
+// "weapon", "ammunition", "offer"}) and "arrows" (each {"state", "position",
+// "stuck_in"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -23,6 +23,10 @@
 //    or riding up and down without end with the player and its crate on the
 //    platform (its panels pressed and released, its triggers on at each
 //    start);
+//  - the frame with a bow in the hands before the clearing's shot targets: not
+//    aiming, aiming (the camera at the aim point, only the aim look ray), and
+//    aiming with arrows in the air (each sweeping its path every frame, one
+//    launched from the pool whenever fewer than "arrows" fly);
 //  - the frame while a puzzle is played (the game paused behind it, its
 //    close-up camera and screen up): the safe's keypad waiting for a digit,
 //    the lockbox's knife turning, a battery carried over the battery panel;
@@ -77,6 +81,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "core/SaveSystem.h"
@@ -121,6 +126,12 @@
 #include "tests/support/DataSettings.h"
 #include "world/building/BuildingControlView.h"
 #include "world/breaking/Tree.h"
+#include "world/combat/Arrow.h"
+#include "world/combat/ShootHandler.h"
+#include "world/combat/ShootPanelUI.h"
+#include "engine/data/ObjectPool.h"
+#include "engine/data/Template.h"
+#include "engine/scene/Transform.h"
 #include "world/creatures/AnimalController.h"
 #include "world/persistence/BreakableObjectsSaveSystem.h"
 #include "world/persistence/CollectableObjectsSaveSystem.h"
@@ -534,6 +545,66 @@ void BM_GameSceneFrameElevator(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameElevator)->DenseRange(0, 2)->ArgName("elevator")->Unit(benchmark::kMicrosecond);
+
+// One frame with a bow in the hands facing the clearing's straw target: not aiming (arg 0),
+// aiming (1), aiming with 10 arrows in the air over the clearing (2; one is launched from the
+// pool whenever fewer fly, each sweeping its path every frame).
+void BM_GameSceneFrameAiming(benchmark::State& state) {
+  BenchFolder folder("aiming");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 60 && game.Step(); ++i) {
+  }
+  PlayerManager* player = PlayerManager::Instance();
+  ShootPanelUI* panel = engine::FindFirst<ShootPanelUI>(true);
+  ShootHandler* shoot = player != nullptr ? player->GetComponent<ShootHandler>() : nullptr;
+  engine::DataLibrary& data = engine::DataLibrary::Current();
+  engine::Template* arrowTemplate = data.FindTemplate("FlyingArrow");
+  Item* bow = data.FindAsset<Item>("Bow");
+  if (panel == nullptr || shoot == nullptr || arrowTemplate == nullptr || bow == nullptr) {
+    state.SkipWithError("the scene has no aim panel, shoot handler or arrows");
+    return;
+  }
+  InventoryManager* inventory = player->Inventory();
+  inventory->Add(bow, 1, 100);
+  inventory->Add(data.FindAsset<Item>("Arrow"), 20, 100);
+  for (const auto& slot : inventory->Items()) {
+    if (!slot->IsEmpty() && slot->GetItem() == bow) inventory->TakeActiveItem(slot.get());
+  }
+  for (int i = 0; i < 30 && game.Step(); ++i) {
+  }
+  player->Controller()->PlaceAt(engine::Vec3(-8.0f, 0.9f, -6.0f), 180.0f, 5.0f);
+  if (state.range(0) >= 1) panel->OnStartAim();
+  for (int i = 0; i < 30 && game.Step(); ++i) {
+  }
+  constexpr int kArrows = 10;
+  std::vector<Arrow*> flying;
+  const Weapon* weapon = bow->GetWeapon();
+  for (auto _ : state) {
+    if (state.range(0) == 2) {
+      std::erase_if(flying, [](Arrow* a) { return !a->IsFlying(); });
+      while (static_cast<int>(flying.size()) < kArrows) {
+        const float x = -40.0f + 8.0f * static_cast<float>(flying.size());
+        engine::SceneObject* o = engine::ObjectPool::Current().Spawn(*arrowTemplate, nullptr, engine::Vec3(x, 30.0f, -20.0f));
+        Arrow* arrow = o != nullptr ? o->GetComponent<Arrow>() : nullptr;
+        if (arrow == nullptr) break;
+        arrow->StartFlying(engine::Vec3(x, 40.0f, 60.0f), weapon, &player->sceneObject());
+        flying.push_back(arrow);
+      }
+    }
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["aiming"] = shoot->IsAiming() ? 1.0 : 0.0;
+  state.counters["arrows"] = static_cast<double>(flying.size());
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameAiming)->DenseRange(0, 2)->ArgName("mode")->Unit(benchmark::kMicrosecond);
 
 // One frame with a puzzle being played: the safe (arg 0), the lockbox with its
 // knife turning (1), the battery panel with a battery carried (2).

@@ -105,7 +105,10 @@
 #include "world/building/BuildingHandler.h"
 #include "world/building/BuildableObject.h"
 #include "world/building/BuildableView.h"
+#include "world/combat/Arrow.h"
 #include "world/combat/ShootHandler.h"
+#include "world/combat/ShootPanelUI.h"
+#include "world/combat/ShotInteraction.h"
 #include "world/minigames/Battery.h"
 #include "world/minigames/BatteryMiniGame.h"
 #include "world/minigames/BatteryMiniGameUI.h"
@@ -335,12 +338,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<TimeSkipUI>("TimeSkipUI");
   types.Register<SleepUI>("SleepUI");
 
-  // World: breaking, building, and the stand-ins on the player.
+  // World: breaking, building, shooting.
   RegisterBreakingTypes(types);
   types.Register<BuildingHandler>("BuildingHandler");
   types.Register<BuildingControlView>("BuildingControlView");
   types.Register<BuildingDummy>("BuildingDummy");
   types.Register<ShootHandler>("ShootHandler");
+  types.Register<ShootPanelUI>("ShootPanelUI");
+  types.Register<Arrow>("Arrow");
+  types.Register<ShotInteraction>("ShotInteraction");
   types.Register<CollectableResource>("CollectableResource");
   types.Register<BuildableObject>("BuildableObject");
   types.Register<BuildableView>("BuildableView");

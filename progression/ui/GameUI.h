@@ -39,6 +39,10 @@ class GameUI : public engine::Component, public IEventable {
   engine::SceneObject* InventoryButton() const { return inventoryButton_.Get(); }
   // The inventory button's tap.
   void OnInventoryButtonPressed();
+  // The inventory window (or aim mode, which covers the same buttons)
+  // opened or closed.
+  void OnOpenInventory();
+  void OnCloseInventory();
   void OnOpenCofirmationWindow() {}
   void OnCloseConfirmationWindow() {}
   BreakableView* BreakView() const { return GetComponentInChildren<BreakableView>(true); }
@@ -53,8 +57,6 @@ class GameUI : public engine::Component, public IEventable {
   void Fields(engine::FieldVisitor& v);
 
  private:
-  void OnOpenInventory();
-  void OnCloseInventory();
   void ShowButton();
 
   engine::Ref<engine::SceneObject> inventoryButton_;

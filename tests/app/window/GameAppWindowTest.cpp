@@ -475,6 +475,49 @@ TEST(GameAppWindowTest, ADraggedItemsIconFollowsTheMouse) {
   EXPECT_LT(p.Count(X(712), Row(828), X(798), Row(742), colourful), 100);
 }
 
+// The aim panel in the window: the bow and the arrows picked up in the cabin, the bow taken
+// through the inventory window's menu, the player placed before the clearing's straw target
+// and the aim button tapped. In aim mode the shoot button (dark red) stands where the action
+// button was, with the leave-aim button above it, and the aim button is gone.
+TEST(GameAppWindowTest, TheAimPanelShowsTheShootAndLeaveButtonsOnceTheAimButtonIsTapped) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  const std::filesystem::path script = folder / "aim.jsonl";
+  const std::string cell = "UI/Inventory Window/Window/Backpack Panel/Backpack/Backpack Slot 12";
+  std::ofstream(script)
+      << "{\"t\": 0.2, \"type\": \"place\", \"position\": [6.0, 1.0, 1.0], \"yaw\": 0, \"pitch\": 48}\n"
+         "{\"t\": 2.5, \"type\": \"place\", \"position\": [5.95, 1.0, 0.8], \"yaw\": 0, \"pitch\": 50.4}\n"
+         "{\"t\": 4.5, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
+         "{\"t\": 4.9, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
+         "{\"t\": 5.8, \"type\": \"tap\", \"widget\": \"" + cell + "\"}\n"
+         "{\"t\": 7.2, \"type\": \"tap\", \"widget\": \"UI/Inventory Window/Context Menu/Menu Panel/Use\"}\n"
+         "{\"t\": 8.2, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
+         "{\"t\": 8.6, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
+         "{\"t\": 9.4, \"type\": \"place\", \"position\": [-8.0, 0.9, -6.0], \"yaw\": 180, \"pitch\": 5}\n"
+         "{\"t\": 10.2, \"type\": \"tap\", \"widget\": \"UI/Game UI/Shoot Panel/Aim Button\"}\n";
+  const std::filesystem::path shot = folder / "aim.png";
+  const std::filesystem::path state = folder / "aim.json";
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 12 '" +
+                                shot.string() + "' --state-out '" + state.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+  ASSERT_TRUE(end["aim"].is_object()) << end.dump();
+  EXPECT_EQ(end["aim"]["aiming"], true) << end["aim"].dump();
+  EXPECT_EQ(end["aim"]["weapon"], "Bow");
+  EXPECT_EQ(end["aim"]["ammunition"], 8);
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+  // The shoot button: 140 units square centred 150 from the right, 300 from the bottom.
+  auto darkRed = [](int r, int g, int b) { return r > 45 && r < 150 && r - g > 20 && r - b > 20; };
+  EXPECT_GT(p.Count(X(1920 - 210), Row(360), X(1920 - 90), Row(240), darkRed), 120 * 120 * 4 / 9 / 2);
+  // Its white target mark in the middle.
+  auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  EXPECT_GT(p.Count(X(1920 - 190), Row(340), X(1920 - 110), Row(260), white), 100);
+  // The leave-aim button's white cross, centred 450 up.
+  EXPECT_GT(p.Count(X(1920 - 190), Row(490), X(1920 - 110), Row(410), white), 60);
+}
+
 }  // namespace
 
 // The lookout elevator in the window: on its platform before the platform's panel, E sends it up;
