@@ -76,6 +76,9 @@ GameState Sample() {
   s.sites = {{"Woodshed Site", {3, 1, 0}, 4, 6, false, true}};
   s.elevators = {{"Elevator", 1.0f / 3.0f, "", true, false, true}, {"Lift", 1.0f, "Up", false, true, false}};
   s.tutorial = {"DragAxe", false};
+  s.aim = app::AimReading{true, "Bow", 7, false};
+  s.arrows = {{"flying", engine::Vec3(1.0f / 3.0f, 2.0f, 30.0f), std::nullopt},
+              {"stuck", engine::Vec3(-8.0f, 1.2f, -10.5f), "Shot Targets/Straw Target/Board"}};
   return s;
 }
 
@@ -131,7 +134,10 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
                    "danger_zone_armed": true},
                   {"object": "Lift", "value": 1, "stop": "Up", "moving": false, "moving_up": true,
                    "danger_zone_armed": false}],
-    "tutorial": {"state": "DragAxe", "passed": false}
+    "tutorial": {"state": "DragAxe", "passed": false},
+    "aim": {"aiming": true, "weapon": "Bow", "ammunition": 7, "offer": false},
+    "arrows": [{"state": "flying", "position": [0.333333, 2, 30], "stuck_in": null},
+               {"state": "stuck", "position": [-8, 1.2, -10.5], "stuck_in": "Shot Targets/Straw Target/Board"}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -175,6 +181,8 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["compass"].is_null());
   EXPECT_EQ(j["sites"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["elevators"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["aim"].is_null());
+  EXPECT_EQ(j["arrows"], nlohmann::ordered_json::array());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

@@ -357,7 +357,7 @@ TEST(GameAppWindowTest, TheStandInInterstitialCoversTheWindowWithItsCountdownAnd
   const std::filesystem::path shot = folder / "shot.png";
   const std::filesystem::path state = folder / "state.json";
   ASSERT_EQ(RunGame(folder,
-                    "--new-game --seed 5 --internet-probe " + server.Url() + " --screenshot-at 12 '" +
+                    "--new-game --seed 5 --internet-probe " + server.Url() + " --screenshot-at 14 '" +
                         shot.string() + "' --state-out '" + state.string() + "'",
                     data),
             0)
@@ -475,7 +475,8 @@ TEST(GameAppWindowTest, ADraggedItemsIconFollowsTheMouse) {
   EXPECT_LT(p.Count(X(712), Row(828), X(798), Row(742), colourful), 100);
 }
 
-// The aim panel in the window: the bow and the arrows picked up in the cabin, the bow taken
+// The aim panel in the window: the bow and the arrows picked up in the cabin (looked at a long
+// while: a window run's first frames are slow), the bow taken
 // through the inventory window's menu, the player placed before the clearing's straw target
 // and the aim button tapped. In aim mode the shoot button (dark red) stands where the action
 // button was, with the leave-aim button above it, and the aim button is gone.
@@ -485,19 +486,19 @@ TEST(GameAppWindowTest, TheAimPanelShowsTheShootAndLeaveButtonsOnceTheAimButtonI
   const std::filesystem::path script = folder / "aim.jsonl";
   const std::string cell = "UI/Inventory Window/Window/Backpack Panel/Backpack/Backpack Slot 12";
   std::ofstream(script)
-      << "{\"t\": 0.2, \"type\": \"place\", \"position\": [6.0, 1.0, 1.0], \"yaw\": 0, \"pitch\": 48}\n"
-         "{\"t\": 2.5, \"type\": \"place\", \"position\": [5.95, 1.0, 0.8], \"yaw\": 0, \"pitch\": 50.4}\n"
-         "{\"t\": 4.5, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
-         "{\"t\": 4.9, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
-         "{\"t\": 5.8, \"type\": \"tap\", \"widget\": \"" + cell + "\"}\n"
-         "{\"t\": 7.2, \"type\": \"tap\", \"widget\": \"UI/Inventory Window/Context Menu/Menu Panel/Use\"}\n"
-         "{\"t\": 8.2, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
-         "{\"t\": 8.6, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
-         "{\"t\": 9.4, \"type\": \"place\", \"position\": [-8.0, 0.9, -6.0], \"yaw\": 180, \"pitch\": 5}\n"
-         "{\"t\": 10.2, \"type\": \"tap\", \"widget\": \"UI/Game UI/Shoot Panel/Aim Button\"}\n";
+      << "{\"t\": 0.6, \"type\": \"place\", \"position\": [6.0, 1.0, 1.0], \"yaw\": 0, \"pitch\": 48}\n"
+         "{\"t\": 4.0, \"type\": \"place\", \"position\": [5.95, 1.0, 0.8], \"yaw\": 0, \"pitch\": 50.4}\n"
+         "{\"t\": 6.4, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
+         "{\"t\": 6.8, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
+         "{\"t\": 7.6, \"type\": \"tap\", \"widget\": \"" + cell + "\"}\n"
+         "{\"t\": 9.0, \"type\": \"tap\", \"widget\": \"UI/Inventory Window/Context Menu/Menu Panel/Use\"}\n"
+         "{\"t\": 10.0, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
+         "{\"t\": 10.4, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
+         "{\"t\": 11.0, \"type\": \"place\", \"position\": [-8.0, 0.9, -6.0], \"yaw\": 180, \"pitch\": 5}\n"
+         "{\"t\": 11.8, \"type\": \"tap\", \"widget\": \"UI/Game UI/Shoot Panel/Aim Button\"}\n";
   const std::filesystem::path shot = folder / "aim.png";
   const std::filesystem::path state = folder / "aim.json";
-  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 12 '" +
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 14 '" +
                                 shot.string() + "' --state-out '" + state.string() + "'"),
             0)
       << ReadText(folder / "log.txt");
