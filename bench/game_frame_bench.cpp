@@ -789,6 +789,9 @@ void BM_FullGameSave(benchmark::State& state) {
   engine::SaveStore& store = engine::Storage::Current().Saves();
   const bool pause = state.range(0) != 0;
   for (auto _ : state) {
+    // Every record is written, as in the first save of a new game: the store would otherwise
+    // leave the files of the records that did not change since the last save as they are.
+    store.ForgetKnownFiles();
     save->Save(false);
     if (pause) {
       state.PauseTiming();
@@ -803,6 +806,67 @@ BENCHMARK(BM_FullGameSave)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_FullGameSaveBackToBack(benchmark::State& state) { BM_FullGameSave(state); }
 BENCHMARK(BM_FullGameSaveBackToBack)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The save as it comes in play: a game minute (3,600 frames) played between two saves,
+// outside the timing, the player standing in the camp (arg 0) or felling a pine in it (arg 1:
+// the breakables' record, the largest, changes too). Only the records that changed are
+// written; "written" counts them, of "records".
+void BM_FullGameSaveAfterAMinute(benchmark::State& state) {
+  BenchFolder folder("save-minute");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 60 && game.Step(); ++i) {
+  }
+  SaveSystem* save = SaveSystem::Instance();
+  auto* breakables = engine::FindFirst<BreakableObjectsSaveSystem>();
+  if (save == nullptr || breakables == nullptr) {
+    state.SkipWithError("no save system or no breakables");
+    return;
+  }
+  engine::SaveStore& store = engine::Storage::Current().Saves();
+  size_t nextPine = 0;
+  double written = 0.0, records = 0.0;
+  save->Save(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 3600 && game.Step(); ++i) {
+      if (i != 1800 || state.range(0) == 0) continue;
+      const auto& objects = breakables->Objects();
+      for (; nextPine < objects.size(); ++nextPine) {
+        BreakableObject* b = objects[nextPine].Get();
+        if (b != nullptr && b->Alive()) {
+          b->GetHit(b->transform().Position(), std::numeric_limits<float>::infinity());
+          break;
+        }
+      }
+    }
+    store.WaitForFlushes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const engine::SaveStore::Counts before = store.WriteCounts();
+    state.ResumeTiming();
+    save->Save(false);
+    state.PauseTiming();
+    const engine::SaveStore::Counts after = store.WriteCounts();
+    written += static_cast<double>(after.written - before.written);
+    records += static_cast<double>(after.saved - before.saved);
+    state.ResumeTiming();
+  }
+  if (state.iterations() > 0) {
+    state.counters["written"] = written / static_cast<double>(state.iterations());
+    state.counters["records"] = records / static_cast<double>(state.iterations());
+  }
+  game.Finish();
+}
+BENCHMARK(BM_FullGameSaveAfterAMinute)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("felled")
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The quest and task systems' share: a footstep through both (arg 0), or
 // their records as one durable save (arg 1). The first quest (walking) and the

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,15 @@ int FlushData(int fd) {
 #else
   return ::fsync(fd);
 #endif
+}
+
+AtomicFile::Identity IdentityFrom(const struct stat& info) {
+  AtomicFile::Identity id;
+  id.device = static_cast<uint64_t>(info.st_dev);
+  id.inode = static_cast<uint64_t>(info.st_ino);
+  id.size = static_cast<uint64_t>(info.st_size);
+  id.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return id;
 }
 
 std::string TempName() {
@@ -50,6 +60,22 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+bool AtomicFile::IsVersion(const std::filesystem::path& path, const Identity& identity,
+                           std::string_view head) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && IdentityFrom(info) == identity;
+  if (same && !head.empty()) {
+    char bytes[256];
+    const size_t want = std::min(head.size(), sizeof bytes);
+    same = ::pread(fd, bytes, want, 0) == static_cast<ssize_t>(want) &&
+           std::memcmp(bytes, head.data(), want) == 0;
+  }
+  ::close(fd);
+  return same;
+}
+
 AtomicFile::Replaced::Replaced(Replaced&& other) noexcept : handles_(std::move(other.handles_)) {
   other.handles_.clear();
 }
@@ -69,7 +95,10 @@ void AtomicFile::Replaced::Release() {
 }
 
 AtomicFile::Prepared::Prepared(Prepared&& other) noexcept
-    : temp(std::move(other.temp)), target(std::move(other.target)), handle(other.handle) {
+    : temp(std::move(other.temp)),
+      target(std::move(other.target)),
+      handle(other.handle),
+      identity(other.identity) {
   other.handle = -1;
 }
 
@@ -79,6 +108,7 @@ AtomicFile::Prepared& AtomicFile::Prepared::operator=(Prepared&& other) noexcept
     temp = std::move(other.temp);
     target = std::move(other.target);
     handle = other.handle;
+    identity = other.identity;
     other.handle = -1;
   }
   return *this;
@@ -110,6 +140,14 @@ std::optional<AtomicFile::Prepared> AtomicFile::Prepare(const std::filesystem::p
     ::unlink(prepared.temp.c_str());
     return std::nullopt;
   }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    Fail(error, "cannot read back " + prepared.temp.string());
+    ::close(fd);
+    ::unlink(prepared.temp.c_str());
+    return std::nullopt;
+  }
+  prepared.identity = IdentityFrom(info);
 #if defined(__linux__)
   // Start the write-out now, so that many files prepared one after another reach the disk
   // side by side and the later flush mostly finds them written.
@@ -202,7 +240,7 @@ bool AtomicFile::WriteIfAbsent(const std::filesystem::path& target, std::string_
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error,
-                                            size_t maxBytes) {
+                                            size_t maxBytes, Identity* identity) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ELOOP) {
@@ -247,6 +285,11 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, s
       ::close(fd);
       return std::nullopt;
     }
+  }
+  if (identity) {
+    // The size and the time of the last write as they are now that every byte is read.
+    struct stat after {};
+    *identity = IdentityFrom(::fstat(fd, &after) == 0 ? after : info);
   }
   ::close(fd);
   content.resize(filled);

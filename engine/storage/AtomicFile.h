@@ -36,12 +36,30 @@ class AtomicFile {
   };
   using Observer = std::function<void(Stage, const std::filesystem::path& target)>;
 
+  // What tells one version of a file from another without reading it: its inode, size and
+  // time of the last write. A file written again in place, or replaced by another, has
+  // another identity.
+  struct Identity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const Identity&) const = default;
+  };
+  // True when `path` is a regular file (never through a symbolic link) of this identity whose
+  // first bytes are `head`: still the version of the file that `identity` and `head` were
+  // taken from. (Times are kept to the file system's clock tick; the head tells apart two
+  // versions written within one tick.)
+  static bool IsVersion(const std::filesystem::path& path, const Identity& identity,
+                        std::string_view head);
+
   // A temporary file holding the new bytes, waiting to replace its target. It stays open
   // until Flush (a destroyed Prepared closes it but leaves the file: see Discard).
   struct Prepared {
     std::filesystem::path temp;
     std::filesystem::path target;
     int handle = -1;
+    Identity identity;  // of the temporary file, which the target becomes
 
     Prepared() = default;
     Prepared(Prepared&& other) noexcept;
@@ -94,8 +112,9 @@ class AtomicFile {
   // The whole content of a regular file; nullopt (with `error`) when it cannot be read, is not
   // a regular file (a FIFO is never waited on), is a symbolic link (never followed) or holds
   // more than `maxBytes`.
+  // `identity`, when given, receives the identity of the file read.
   static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error,
-                                         size_t maxBytes = SIZE_MAX);
+                                         size_t maxBytes = SIZE_MAX, Identity* identity = nullptr);
 };
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -155,6 +159,80 @@ inline void Cipher(const RoundKeys& keys, const uint8_t* in, uint8_t* out) {
   LastRound<kInverse>(t, out, &keys[kRounds * kColumns]);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// CBC encryption with the processor's AES instructions. AESENC does one AES round (ShiftRows
+// over 4 columns, SubBytes, MixColumns, the round key) on half of the state; the bytes are
+// first moved across the two halves so that its 4-column ShiftRows lands every byte where the
+// 8-column one would, which gives exactly the Rijndael-256 round. The output is that of the
+// table cipher above, byte for byte (the tests compare them).
+struct HalfMasks {
+  // For each half: which byte of the first half (or 0x80: none) and which of the second goes
+  // to each of its 16 places.
+  std::array<std::array<uint8_t, 16>, 2> fromFirst{};
+  std::array<std::array<uint8_t, 16>, 2> fromSecond{};
+};
+
+constexpr HalfMasks MakeHalfMasks() {
+  HalfMasks m;
+  constexpr int shifts[4] = {0, kShift1, kShift2, kShift3};
+  for (int half = 0; half < 2; ++half) {
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 4; ++row) {
+        // AES's ShiftRows takes place (row, column) from local column column + row; the
+        // 8-column round wants there the byte of column 4 * half + (column + row) - row +
+        // shift, so place (row, column) is filled with the byte of column
+        // 4 * half + (column - row) + shift.
+        const int source = (4 * half + ((column - row) % 4 + 4) % 4 + shifts[row]) % kColumns;
+        const auto at = static_cast<uint8_t>(4 * (source % 4) + row);
+        const int place = 4 * column + row;
+        m.fromFirst[half][place] = source < 4 ? at : 0x80;
+        m.fromSecond[half][place] = source < 4 ? 0x80 : at;
+      }
+    }
+  }
+  return m;
+}
+
+constexpr HalfMasks kHalfMasks = MakeHalfMasks();
+
+__attribute__((target("aes,ssse3"))) void EncryptCbcWithAesInstructions(const uint32_t* keys,
+                                                                          const uint8_t* iv,
+                                                                          uint8_t* data,
+                                                                          size_t size) {
+  auto load = [](const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); };
+  const __m128i a0 = load(kHalfMasks.fromFirst[0].data());
+  const __m128i b0 = load(kHalfMasks.fromSecond[0].data());
+  const __m128i a1 = load(kHalfMasks.fromFirst[1].data());
+  const __m128i b1 = load(kHalfMasks.fromSecond[1].data());
+  __m128i k[2 * (kRounds + 1)];
+  for (int i = 0; i < 2 * (kRounds + 1); ++i) k[i] = load(keys + 4 * i);
+  __m128i lo = load(iv);
+  __m128i hi = load(iv + 16);
+  for (size_t offset = 0; offset < size; offset += 32) {
+    uint8_t* block = data + offset;
+    lo = _mm_xor_si128(_mm_xor_si128(load(block), lo), k[0]);
+    hi = _mm_xor_si128(_mm_xor_si128(load(block + 16), hi), k[1]);
+    for (int round = 1; round < kRounds; ++round) {
+      const __m128i x = _mm_or_si128(_mm_shuffle_epi8(lo, a0), _mm_shuffle_epi8(hi, b0));
+      const __m128i y = _mm_or_si128(_mm_shuffle_epi8(lo, a1), _mm_shuffle_epi8(hi, b1));
+      lo = _mm_aesenc_si128(x, k[2 * round]);
+      hi = _mm_aesenc_si128(y, k[2 * round + 1]);
+    }
+    const __m128i x = _mm_or_si128(_mm_shuffle_epi8(lo, a0), _mm_shuffle_epi8(hi, b0));
+    const __m128i y = _mm_or_si128(_mm_shuffle_epi8(lo, a1), _mm_shuffle_epi8(hi, b1));
+    lo = _mm_aesenclast_si128(x, k[2 * kRounds]);
+    hi = _mm_aesenclast_si128(y, k[2 * kRounds + 1]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(block + 16), hi);
+  }
+}
+
+bool HasAesInstructions() {
+  static const bool has = __builtin_cpu_supports("aes") && __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
 // InvMixColumns of one word (for the decryption key schedule).
 inline uint32_t InverseMix(uint32_t w) {
   const auto& s = kTables.sbox;
@@ -203,6 +281,13 @@ std::vector<uint8_t> Rijndael256::EncryptCbc(std::span<const uint8_t, kBlockSize
   std::vector<uint8_t> out(plain.size() + padding);
   if (!plain.empty()) std::memcpy(out.data(), plain.data(), plain.size());
   std::memset(out.data() + plain.size(), static_cast<int>(padding), padding);
+#if defined(__x86_64__) || defined(__i386__)
+  // The round keys are little-endian words, as the instructions read them.
+  if (std::endian::native == std::endian::little && HasAesInstructions() && !portableOnly_) {
+    EncryptCbcWithAesInstructions(encryptKeys_.data(), iv.data(), out.data(), out.size());
+    return out;
+  }
+#endif
   const uint8_t* previous = iv.data();
   for (size_t offset = 0; offset < out.size(); offset += kBlockSize) {
     uint8_t* block = out.data() + offset;

@@ -25,7 +25,8 @@ class Rijndael256 {
   void EncryptBlock(const uint8_t* in, uint8_t* out) const;
   void DecryptBlock(const uint8_t* in, uint8_t* out) const;
 
-  // CBC with PKCS7 padding (1 to 32 bytes are always added).
+  // CBC with PKCS7 padding (1 to 32 bytes are always added). With the processor's AES
+  // instructions where it has them (the same bytes, several times faster).
   std::vector<uint8_t> EncryptCbc(std::span<const uint8_t, kBlockSize> iv,
                                   std::span<const uint8_t> plain) const;
   // Nullopt when the length is not a positive multiple of the block or the padding is wrong
@@ -33,10 +34,14 @@ class Rijndael256 {
   std::optional<std::vector<uint8_t>> DecryptCbc(std::span<const uint8_t, kBlockSize> iv,
                                                  std::span<const uint8_t> cipher) const;
 
+  // Tests: EncryptCbc keeps to the portable tables.
+  void UsePortableCodeOnly() { portableOnly_ = true; }
+
  private:
   // 15 round keys of 8 words.
   std::array<uint32_t, 120> encryptKeys_{};
   std::array<uint32_t, 120> decryptKeys_{};
+  bool portableOnly_ = false;
 };
 
 }  // namespace engine

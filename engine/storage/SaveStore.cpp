@@ -1,6 +1,10 @@
 #include "engine/storage/SaveStore.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
@@ -72,7 +76,7 @@ struct SaveStore::Background {
   std::mutex mutex;
   std::condition_variable finished;
   size_t left = 0;       // files still to flush
-  bool durable = true;   // every file was put in place and flushed
+  bool durable = true;   // every file was put in place and flushed (final once done)
   bool done = false;
 
   void Finish() {
@@ -102,6 +106,7 @@ void SaveStore::SetPassword(std::string password) {
   options_.password = std::move(password);
   encoder_ = std::make_unique<PasswordEncoder>(options_.password);
   keys_.clear();
+  onDisk_.clear();  // every record is written again under the new password
 }
 
 void SaveStore::SetObserver(AtomicFile::Observer observer) {
@@ -121,6 +126,8 @@ SaveStore::~SaveStore() {
 void SaveStore::WaitForFlushes() {
   if (background_) {
     background_->Wait();
+    // The files of a save that did not reach the disk in full are not known to be there.
+    if (!background_->durable) onDisk_.clear();
     background_.reset();
   }
 }
@@ -258,36 +265,45 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
   if (records.empty()) return true;
   WaitForFlushes();
   EnsureFolder();
-  const size_t count = records.size();
-  // A record is only ever put in place of a record file: a folder, a FIFO or any other kind
-  // of entry under a key fails the whole save before anything is written.
-  for (const Pending& record : records) {
-    std::error_code ec;
-    const auto type = std::filesystem::symlink_status(PathOf(record.key), ec).type();
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular &&
-        type != std::filesystem::file_type::symlink) {
-      Log::Error("Save record \"" + record.key +
-                 "\" was not written (its name is taken by a folder or another kind of entry); "
-                 "no record of this save is written, the previous ones are kept");
-      return false;
-    }
-  }
-
   const PasswordEncoder& encoder = *encoder_;
+  size_t count = records.size();
   // The keys drawn earlier in the run; the missing ones are drawn side by side below.
   std::vector<std::shared_ptr<const PasswordEncoder::SaltedKey>> keys(count);
+  std::vector<const OnDisk*> known(count, nullptr);
   for (size_t i = 0; i < count; ++i) {
     if (auto it = keys_.find(records[i].key); it != keys_.end()) keys[i] = it->second;
+    if (auto it = onDisk_.find(records[i].key); it != onDisk_.end()) known[i] = &it->second;
   }
   std::vector<std::string> texts(count);
   std::vector<std::optional<AtomicFile::Prepared>> prepared(count);
   std::vector<std::string> errors(count);
+  // Left out of the save: the file already holds the record (see "Unchanged records").
+  std::vector<char> unchanged(count, 0);
+  // Taken by a folder, a FIFO or any other kind of entry than a record file: the whole save
+  // fails, and no record file is touched.
+  std::vector<char> taken(count, 0);
   auto prepare = [&](size_t i) {
+    const std::filesystem::path path = PathOf(records[i].key);
+    if (known[i] != nullptr && known[i]->json == records[i].json &&
+        AtomicFile::IsVersion(path, known[i]->identity, known[i]->head)) {
+      unchanged[i] = 1;
+      return;
+    }
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno != ENOENT) {
+        errors[i] = std::strerror(errno);
+        return;
+      }
+    } else if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+      taken[i] = 1;
+      return;
+    }
     if (!keys[i]) keys[i] = encoder.NewKey(&errors[i]);
     if (!keys[i]) return;
     std::optional<std::string> text = EncodeRecord(encoder, *keys[i], records[i].json, &errors[i]);
     if (!text) return;
-    prepared[i] = AtomicFile::Prepare(PathOf(records[i].key), *text, &errors[i]);
+    prepared[i] = AtomicFile::Prepare(path, *text, &errors[i]);
     if (prepared[i]) {
       texts[i] = std::move(*text);
       Observe(AtomicFile::Stage::TempWritten, prepared[i]->target);
@@ -319,12 +335,35 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
     }
   };
   for (size_t i = 0; i < count; ++i) {
-    if (prepared[i]) continue;
-    Log::Error("Save record \"" + records[i].key + "\" was not written (" + errors[i] +
+    if (prepared[i] || unchanged[i]) continue;
+    Log::Error("Save record \"" + records[i].key + "\" was not written (" +
+               (taken[i] ? std::string("its name is taken by a folder or another kind of entry")
+                         : errors[i]) +
                "); no record of this save is written, the previous ones are kept");
     discardAll();
     return false;
   }
+  // What is left to write.
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (unchanged[i]) continue;
+    if (kept != i) {
+      records[kept] = std::move(records[i]);
+      texts[kept] = std::move(texts[i]);
+      prepared[kept] = std::move(prepared[i]);
+    }
+    ++kept;
+  }
+  counts_.saved += count;
+  counts_.written += kept;
+  count = kept;
+  records.resize(count);
+  texts.resize(count);
+  prepared.resize(count);
+  errors.assign(count, std::string());
+  if (count == 0) return true;
+  // Until this save is on disk, what it replaces is no longer known to be there.
+  for (const Pending& record : records) onDisk_.erase(record.key);
 
   auto replaced = std::make_shared<AtomicFile::Replaced>();
   if (!options_.flush) {
@@ -339,6 +378,8 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
   }
 
   // The commit: every record's text in the journal, on disk with one flush.
+  std::vector<std::string> heads(count);
+  for (size_t i = 0; i < count; ++i) heads[i] = texts[i].substr(0, kHeadBytes);
   std::vector<SaveJournal::Entry> entries(count);
   for (size_t i = 0; i < count; ++i) entries[i] = {records[i].key, std::move(texts[i])};
   std::string error;
@@ -353,11 +394,14 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
   }
   Observe(AtomicFile::Stage::JournalCommitted, JournalPath());
 
-  // Committed: the files go in place without waiting for the disk.
+  // Committed: the files go in place without waiting for the disk. They count as known once
+  // they are flushed (an incomplete flush forgets them: see WaitForFlushes).
   bool allReplaced = true;
   for (size_t i = 0; i < count; ++i) {
     if (AtomicFile::Replace(*prepared[i], replaced.get(), &errors[i])) {
       Observe(AtomicFile::Stage::Replaced, prepared[i]->target);
+      onDisk_[records[i].key] =
+          OnDisk{std::move(records[i].json), prepared[i]->identity, std::move(heads[i])};
       continue;
     }
     allReplaced = false;
@@ -380,6 +424,10 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
     if (durable && !AtomicFile::FlushFolder(options_.folder, &error)) {
       durable = false;
       Log::Error("Save store: " + error + "; the save stays in its journal");
+    }
+    {
+      std::lock_guard lock(background->mutex);
+      background->durable = durable;
     }
     if (durable) {
       Observe(AtomicFile::Stage::FolderFlushed, options_.folder);
@@ -437,7 +485,8 @@ std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
     return std::nullopt;
   }
   std::string error;
-  std::optional<std::string> file = AtomicFile::Read(path, &error, kMaxRecordBytes);
+  AtomicFile::Identity identity;
+  std::optional<std::string> file = AtomicFile::Read(path, &error, kMaxRecordBytes, &identity);
   if (!file) {
     Log::Error("Save record \"" + std::string(key) + "\" cannot be read (" + error +
                "); its default is used");
@@ -463,11 +512,13 @@ std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
     KeepAside(key, *file);
     return std::nullopt;
   }
+  onDisk_[std::string(key)] = OnDisk{std::move(*json), identity, file->substr(0, kHeadBytes)};
   return Loaded{std::move(*doc), std::move(file)};
 }
 
 void SaveStore::ReportDamaged(std::string_view key, std::string_view reason) {
   if (!CheckKey(key, "report")) return;
+  onDisk_.erase(std::string(key));
   Log::Error("Save record \"" + std::string(key) + "\" is damaged (" + std::string(reason) + ")");
   if (pendingIndex_.contains(std::string(key))) return;
   std::string error;
@@ -484,6 +535,8 @@ void SaveStore::MarkDamaged(std::string_view key, const Loaded& loaded, std::str
 }
 
 void SaveStore::KeepAside(std::string_view key, const std::string& fileText) {
+  // A damaged file is replaced by the next save of its key, whatever that save holds.
+  onDisk_.erase(std::string(key));
   const std::filesystem::path aside = PathOf(std::string(key) + std::string(kDamagedSuffix));
   std::string error;
   bool written = false;
@@ -514,6 +567,7 @@ bool SaveStore::Delete(std::string_view key) {
     pendingIndex_.clear();
     for (size_t i = 0; i < pending_.size(); ++i) pendingIndex_[pending_[i].key] = i;
   }
+  onDisk_.erase(std::string(key));
   const std::filesystem::path path = PathOf(key);
   std::error_code ec;
   const auto type = std::filesystem::symlink_status(path, ec).type();

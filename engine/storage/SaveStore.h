@@ -62,6 +62,13 @@ struct SaveStoreOptions {
 // incomplete one is dropped (the save before it stands), and left-over temporary files are
 // removed.
 //
+// Unchanged records: the store remembers, for each key, the JSON of the record file it last
+// wrote durably (its save committed and every file of it flushed) or read back whole, with
+// the file's identity and first bytes (AtomicFile::IsVersion). A save of a record whose JSON is the same, while
+// the file is still that one, leaves the file as it is: it already holds the record, durably.
+// Any other file under the key (written or replaced by anyone else, removed, kept aside as
+// damaged), a failed save, a changed password or a Delete makes the next save write it again.
+//
 // Damage: a record that cannot be decoded or parsed, whose root is null or not of the
 // record's kind, that holds none of the record's members, or with a member of the wrong kind
 // or outside the range its field list declares, is logged as an error and loads as its
@@ -150,6 +157,17 @@ class SaveStore {
   // empty again (the next save, a Delete and the store's end wait for it themselves).
   void WaitForFlushes();
 
+  // Forgets which record files hold which records: the next save writes every record
+  // (benchmarks measure a save in which everything changed with it).
+  void ForgetKnownFiles() { onDisk_.clear(); }
+  // Records handed to saves outside a batch or in committed batches, and those of them written
+  // (the rest were left as they were), since the store was made.
+  struct Counts {
+    uint64_t saved = 0;
+    uint64_t written = 0;
+  };
+  Counts WriteCounts() const { return counts_; }
+
   void BeginBatch();
   // Writes the batch (when this ends the outermost one) as one save. False when it failed
   // (logged): then no record of the batch is written and every key keeps its previous file.
@@ -180,6 +198,13 @@ class SaveStore {
   };
 
   struct Background;
+  // A record file as this store last wrote or read it (see "Unchanged records").
+  struct OnDisk {
+    std::string json;
+    AtomicFile::Identity identity;
+    std::string head;  // the file's first bytes: its salt and initialisation vector
+  };
+  static constexpr size_t kHeadBytes = 128;
 
   bool CheckKey(std::string_view key, std::string_view operation) const;
   std::optional<Loaded> LoadDocument(std::string_view key);
@@ -206,6 +231,8 @@ class SaveStore {
   int batchDepth_ = 0;
   std::vector<Pending> pending_;
   std::unordered_map<std::string, size_t> pendingIndex_;
+  std::unordered_map<std::string, OnDisk> onDisk_;
+  Counts counts_;
 };
 
 }  // namespace engine

@@ -76,4 +76,8 @@ class WorldObjectsSaveSystem : public engine::Component, public IEventable {
 
   std::vector<engine::Ref<Object>> list_;
   bool listChecked_ = false;
+  // The list as last saved and its text (see Save).
+  std::vector<Record> savedList_;
+  std::string savedKey_;
+  std::string savedJson_;
 };

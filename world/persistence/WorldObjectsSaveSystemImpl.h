@@ -4,6 +4,7 @@
 // file of each family's saver (which instantiates it).
 
 #include <algorithm>
+#include <concepts>
 #include <optional>
 #include <unordered_set>
 
@@ -115,7 +116,19 @@ void WorldObjectsSaveSystem<Traits>::Save() {
     const Object* object = ref.Get();
     out.List.push_back(object != nullptr ? object->Data() : Record{});
   }
-  engine::Storage::Current().Saves().Save(SaveFilename, out);
+  engine::SaveStore& store = engine::Storage::Current().Saves();
+  if constexpr (std::equality_comparable<Record>) {
+    // Most saves find the list as it was (hundreds of pines and rocks, a few felled now and
+    // then): its text is the one written last time, and the store leaves the file as it is.
+    if (savedJson_.empty() || savedKey_ != SaveFilename || savedList_ != out.List) {
+      savedJson_ = engine::record::ToJson(out, SaveFilename);
+      savedKey_ = SaveFilename;
+      savedList_ = out.List;
+    }
+    store.SaveJson(SaveFilename, savedJson_);
+  } else {
+    store.Save(SaveFilename, out);
+  }
 }
 
 template <class Traits>

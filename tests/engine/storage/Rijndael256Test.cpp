@@ -94,6 +94,27 @@ TEST(Rijndael256, CbcWithPaddingMatchesTheOracleAtEveryLength) {
   }
 }
 
+// Where the processor's AES instructions do the encryption, they give the portable tables'
+// bytes for every key and length (and the oracle's, for a few).
+TEST(Rijndael256, CbcEncryptionGivesThePortableBytesForRandomKeysAndLengths) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 60; ++i) {
+    const Bytes key = Random(random, 32);
+    const Bytes iv = Random(random, 32);
+    const Bytes plain = Random(random, static_cast<size_t>(random() % 3000));
+    Rijndael256 fast(std::span<const uint8_t, 32>(key.data(), 32));
+    Rijndael256 portable(std::span<const uint8_t, 32>(key.data(), 32));
+    portable.UsePortableCodeOnly();
+    const std::span<const uint8_t, 32> ivSpan(iv.data(), 32);
+    const Bytes encrypted = fast.EncryptCbc(ivSpan, plain);
+    ASSERT_EQ(encrypted, portable.EncryptCbc(ivSpan, plain)) << "case " << i;
+    if (i < 5) {
+      EXPECT_EQ(encrypted, testsupport::Mcrypt("cbc", true, key, iv, testsupport::Pkcs7Pad(plain)));
+    }
+    EXPECT_EQ(fast.DecryptCbc(ivSpan, encrypted), plain);
+  }
+}
+
 TEST(Rijndael256, RefusesCipherTextWithBadLengthOrPadding) {
   const Bytes key(32, 1);
   const Bytes iv(32, 2);

@@ -3,7 +3,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -106,6 +108,8 @@ TEST_F(SaveStoreTest, SameRecordTwiceGivesTwoDifferentFilesThatBothLoad) {
   const PlayerLocationData record = Location("SCENE_05", 1.5f);
   store.Save("PlayerLocaltionData", record);
   const std::string first = ReadFile(path);
+  // Written again (not left as it is) once another record came between.
+  store.Save("PlayerLocaltionData", Location("SCENE_05", 2.5f));
   store.Save("PlayerLocaltionData", record);
   const std::string second = ReadFile(path);
   EXPECT_NE(first, second);
@@ -238,54 +242,75 @@ TEST_F(SaveStoreTest, DamagedRecordsLoadAsDefaultAndAreKeptAsideOnce) {
 // A save stopped at any of its file steps (each temporary file written, the journal's commit,
 // each rename, each flush, the folder's flush, the journal emptied): the folder opened again
 // holds every record of the old save or every record of the new one, and nothing else.
+// The new save may also leave records that have not changed as they are: those the store
+// wrote in the old save itself, or read back from it, stay untouched and the rest is still all
+// or nothing.
 TEST_F(SaveStoreTest, KillAtEveryStepOfASaveLeavesAllOrNothing) {
   testing::FLAGS_gtest_death_test_style = "fast";
   SaveStoreOptions options = Options();
   const std::vector<std::string> keys = {"A", "B", "C", "D"};
-  // The old save has A, B and C; the new one writes all four.
-  auto writeOld = [&] {
-    std::filesystem::remove_all(Folder());
-    options.helperThreads = 0;  // no threads in this process when the death test forks
-    SaveStore store(options);
+  // The old save has A, B and C; the new one changes B (or, in the first case, all three)
+  // and adds D.
+  enum class Unchanged { None, Written, Read };
+  auto writeOld = [&](SaveStore& store) {
     store.BeginBatch();
     for (int i = 0; i < 3; ++i) store.Save(keys[i], Location("old", float(i)));
     ASSERT_TRUE(store.CommitBatch());
   };
-  const int steps = 3 * static_cast<int>(keys.size()) + 3;
-  for (int kill = 1; kill <= steps; ++kill) {
-    SCOPED_TRACE("killed at step " + std::to_string(kill));
-    writeOld();
-    SaveStoreOptions dying = options;
-    dying.helperThreads = 2;
-    auto seen = std::make_shared<std::atomic<int>>(0);
-    dying.observer = [kill, seen](engine::AtomicFile::Stage, const std::filesystem::path&) {
-      if (++*seen == kill) ::_exit(0);
-    };
-    EXPECT_EXIT(
-        {
-          SaveStore store(dying);
-          store.BeginBatch();
-          for (size_t i = 0; i < keys.size(); ++i) store.Save(keys[i], Location("new", float(i)));
-          store.CommitBatch();
-        },
-        testing::ExitedWithCode(0), "");
-
-    const bool committed = kill > static_cast<int>(keys.size());
-    LogCapture log;
-    SaveStore store(options);
-    for (size_t i = 0; i < keys.size(); ++i) {
-      if (!committed && i == 3) {
-        EXPECT_FALSE(store.Exists(keys[i]));
-        continue;
+  for (Unchanged unchanged : {Unchanged::None, Unchanged::Written, Unchanged::Read}) {
+    const bool keepsAC = unchanged != Unchanged::None;
+    const auto newScene = [&](size_t i) { return keepsAC && i % 2 == 0 ? "old" : "new"; };
+    const int written = keepsAC ? 2 : static_cast<int>(keys.size());
+    const int steps = 3 * written + 3;
+    for (int kill = 1; kill <= steps; ++kill) {
+      SCOPED_TRACE("case " + std::to_string(static_cast<int>(unchanged)) + ", killed at step " +
+                   std::to_string(kill));
+      std::filesystem::remove_all(Folder());
+      options.helperThreads = 0;  // no threads in this process when the death test forks
+      {
+        SaveStore store(options);
+        writeOld(store);
       }
-      EXPECT_EQ(store.Load<PlayerLocationData>(keys[i]), Location(committed ? "new" : "old", float(i)))
-          << keys[i];
+      SaveStoreOptions dying = options;
+      dying.helperThreads = 2;
+      auto seen = std::make_shared<std::atomic<int>>(0);
+      auto killer = [kill, seen](engine::AtomicFile::Stage, const std::filesystem::path&) {
+        if (++*seen == kill) ::_exit(0);
+      };
+      EXPECT_EXIT(
+          {
+            SaveStore store(dying);
+            if (unchanged == Unchanged::Written) writeOld(store);
+            if (unchanged == Unchanged::Read) {
+              for (int i = 0; i < 3; ++i) store.Load<PlayerLocationData>(keys[i]);
+            }
+            store.SetObserver(killer);
+            store.BeginBatch();
+            for (size_t i = 0; i < keys.size(); ++i) {
+              store.Save(keys[i], Location(newScene(i), float(i)));
+            }
+            store.CommitBatch();
+          },
+          testing::ExitedWithCode(0), "");
+
+      const bool committed = kill > written;
+      LogCapture log;
+      SaveStore store(options);
+      for (size_t i = 0; i < keys.size(); ++i) {
+        if (!committed && i == 3) {
+          EXPECT_FALSE(store.Exists(keys[i]));
+          continue;
+        }
+        EXPECT_EQ(store.Load<PlayerLocationData>(keys[i]),
+                  Location(committed ? newScene(i) : "old", float(i)))
+            << keys[i];
+      }
+      std::vector<std::string> names = {".save-journal", "A", "B", "C", "D"};
+      if (!committed) names.pop_back();
+      EXPECT_EQ(FileNames(Folder()), names) << "left-over temporary files";
+      EXPECT_TRUE(engine::SaveJournal::IsEmpty(ReadFile(Folder() / ".save-journal")));
+      EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
     }
-    std::vector<std::string> names = {".save-journal", "A", "B", "C", "D"};
-    if (!committed) names.pop_back();
-    EXPECT_EQ(FileNames(Folder()), names) << "left-over temporary files";
-    EXPECT_TRUE(engine::SaveJournal::IsEmpty(ReadFile(Folder() / ".save-journal")));
-    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
   }
 }
 
@@ -563,6 +588,81 @@ TEST_F(SaveStoreTest, ClosingTheStoreCommitsAnOpenBatch) {
   EXPECT_EQ(store.Load("Time", 0), 42);
 }
 
+// A save leaves the file of a record that has not changed since the store wrote it, or read
+// it back whole, as it is (no temporary file, no journal entry); a changed record, and one
+// whose file is no longer the one the store knows (replaced, written over, removed, kept aside
+// as damaged, or under a changed password), is written again.
+TEST_F(SaveStoreTest, UnchangedRecordsAreLeftAsTheyAreAndEveryOtherIsWritten) {
+  using Stage = engine::AtomicFile::Stage;
+  std::vector<std::string> tempWritten;
+  std::mutex mutex;
+  SaveStoreOptions options = Options();
+  options.observer = [&](Stage stage, const std::filesystem::path& target) {
+    std::lock_guard lock(mutex);
+    if (stage == Stage::TempWritten) tempWritten.push_back(target.filename().string());
+  };
+  const auto a = Folder() / "A";
+  auto save = [&](SaveStore& store, float aValue, float bValue) {
+    tempWritten.clear();
+    store.BeginBatch();
+    store.Save("A", Location("s", aValue));
+    store.Save("B", Location("s", bValue));
+    EXPECT_TRUE(store.CommitBatch());
+    store.WaitForFlushes();
+    std::sort(tempWritten.begin(), tempWritten.end());
+    return tempWritten;
+  };
+  using Names = std::vector<std::string>;
+  {
+    SaveStore store(options);
+    EXPECT_EQ(save(store, 1.0f, 1.0f), (Names{"A", "B"}));
+    const std::string aFile = ReadFile(a);
+    const ino_t aInode = Inode(a);
+    EXPECT_EQ(save(store, 1.0f, 2.0f), (Names{"B"}));
+    EXPECT_EQ(ReadFile(a), aFile);
+    EXPECT_EQ(Inode(a), aInode);
+    EXPECT_EQ(store.Load<PlayerLocationData>("B"), Location("s", 2.0f));
+
+    // Someone else's file under the key: the same record from other code, then one written
+    // over in place with the same length.
+    WriteFile(a, testsupport::OracleSaveFile(engine::record::ToJson(Location("s", 1.0f), "A"),
+                                             "q*u!dr~en&", Filled(1), Filled(2)));
+    EXPECT_EQ(save(store, 1.0f, 2.0f), (Names{"A"}));
+    std::string same = ReadFile(a);
+    std::filesystem::remove(a);
+    EXPECT_EQ(save(store, 1.0f, 2.0f), (Names{"A"}));
+    EXPECT_EQ(store.Load<PlayerLocationData>("A"), Location("s", 1.0f));
+
+    // Damaged in place: the load keeps it aside and the next save replaces it.
+    same = ReadFile(a);
+    same[10] = same[10] == 'A' ? 'B' : 'A';
+    {
+      std::ofstream out(a, std::ios::in | std::ios::out | std::ios::binary);
+      out.write(same.data(), static_cast<std::streamsize>(same.size()));
+    }
+    LogCapture log;
+    EXPECT_EQ(store.Load("A", Location("fallback", 0.0f)), Location("fallback", 0.0f));
+    EXPECT_EQ(save(store, 1.0f, 2.0f), (Names{"A"}));
+    EXPECT_EQ(store.Load<PlayerLocationData>("A"), Location("s", 1.0f));
+
+    store.SetPassword("another one");
+    EXPECT_EQ(save(store, 1.0f, 2.0f), (Names{"A", "B"}));
+    store.SetPassword(testsupport::GameSavePassword());
+    EXPECT_EQ(save(store, 1.0f, 2.0f), (Names{"A", "B"}));
+    EXPECT_TRUE(store.Delete("B"));
+    EXPECT_EQ(save(store, 1.0f, 2.0f), (Names{"B"}));
+  }
+  // The next run knows the files it has read back.
+  SaveStore next(options);
+  EXPECT_EQ(save(next, 1.0f, 2.0f), (Names{"A", "B"}));
+  EXPECT_EQ(next.Load<PlayerLocationData>("A"), Location("s", 1.0f));
+  SaveStore reading(options);
+  EXPECT_EQ(reading.Load<PlayerLocationData>("A"), Location("s", 1.0f));
+  EXPECT_EQ(save(reading, 1.0f, 3.0f), (Names{"B"}));
+  EXPECT_EQ(testsupport::OracleReadSaveFile(ReadFile(Folder() / "B"), "q*u!dr~en&"),
+            engine::record::ToJson(Location("s", 3.0f), "B"));
+}
+
 // A record's file starts with 32 bytes of salt and 32 of initialisation vector (under Base64).
 struct SaltAndVector {
   std::string salt, vector;
@@ -589,9 +689,10 @@ TEST_F(SaveStoreTest, AKeyKeepsItsSaltForTheRunAndEveryWriteDrawsAFreshVector) {
     ASSERT_TRUE(store.Save("PlayerLocaltionData", record));
     first = HeaderOf(path);
     store.BeginBatch();
-    store.Save("PlayerLocaltionData", record);
+    store.Save("PlayerLocaltionData", Location("SCENE_05", 2.5f));
     store.Save("Time", 42);
     ASSERT_TRUE(store.CommitBatch());
+    store.Save("PlayerLocaltionData", record);
     second = HeaderOf(path);
     other = HeaderOf(Folder() / "Time");
     EXPECT_EQ(second.salt, first.salt);

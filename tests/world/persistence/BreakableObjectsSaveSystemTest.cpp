@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/storage/Storage.h"
 #include "tests/support/GameHours.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
@@ -106,6 +108,31 @@ TEST_F(BreakablesTest, ATreeBrokenAndRestoredAcrossASaveAndASkip) {
   AtHour(12 + rock->Setting()->RestoreHours);
   TimeSystem::OnStartSkipping.Invoke();
   EXPECT_TRUE(rock->Alive());  // by its own live record, not the one loaded
+}
+
+// A save that finds the list as it was writes nothing; one pine felled since is written, and
+// the next run reads it back.
+TEST_F(BreakablesTest, AnUnchangedListIsLeftAsItIsAndAFelledPineIsWritten) {
+  engine::SaveStore& store = engine::Storage::Current().Saves();
+  saver->Save();
+  store.WaitForFlushes();
+  const auto counts = [&] { return store.WriteCounts(); };
+  const auto before = counts();
+  saver->Save();
+  EXPECT_EQ(counts().saved, before.saved + 1);
+  EXPECT_EQ(counts().written, before.written);
+  AtHour(3);
+  Fell(breakables[1]);
+  saver->Save();
+  EXPECT_EQ(counts().written, before.written + 1);
+  store.WaitForFlushes();
+
+  Restart();
+  saver->Load();
+  EXPECT_TRUE(breakables[0]->Alive());
+  EXPECT_FALSE(breakables[1]->Alive());
+  EXPECT_EQ(breakables[1]->Data().HourOfDestroy, 3);
+  EXPECT_TRUE(breakables[2]->Alive());
 }
 
 TEST_F(BreakablesTest, ASavedListThatDoesNotFitLoadsWhatItCan) {
