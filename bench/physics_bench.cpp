@@ -1,6 +1,7 @@
 // Physics costs in the 200 m x 200 m forest: rays (the look ray, the shot
 // ray, a downward ground probe) and one physics step with the player's
-// capsule walking and 20 dynamic bodies falling, tumbling and settling.
+// capsule walking and 20 dynamic bodies falling, tumbling and settling; and 600 bodies taken
+// out of the world and put back.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -116,6 +117,32 @@ void BM_PhysicsStepPlayerAnd20Bodies(benchmark::State& state) {
   state.counters["colliders"] = w.physics->ColliderCount();
 }
 BENCHMARK(BM_PhysicsStepPlayerAnd20Bodies)->Unit(benchmark::kMicrosecond);
+
+// 600 kinematic trunks (a body and a box each) among the forest's colliders are taken out of
+// the world and put back, as the breakables are when a time skip brings them back: their
+// removal and return, and the step that rebuilds them.
+void BM_RemoveAndReturn600Bodies(benchmark::State& state) {
+  World w;
+  std::vector<Rigidbody*> trunks;
+  for (int i = 0; i < 600; ++i) {
+    const float x = -90.0f + static_cast<float>(i % 30) * 6.0f;
+    const float z = -90.0f + static_cast<float>(i / 30) * 9.0f;
+    SceneObject* o = SceneObject::Create("Trunk");
+    o->transform().SetPosition(Vec3(x, w.scene.Height(x, z) + 3.0f, z));
+    o->AddComponent<BoxCollider>()->SetSize(Vec3(0.5f, 6.0f, 0.5f));
+    auto* body = o->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    trunks.push_back(body);
+  }
+  w.physics->Step(0.02f);
+  for (auto _ : state) {
+    for (Rigidbody* b : trunks) b->SetEnabled(false);
+    for (Rigidbody* b : trunks) b->SetEnabled(true);
+    w.physics->Step(0.02f);
+  }
+  state.counters["colliders"] = w.physics->ColliderCount();
+}
+BENCHMARK(BM_RemoveAndReturn600Bodies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,13 +25,34 @@ void PhysicsWorld::Impl::MarkRebuild(BodyProxy& b) {
 }
 
 void PhysicsWorld::Impl::MarkAttachUnder(const SceneObject& root) {
-  for (auto& [c, p] : colliders) {
-    if (p->collider->sceneObject().IsDescendantOf(root)) {
-      p->attachDirty = true;
-      QueueDirty(*p);
+  // The registered colliders on the root and everything below it.
+  std::vector<const SceneObject*> open{&root};
+  while (!open.empty()) {
+    const SceneObject* o = open.back();
+    open.pop_back();
+    for (Collider* c : o->GetComponents<Collider>()) {
+      if (ColliderProxy* p = colliders.Find(c)) {
+        p->attachDirty = true;
+        QueueDirty(*p);
+      }
     }
+    for (const auto& child : o->Children()) open.push_back(child.get());
   }
   structureDirty = true;
+}
+
+void PhysicsWorld::Impl::SetBody(ColliderProxy& p, BodyProxy* body) {
+  if (p.body == body) return;
+  if (p.body != nullptr) std::erase(p.body->attached, &p);
+  p.body = body;
+  if (body != nullptr) body->attached.push_back(&p);
+}
+
+std::vector<PhysicsWorld::Impl::ColliderProxy*> PhysicsWorld::Impl::AttachedById(
+    const BodyProxy& b) const {
+  std::vector<ColliderProxy*> list = b.attached;
+  SortById(list);
+  return list;
 }
 
 PhysicsWorld::Impl::BodyProxy* PhysicsWorld::Impl::FindBody(const Collider& c) {
@@ -66,6 +87,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
   ReleaseFromBullet(p);
   c.world_ = nullptr;
   UnwatchTransform(c.transform(), &p, nullptr);
+  SetBody(p, nullptr);
   if (p.queued) std::erase(dirtyColliders, &p);
   std::erase(movedColliders, &p);
   colliders.Erase(&c, p.id);
@@ -105,10 +127,9 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& b) {
   }
   b.velocityPending_ = b.angularVelocityPending_ = false;
   RemoveBodyFromWorld(p, false);
-  for (auto& [c, cp] : colliders) {
-    if (cp->body != &p) continue;
+  for (ColliderProxy* cp : AttachedById(p)) {
     RemoveOwnObject(*cp);
-    cp->body = nullptr;
+    SetBody(*cp, nullptr);
     cp->childIndex = -1;
     cp->attachDirty = true;
     QueueDirty(*cp);
@@ -226,7 +247,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& p) {
   if (body == p.body && trigger == p.trigger && !wasChild && p.objectInWorld) return;
   ReleaseFromBullet(p);
   if (p.body != nullptr && p.body != body) MarkRebuild(*p.body);
-  p.body = body;
+  SetBody(p, body);
   p.trigger = trigger;
   if (body != nullptr) MarkRebuild(*body);
   if (!p.shapeDirty) PlaceOwnObject(p);
@@ -251,11 +272,9 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
   RemoveBodyFromWorld(b, true);
   Rigidbody& r = *b.body;
   const Transform& t = r.transform();
-  for (auto& [c, p] : colliders) {
-    if (p->body == &b && p->IsCompoundChild()) b.children.push_back(p.get());
+  for (ColliderProxy* p : AttachedById(b)) {
+    if (p->IsCompoundChild()) b.children.push_back(p);
   }
-  std::sort(b.children.begin(), b.children.end(),
-            [](const ColliderProxy* x, const ColliderProxy* y) { return x->id < y->id; });
 
   const btTransform objectPose = PoseOf(t);
   const bool kinematic = r.IsKinematic();
@@ -327,8 +346,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
   b.settingsDirty = true;
   ApplySettings(b);
   // Own objects of colliders moving with this body filter on its id.
-  for (auto& [c, p] : colliders) {
-    if (p->body == &b && p->objectInWorld) p->object->setUserIndex3(static_cast<int>(b.id));
+  for (ColliderProxy* p : b.attached) {
+    if (p->objectInWorld) p->object->setUserIndex3(static_cast<int>(b.id));
   }
 }
 

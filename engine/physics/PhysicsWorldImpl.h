@@ -211,6 +211,8 @@ struct PhysicsWorld::Impl : public TransformListener {
     bool inWorld = false;
     bool builtKinematic = false;
     std::vector<ColliderProxy*> children;
+    // Every collider moving with this body (its `body` is this one), compound part or not.
+    std::vector<ColliderProxy*> attached;
     btTransform principal = btTransform::getIdentity();  // centre-of-mass frame in the object's
     Vec3 scale{1.0f};
     int layer = 0;
@@ -305,6 +307,10 @@ struct PhysicsWorld::Impl : public TransformListener {
   void UnwatchTransform(Transform& t, ColliderProxy* c, BodyProxy* b);
   void OnTransformChanged(Transform& watched, const Transform& origin) override;
   BodyProxy* FindBody(const Collider& c);
+  // Moves a collider to another body's list of attached colliders (or to none).
+  void SetBody(ColliderProxy& p, BodyProxy* body);
+  // The attached colliders of a body in registration order.
+  std::vector<ColliderProxy*> AttachedById(const BodyProxy& b) const;
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);
   void ColliderChanged(Collider& c);

@@ -18,6 +18,7 @@ void DelayedCalls::Schedule(Component& target, std::string_view name, double due
   e->repeat = repeatRate;
   e->seq = ++nextSeq_;
   e->frame = frame;
+  byTarget_[&target].push_back(e.get());
   entries_.push_back(std::move(e));
   ++target.pendingCalls_;
 }
@@ -28,26 +29,43 @@ void DelayedCalls::Retire(Entry& e) {
   // The component is still allocated: its teardown cancels every entry of
   // its own before it is freed.
   --e.raw->pendingCalls_;
+  auto it = byTarget_.find(e.raw);
+  if (it == byTarget_.end()) return;
+  std::vector<Entry*>& own = it->second;
+  own.erase(std::find(own.begin(), own.end(), &e));
+  if (own.empty()) byTarget_.erase(it);
 }
 
 void DelayedCalls::Cancel(Component& target, std::string_view name) {
   if (target.pendingCalls_ == 0) return;
-  for (auto& e : entries_) {
-    if (!e->done && e->raw == &target && e->name == name) Retire(*e);
+  auto it = byTarget_.find(&target);
+  if (it == byTarget_.end()) return;
+  // Retiring takes entries out of the list: go through a copy.
+  const std::vector<Entry*> own = it->second;
+  for (Entry* e : own) {
+    if (e->name == name) Retire(*e);
   }
 }
 
 void DelayedCalls::CancelAll(Component& target) {
   if (target.pendingCalls_ == 0) return;
-  for (auto& e : entries_) {
-    if (!e->done && e->raw == &target) Retire(*e);
+  auto it = byTarget_.find(&target);
+  if (it == byTarget_.end()) return;
+  const std::vector<Entry*> own = std::move(it->second);
+  byTarget_.erase(it);
+  for (Entry* e : own) {
+    if (e->done) continue;
+    e->done = true;
+    --e->raw->pendingCalls_;
   }
 }
 
 bool DelayedCalls::IsPending(const Component& target, std::string_view name) const {
   if (target.pendingCalls_ == 0) return false;
-  for (const auto& e : entries_) {
-    if (!e->done && e->raw == &target && e->name == name) return true;
+  auto it = byTarget_.find(&target);
+  if (it == byTarget_.end()) return false;
+  for (const Entry* e : it->second) {
+    if (e->name == name) return true;
   }
   return false;
 }
@@ -92,6 +110,7 @@ void DelayedCalls::FireDue(long long frame, double time) {
 void DelayedCalls::Clear() {
   for (auto& e : entries_) Retire(*e);
   entries_.clear();
+  byTarget_.clear();
 }
 
 }  // namespace engine

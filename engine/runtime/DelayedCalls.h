@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -42,6 +43,9 @@ class DelayedCalls {
   void Retire(Entry& e);
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  // The pending (not done) entries of each component, so that cancelling or testing the
+  // calls of one component does not go through everyone's.
+  std::unordered_map<const Component*, std::vector<Entry*>> byTarget_;
   uint64_t nextSeq_ = 0;
 };
 
