@@ -1,11 +1,13 @@
 #include "progression/ads/WarningToAd.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/LocalizationIDs.h"
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/UiRect.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
 
@@ -15,6 +17,15 @@ void WarningToAd::Start() {
     caption->SetText(Localize(LocalizationIDs::Menu_LeftToShowAd));
   }
   transform().SetLocalPosition(HiddenPosition());
+}
+
+engine::Vec3 WarningToAd::HiddenPosition() const {
+  float offset = HiddenOffset;
+  const engine::Transform* parent = transform().Parent();
+  if (const auto* canvas = dynamic_cast<const engine::UiRect*>(parent)) {
+    offset = std::max(offset, 2.0f * canvas->LocalRect().width);
+  }
+  return warningPanelPos_ + engine::Vec3(offset, 0.0f, 0.0f);
 }
 
 void WarningToAd::TryToStartInterstitialTimer(InterstitialPlacementTypes type, int timeToShow) {

@@ -16,7 +16,9 @@ class WarningToAd : public engine::Component {
  public:
   // Seconds of the slide in.
   static constexpr float SlideTime = 0.3f;
-  // How far to the right the hidden panel waits.
+  // How far to the right the hidden panel waits, at the least: on a canvas wider than that
+  // it waits twice the canvas's width away, so that no part of it shows (it would sit by the
+  // clock at the top right).
   static constexpr float HiddenOffset = 1000.0f;
 
   // Counts `timeToShow` seconds down and then shows an interstitial for
@@ -40,9 +42,7 @@ class WarningToAd : public engine::Component {
   void Fields(engine::FieldVisitor& v);
 
  private:
-  engine::Vec3 HiddenPosition() const {
-    return warningPanelPos_ + engine::Vec3(HiddenOffset, 0.0f, 0.0f);
-  }
+  engine::Vec3 HiddenPosition() const;
 
   engine::Ref<engine::Text> timerText_;
   engine::Ref<engine::Text> timerToShow_;

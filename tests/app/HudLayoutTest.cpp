@@ -22,6 +22,7 @@
 #include "player/health/HealthController.h"
 #include "player/needs/NeedController.h"
 #include "progression/ads/AdsSystem.h"
+#include "progression/ads/WarningToAd.h"
 #include "progression/internet/InternetConnectionSystem.h"
 #include "tests/support/AdsRecord.h"
 #include "tests/support/DataSettings.h"
@@ -254,6 +255,66 @@ TEST_P(HudLayoutTest, TheControlsAndPanelsScaleWithTheScreenLikeTheHotbar) {
     EXPECT_EQ(canvas->GetScaleMode(), engine::Canvas::ScaleMode::ScaleWithScreenSize) << name;
   }
 }
+
+// The countdown to an interstitial sits on the HUD under the compass strip (and the faced
+// breakable's bar), clear of the clock and the panels at the top, on the screen of the layout
+// and on smaller ones.
+class HudAdWarningLayoutTest : public HudLayoutTest {};
+
+TEST_P(HudAdWarningLayoutTest, TheAdWarningComesUnderTheCompassClearOfTheClock) {
+  AdsSystem::AdsData pastTutorial;
+  pastTutorial.IsAdsDisabledOnTutorial = false;
+  pastTutorial.AdsTimerKoefficient = 0.0f;  // no pacing delay before an interstitial
+  testsupport::StoreAdsRecord(folder.Path(), pastTutorial);
+  ASSERT_TRUE(Play(1.0)) << err.str();
+  const InternetConnectionSystem* internet = InternetConnectionSystem::Instance();
+  ASSERT_NE(internet, nullptr);
+  while (game->GameSceneFrames() < 30 || internet->ProbePending() || !internet->ConnectionStatus()) {
+    ASSERT_TRUE(game->Step());
+    ASSERT_LT(game->GameSceneFrames(), 600) << "the internet check never came back";
+  }
+  WarningToAd* warning = engine::FindFirst<WarningToAd>();
+  ASSERT_NE(warning, nullptr);
+  const engine::Rect whole{0.0f, 0.0f, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+  if (!warning->TimerIsActive()) {
+    // Parked, nothing of it shows.
+    const auto parked = Items();
+    const auto* panel = ItemOf(parked, Find("UI/Game UI/Ad Warning"));
+    if (panel != nullptr) EXPECT_FALSE(Overlap(panel->rect, whole)) << Show(panel->rect);
+    warning->TryToStartInterstitialTimer(InterstitialPlacementTypes::OnLongAFK, 30);
+  }
+  ASSERT_TRUE(warning->TimerIsActive());
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(game->Step());  // the slide in (0.3 s)
+
+  const auto items = Items();
+  const Screen screen = GetParam();
+  const auto* panel = ItemOf(items, Find("UI/Game UI/Ad Warning"));
+  ASSERT_NE(panel, nullptr);
+  const engine::Rect r = panel->rect;
+  EXPECT_GE(r.x, 0.0f) << Show(r);
+  EXPECT_GE(r.y, 0.0f) << Show(r);
+  EXPECT_LE(r.x + r.width, static_cast<float>(screen.width)) << Show(r);
+  EXPECT_LE(r.y + r.height, static_cast<float>(screen.height)) << Show(r);
+  const auto* caption = ItemOf(items, Find("UI/Game UI/Ad Warning/Caption"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text, "Ad starts in:");
+  for (const char* path : {"UI/Information UI/Time Panel/Clock", "UI/Information UI/Navigation Panel/Compass",
+                           "UI/Information UI/Player Condition Panel/Temperature Bar/Bar"}) {
+    SCOPED_TRACE(path);
+    const auto* other = ItemOf(items, Find(path));
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(Overlap(r, other->rect)) << Show(r) << " over " << Show(other->rect);
+  }
+  // Under the compass, centred with it.
+  const auto* compass = ItemOf(items, Find("UI/Information UI/Navigation Panel/Compass"));
+  EXPECT_NEAR(r.x + r.width / 2, compass->rect.x + compass->rect.width / 2, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudAdWarningLayoutTest,
+                         testing::Values(Screen{1920, 1080}, Screen{1280, 720}, Screen{960, 720}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
                          testing::Values(Screen{1280, 720}, Screen{960, 720}, Screen{900, 720}),

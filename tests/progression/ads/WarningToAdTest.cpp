@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/UiRect.h"
 #include "engine/ui/Text.h"
 #include "inventory/ui/InventoryView.h"
 #include "player/look/MouseLook.h"
@@ -55,6 +56,15 @@ struct WarningScene {
   // The caption and the seconds, in that order.
   engine::Text& Text(int i) const { return *warning->GetComponentsInChildren<engine::Text>()[i]; }
   float X() const { return warning->transform().LocalPosition().x; }
+  // Parked: at least the authored offset to the right of `shown` and wholly past the canvas's
+  // right edge, so that nothing of it shows.
+  bool Parked(float shown) const {
+    const auto* rect = dynamic_cast<const engine::UiRect*>(&warning->transform());
+    const auto* canvas = dynamic_cast<const engine::UiRect*>(warning->transform().Parent());
+    if (rect == nullptr || canvas == nullptr) return false;
+    const engine::Rect c = canvas->WorldRect();
+    return X() >= shown + WarningToAd::HiddenOffset && rect->WorldRect().x >= c.x + c.width;
+  }
 
   AdsWorld w;
   WarningToAd* warning = nullptr;
@@ -71,7 +81,7 @@ class WarningToAdTest : public testing::Test {
 TEST_F(WarningToAdTest, CountsDownInItsPanelAndThenShowsTheInterstitial) {
   EXPECT_EQ(scene.Text(0).GetText(), engine::Localization::Shared().Get("Menu_LeftToShowAd"));
   const float shown = warning->ShownPosition().x;
-  EXPECT_FLOAT_EQ(scene.X(), shown + WarningToAd::HiddenOffset);
+  EXPECT_TRUE(scene.Parked(shown)) << scene.X();
 
   warning->TryToStartInterstitialTimer(InterstitialPlacementTypes::OnLongAFK, 3);
   EXPECT_TRUE(warning->TimerIsActive());
@@ -90,7 +100,7 @@ TEST_F(WarningToAdTest, CountsDownInItsPanelAndThenShowsTheInterstitial) {
   EXPECT_EQ(Shows(w.Sdk(), "OnLongAFK"), 1);
   EXPECT_EQ(Shows(w.Sdk(), "OnRegularInterstitialByTimer"), 0);
   EXPECT_FALSE(warning->TimerIsActive());
-  EXPECT_FLOAT_EQ(scene.X(), shown + WarningToAd::HiddenOffset);
+  EXPECT_TRUE(scene.Parked(shown)) << scene.X();
 }
 
 TEST(WarningToAd, RefusesWhileOfflineWithoutTheCheckOrWithoutAReadyInterstitial) {
