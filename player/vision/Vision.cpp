@@ -76,7 +76,7 @@ void Vision::OnFieldsSet(engine::FieldContext& ctx) {
 
 void Vision::Enable() {
   isActive_ = true;
-  for (VisionData& data : visions_) data.Active = true;
+  for (VisionData& data : visions_) data.Active = !IsOnDemand(data) || buildingAsked_;
 }
 
 void Vision::Disable() {
@@ -85,23 +85,37 @@ void Vision::Disable() {
 }
 
 void Vision::EnableVision(VisionTypes type) {
-  for (VisionData& data : visions_) {
-    if (data.Type == type) data.Active = true;
+  if (type == VisionTypes::Building) buildingAsked_ = true;
+  for (size_t i = 0; i < visions_.size(); ++i) {
+    if (visions_[i].Type != type) continue;
+    const bool wasActive = visions_[i].Active;
+    visions_[i].Active = true;
+    // Its ray was not cast while it was off: what it finds is wanted at once (the building
+    // preview is placed where the view meets the ground as the mode starts).
+    if (!wasActive && IsOnDemand(visions_[i]) && isActive_) CastRay(visions_[i]);
   }
 }
 
 void Vision::DisableVision(VisionTypes type) {
+  if (type == VisionTypes::Building) buildingAsked_ = false;
   for (VisionData& data : visions_) {
     if (data.Type == type) data.Active = false;
   }
 }
 
 void Vision::EnableAllExcept(VisionTypes type) {
-  for (VisionData& data : visions_) data.Active = data.Type != type;
+  for (VisionData& data : visions_) {
+    data.Active = data.Type != type && (!IsOnDemand(data) || buildingAsked_);
+  }
 }
 
 void Vision::DisableAllExcept(VisionTypes type) {
-  for (VisionData& data : visions_) data.Active = data.Type == type;
+  if (type == VisionTypes::Building) buildingAsked_ = true;
+  for (size_t i = 0; i < visions_.size(); ++i) {
+    const bool wasActive = visions_[i].Active;
+    visions_[i].Active = visions_[i].Type == type;
+    if (!wasActive && visions_[i].Active && IsOnDemand(visions_[i]) && isActive_) CastRay(visions_[i]);
+  }
 }
 
 bool Vision::IsVisionEnabled(VisionTypes type) const {
@@ -121,6 +135,9 @@ void Vision::Start() {
   if (const PlayerManager* hub = PlayerManager::Instance()) inventory_ = hub->Inventory();
   if (!visionCamera_) visionCamera_ = GetComponentInChildren<engine::Camera>(true);
   isActive_ = true;
+  for (VisionData& data : visions_) {
+    if (IsOnDemand(data)) data.Active = buildingAsked_;
+  }
   for (size_t i = 0; i < updateTimers_.size(); ++i) updateTimers_[i] = -UpdateTimes[i];
 }
 
@@ -137,23 +154,28 @@ void Vision::Update() {
 }
 
 void Vision::CastRays(UpdateRayTypes rate) {
+  if (visionCamera_.Get() == nullptr) return;
+  // Index loop: a handler may switch kinds on or off.
+  for (size_t i = 0; i < visions_.size(); ++i) {
+    const VisionData data = visions_[i];
+    if (data.UpdateType != rate || !data.Active) continue;
+    CastRay(data);
+  }
+}
+
+void Vision::CastRay(const VisionData& data) {
   const engine::Camera* camera = visionCamera_.Get();
   if (camera == nullptr) return;
   const engine::Transform& view = camera->transform();
   const engine::Vec3 forward = view.Forward();
   const engine::Ray ray{view.Position() - forward * kRayBackOffset, forward};
-  // Index loop: a handler may switch kinds on or off.
-  for (size_t i = 0; i < visions_.size(); ++i) {
-    const VisionData data = visions_[i];
-    if (data.UpdateType != rate || !data.Active) continue;
-    const auto hit = engine::Physics::Raycast(ray, data.Length, data.Layer, engine::QueryTriggers::Ignore);
-    engine::Collider* collider = hit ? hit->collider.Get() : nullptr;
-    if (collider != nullptr) {
-      hit_ = *hit;
-      OnHit(data, collider->sceneObject());
-    } else {
-      OnMiss(data.Type);
-    }
+  const auto hit = engine::Physics::Raycast(ray, data.Length, data.Layer, engine::QueryTriggers::Ignore);
+  engine::Collider* collider = hit ? hit->collider.Get() : nullptr;
+  if (collider != nullptr) {
+    hit_ = *hit;
+    OnHit(data, collider->sceneObject());
+  } else {
+    OnMiss(data.Type);
   }
 }
 

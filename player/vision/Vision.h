@@ -56,7 +56,8 @@ class Vision : public engine::Component, public IPausable, public IEventable {
   std::array<float, kUpdateRayTypeCount> UpdateTimes{0.5f, 0.25f, 0.1f};
 
   // ---- Switches --------------------------------------------------------
-  // The rays on (every kind on) / off (every kind off).
+  // The rays on (every kind on, but the building mode's only while it asks for it) / off
+  // (every kind off).
   void Enable();
   void Disable();
   void EnableVision(VisionTypes type);
@@ -102,6 +103,11 @@ class Vision : public engine::Component, public IPausable, public IEventable {
 
  private:
   void CastRays(UpdateRayTypes rate);
+  // One kind's ray along the view, now.
+  void CastRay(const VisionData& data);
+  // The building kind looks only while the building mode asked for it (EnableVision or
+  // DisableAllExcept with it); switching the others on leaves it as it is.
+  bool IsOnDemand(const VisionData& data) const { return data.Type == VisionTypes::Building; }
   void OnHit(const VisionData& data, engine::SceneObject& object);
   void OnMiss(VisionTypes type);
 
@@ -158,6 +164,7 @@ class Vision : public engine::Component, public IPausable, public IEventable {
   std::array<float, kUpdateRayTypeCount> updateTimers_{0.0f, 0.0f, 0.0f};
   double startLookTime_ = 0.0;
   bool isActive_ = true;
+  bool buildingAsked_ = false;  // the building mode wants its ray
   bool hasBreakableTarget_ = false;
   VisionTypes breakableKind_ = VisionTypes::Breakable;
   bool eventsSet_ = false;

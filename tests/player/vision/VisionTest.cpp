@@ -96,6 +96,53 @@ TEST_F(VisionTest, EachKindCastsOnItsOwnIntervalAndOnlyWhileItIsOn) {
   EXPECT_EQ(look->Target(VisionTypes::Note), nullptr);
 }
 
+// The building mode's ray looks only while the mode asks for it: switching every kind on
+// (after a window, after building) leaves it off, and asking for it finds the spot at once.
+TEST_F(VisionTest, TheBuildingRayLooksOnlyWhileTheBuildingModeAsks) {
+  engine::SceneObject* eye = world.Build(R"({"name": "Eye", "position": [20, 1.5, 0], "components": [
+      {"type": "Vision", "fields": {"_visionCamera": "cam", "_visions": [
+        {"Type": "Press", "Layer": 2097152, "UpdateType": "Often", "Length": 6},
+        {"Type": "Building", "Layer": 8192, "UpdateType": "Often", "Length": 6}]}}],
+    "children": [{"id": "cam", "name": "Cam", "components": [{"type": "Camera"}]}]})");
+  ASSERT_NE(eye, nullptr);
+  Vision* look = eye->GetComponent<Vision>();
+  engine::SceneObject* ground = Box("Ground", 13, Vec3(20.0f, 1.5f, 3.0f));
+  engine::SceneObject* lever = Box("Lever", 21, Vec3(20.0f, 1.5f, 4.0f));
+  Frames(1);
+  Seconds(0.5f);
+  EXPECT_EQ(look->Target(VisionTypes::Press), lever);
+  EXPECT_FALSE(look->IsVisionEnabled(VisionTypes::Building));
+  EXPECT_EQ(look->Position(), Vec3(0.0f));
+  look->Disable();
+  look->Enable();
+  look->EnableAllExcept(VisionTypes::Press);
+  Seconds(0.5f);
+  EXPECT_FALSE(look->IsVisionEnabled(VisionTypes::Building));
+  EXPECT_EQ(look->Position(), Vec3(0.0f));
+
+  // The mode starts: the spot is found with no frame in between, and followed.
+  look->DisableAllExcept(VisionTypes::Building);
+  EXPECT_NEAR(look->Position().z, 2.7f, 1e-3f);
+  ground->transform().SetPosition(Vec3(20.0f, 1.5f, 2.0f));
+  Seconds(0.3f);
+  EXPECT_NEAR(look->Position().z, 1.7f, 1e-3f);
+  // A window over it and gone: still looking.
+  look->Disable();
+  look->Enable();
+  EXPECT_TRUE(look->IsVisionEnabled(VisionTypes::Building));
+
+  // The mode ends; the rest comes back on, the building ray stays off.
+  look->DisableVision(VisionTypes::Building);
+  look->Enable();
+  EXPECT_FALSE(look->IsVisionEnabled(VisionTypes::Building));
+  ground->transform().SetPosition(Vec3(20.0f, 1.5f, 3.0f));
+  Seconds(0.5f);
+  EXPECT_NEAR(look->Position().z, 1.7f, 1e-3f);
+  EXPECT_TRUE(look->IsVisionEnabled(VisionTypes::Press));
+  look->EnableVision(VisionTypes::Building);
+  EXPECT_NEAR(look->Position().z, 2.7f, 1e-3f);
+}
+
 TEST_F(VisionTest, LookingAtAResourcePicksItUpOnceTheFillerIsFull) {
   engine::SceneObject* branches = Pickup("BranchPickup", Vec3(0.0f, 0.0f, 2.0f));
   ASSERT_NE(branches, nullptr);
