@@ -339,8 +339,10 @@ bool GameApp::Step() {
 void GameApp::EndWindowFrame() {
   engine::WindowRunOptions frame = front_->WithDrawing({});
   frame.quitAfterScreenshot = false;  // the run ends through Finish, as every run does
+  // On the script's clock, which stands still while the script waits.
+  const double shotClock = player_ ? player_->ScriptTime(sceneSeconds_) : sceneSeconds_;
   const bool shotDue = options_.screenshotAt && !screenshotTaken_ && phase_ == Phase::Playing &&
-                       baselineSet_ && sceneSeconds_ >= *options_.screenshotAt;
+                       baselineSet_ && shotClock >= *options_.screenshotAt;
   if (shotDue) {
     frame.screenshotAt = 0.0;  // this frame
     frame.screenshotFile = options_.screenshotFile.string();

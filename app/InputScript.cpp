@@ -22,7 +22,7 @@ constexpr TypeName kTypes[] = {
     {"key_down", Type::KeyDown},     {"key_up", Type::KeyUp},         {"mouse_move", Type::MouseMove},
     {"mouse_down", Type::MouseDown}, {"mouse_up", Type::MouseUp},     {"touch_down", Type::TouchDown},
     {"touch_move", Type::TouchMove}, {"touch_up", Type::TouchUp},     {"tap", Type::Tap},
-    {"place", Type::Place},
+    {"place", Type::Place},          {"wait", Type::Wait},
 };
 
 // The steepest view a place event may ask for (degrees).
@@ -206,6 +206,50 @@ ScriptEvent ParseLine(std::string_view text, double previousT) {
       e.pitch = OptionalNumber(line, "pitch");
       if (std::fabs(e.pitch) > kMaxPitch) throw LineError{"\"pitch\" must be from -90 to 90"};
       break;
+    case Type::Wait: {
+      OnlyMembers(line, {"widget", "state", "equals", "at_least", "timeout"});
+      const auto widget = line.find("widget");
+      const auto state = line.find("state");
+      if ((widget == line.end()) == (state == line.end())) {
+        throw LineError{"a wait takes either \"widget\" or \"state\" with \"equals\""};
+      }
+      if (widget != line.end()) {
+        if (!widget->is_string() || widget->get_ref<const std::string&>().empty()) {
+          throw LineError{"\"widget\" must be a scene-object path"};
+        }
+        if (line.contains("equals") || line.contains("at_least")) {
+          throw LineError{"\"equals\" and \"at_least\" go with \"state\""};
+        }
+        e.widget = widget->get<std::string>();
+      } else {
+        if (!state->is_string() || !state->get_ref<const std::string&>().starts_with("/")) {
+          throw LineError{"\"state\" must be a JSON pointer into the state file (\"/asleep\")"};
+        }
+        try {
+          (void)nlohmann::json::json_pointer(state->get<std::string>());
+        } catch (const nlohmann::json::exception&) {
+          throw LineError{"\"state\" must be a JSON pointer into the state file (\"/asleep\")"};
+        }
+        const auto equals = line.find("equals");
+        const bool atLeast = line.contains("at_least");
+        if ((equals == line.end()) == !atLeast) {
+          throw LineError{"needs either \"equals\" (the value waited for) or \"at_least\" (a number)"};
+        }
+        e.state = state->get<std::string>();
+        if (atLeast) {
+          e.atLeast = Number(line, "at_least");
+        } else {
+          e.equals = equals->dump();
+        }
+      }
+      if (line.contains("timeout")) {
+        e.timeout = Number(line, "timeout");
+        if (e.timeout <= 0.0 || e.timeout > InputScript::kMaxEventTime) {
+          throw LineError{"\"timeout\" must be above 0 and at most a day (seconds)"};
+        }
+      }
+      break;
+    }
   }
   return e;
 }

@@ -20,7 +20,7 @@ namespace app {
 
 // One timed input event of a script.
 struct ScriptEvent {
-  enum class Type { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, Tap, Place };
+  enum class Type { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, Tap, Place, Wait };
 
   int line = 0;     // 1-based line of the script
   double t = 0.0;   // seconds since the game scene's first frame
@@ -34,6 +34,13 @@ struct ScriptEvent {
   engine::Vec3 place{0.0f};
   float yaw = 0.0f;
   float pitch = 0.0f;
+  // wait: until `widget` is shown, or the state file's value at `state` (a JSON pointer such
+  // as "/asleep") is `equals` (compact JSON) or a number of at least `atLeast`, for at most
+  // `timeout` seconds.
+  std::string state;
+  std::string equals;
+  std::optional<double> atLeast;
+  double timeout = 60.0;
 };
 
 // An input script: JSON Lines, one event per line, in time order:
@@ -55,7 +62,19 @@ struct ScriptEvent {
 //   {"t": 1, "type": "place", "position": [0, 0.9, 4], "yaw": 90, "pitch": 20}
 // puts the player's body centre at `position` at rest, facing `yaw` (degrees
 // clockwise from +z, seen from above; 0 when absent) with the view tilted by
-// `pitch` (degrees, positive looks down, -90 to 90; 0 when absent). Blank
+// `pitch` (degrees, positive looks down, -90 to 90; 0 when absent). A wait
+// holds the rest of the script until what a run checks is there, however
+// slowly the machine runs the frames:
+//   {"t": 2, "type": "wait", "widget": "UI/Inventory UI/Backpack Panel"}
+//   {"t": 4, "type": "wait", "state": "/asleep", "equals": true, "timeout": 30}
+//   {"t": 9, "type": "wait", "state": "/world/breakables/broken", "at_least": 1}
+// waits until the widget is shown (active, its canvases on, of some size on
+// screen), or until the state file's value at the JSON pointer `state` is
+// `equals` (as the state file writes it) or a number of at least `at_least`;
+// the script's clock stands still meanwhile, so the events
+// after it (and the window's --screenshot-at) come that much later. A wait
+// that does not end within `timeout` seconds (60 when absent) fails the run.
+// Blank
 // lines are skipped; any other member is an error, and so is a file that is
 // not a regular file (a folder, a FIFO).
 // Limits that keep a script from hanging or exhausting a run: a line, the
@@ -94,10 +113,15 @@ class ScriptPlayer {
   // with no player in the scene).
   bool Feed(double now, engine::Engine& engine, engine::InputInjector& input, std::string* error);
   bool Finished() const { return next_ >= script_.Events().size(); }
+  // The script's clock at `now`: the time since the game scene's first frame, less the time
+  // its waits took.
+  double ScriptTime(double now) const { return now - waited_; }
 
  private:
   const InputScript& script_;
   size_t next_ = 0;
+  double waited_ = 0.0;
+  std::optional<double> waitingSince_;
 };
 
 }  // namespace app

@@ -33,7 +33,8 @@ constexpr std::string_view kUsage =
     "                      the build setting's (a local server for tests)\n"
     "  --screenshot-at SECONDS FILE.png\n"
     "                      in the window: write the frame to FILE.png once SECONDS have run\n"
-    "                      since the game scene's first frame, then quit\n"
+    "                      since the game scene's first frame (less what the script waited),\n"
+    "                      then quit\n"
     "  --help              show this text\n";
 
 bool ParseWhole(std::string_view text, long long& out) {

@@ -190,6 +190,33 @@ TEST(GameAppTest, WithAScriptAndNoLimitsItEndsWhenTheScriptEnds) {
   EXPECT_EQ(game.GameSceneFrames(), 7);
 }
 
+// A wait on the state file's values: the key after it comes once the clock has reached the
+// minute waited for, that much later than its time says.
+TEST(GameAppTest, AScriptWaitsForAValueOfTheStateFile) {
+  testsupport::TempFolder folder;
+  WriteFile(folder.Path() / "wait.jsonl",
+            "{\"t\": 0, \"type\": \"wait\", \"state\": \"/minute\", \"equals\": 3}\n"
+            "{\"t\": 0.2, \"type\": \"key_down\", \"key\": \"W\"}\n");
+  app::Options o = RunOptions(folder.Path());
+  o.dt = 0.1;
+  o.script = folder.Path() / "wait.jsonl";
+  Output io;
+  GameApp game(o, io.out, io.err);
+  ASSERT_TRUE(game.Start()) << io.err.str();
+  int minuteOfW = -1;
+  while (game.Step()) {
+    if (game.CurrentPhase() == GameApp::Phase::Playing && engine::Input::GetKey(engine::Key::W) &&
+        minuteOfW < 0) {
+      minuteOfW = static_cast<int>(game.MinutesPassed());
+    }
+  }
+  game.Finish();
+  EXPECT_EQ(game.ExitCode(), 0) << io.err.str();
+  // Not at 0.2 s (still 08:00) but 0.2 s after 08:03 came.
+  EXPECT_GE(minuteOfW, 3);
+  EXPECT_LE(minuteOfW, 4);
+}
+
 TEST(GameAppTest, AScriptWithABadLineStopsTheRunBeforeItStarts) {
   testsupport::TempFolder folder;
   WriteFile(folder.Path() / "bad.jsonl",

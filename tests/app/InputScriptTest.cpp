@@ -100,6 +100,17 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingItsNumber) {
       {"{\"t\": 2, \"type\": \"key_down\", \"key\": \"" + std::string(5000, 'W') + "\"}",
        "longer than 4096 characters"},
       {"{\"t\": 2, \"type\": \"place\", \"position\": [1e300, 2, 3]}", "finite numbers"},
+      {"{\"t\": 2, \"type\": \"wait\"}", "either \"widget\" or \"state\""},
+      {"{\"t\": 2, \"type\": \"wait\", \"widget\": \"A\", \"state\": \"/asleep\", \"equals\": true}", "either"},
+      {"{\"t\": 2, \"type\": \"wait\", \"widget\": \"A\", \"equals\": true}", "go with \"state\""},
+      {"{\"t\": 2, \"type\": \"wait\", \"state\": \"/day\", \"equals\": 1, \"at_least\": 1}", "either \"equals\""},
+      {"{\"t\": 2, \"type\": \"wait\", \"state\": \"/day\", \"at_least\": \"1\"}", "must be a number"},
+      {"{\"t\": 2, \"type\": \"wait\", \"state\": \"asleep\", \"equals\": true}", "JSON pointer"},
+      {"{\"t\": 2, \"type\": \"wait\", \"state\": \"/a~2\", \"equals\": true}", "JSON pointer"},
+      {"{\"t\": 2, \"type\": \"wait\", \"state\": \"/asleep\"}", "needs either \"equals\""},
+      {"{\"t\": 2, \"type\": \"wait\", \"widget\": \"A\", \"timeout\": 0}", "\"timeout\" must be above 0"},
+      {"{\"t\": 2, \"type\": \"wait\", \"widget\": \"A\", \"timeout\": 1e9}", "at most a day"},
+      {"{\"t\": 2, \"type\": \"wait\", \"widget\": \"A\", \"key\": \"W\"}", "unknown member"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -223,6 +234,54 @@ TEST(InputScriptTest, AWidgetTapClicksTheObjectAtItsPath) {
   EXPECT_EQ(log, (std::vector<std::string>{"Button:Enter", "Button:Down", "Button:Up", "Button:Click",
                                            "Button:Exit"}));
   EXPECT_TRUE(decoyLog.empty());
+}
+
+// A wait holds the events after it until its widget shows, however long that takes, and the
+// script's clock stands still meanwhile; one that waits too long names its line.
+TEST(InputScriptTest, AWaitHoldsTheRestUntilItsWidgetShowsAndStopsTheScriptsClock) {
+  engine::Engine engine;
+  engine::InstallPlatformModules(engine);
+  engine::ManualRunner run(engine);
+  engine::InputInjector input(engine);
+  engine::SceneObject* canvas = testsupport::MakeCanvas("Canvas");
+  engine::SceneObject* dialog = testsupport::MakeWidget("Dialog", canvas, {100, 100, 200, 100});
+  dialog->SetActive(false);
+  const auto script = InputScript::Parse(
+      "{\"t\": 1, \"type\": \"wait\", \"widget\": \"Canvas/Dialog\", \"timeout\": 5}\n"
+      "{\"t\": 1.5, \"type\": \"key_down\", \"key\": \"Space\"}\n",
+      nullptr);
+  ASSERT_TRUE(script);
+  app::ScriptPlayer player(*script);
+  std::string error;
+  run.Step(0.02f);
+  for (double now : {0.0, 1.0, 2.0, 3.0}) {
+    ASSERT_TRUE(player.Feed(now, engine, input, &error)) << error;
+    run.Step(0.02f);
+    EXPECT_FALSE(engine::Input::GetKey(engine::Key::Space)) << now;
+    EXPECT_LE(player.ScriptTime(now), 1.0) << now;
+  }
+  dialog->SetActive(true);
+  ASSERT_TRUE(player.Feed(4.0, engine, input, &error)) << error;
+  EXPECT_DOUBLE_EQ(player.ScriptTime(4.0), 1.0);
+  ASSERT_TRUE(player.Feed(4.4, engine, input, &error)) << error;
+  run.Step(0.02f);
+  EXPECT_FALSE(engine::Input::GetKey(engine::Key::Space));
+  ASSERT_TRUE(player.Feed(4.5, engine, input, &error)) << error;
+  run.Step(0.02f);
+  EXPECT_TRUE(engine::Input::GetKey(engine::Key::Space));
+  EXPECT_TRUE(player.Finished());
+
+  const auto never = InputScript::Parse(
+      "{\"t\": 0, \"type\": \"key_down\", \"key\": \"W\"}\n"
+      "{\"t\": 0, \"type\": \"wait\", \"widget\": \"Canvas/Nothing\", \"timeout\": 2}\n",
+      nullptr);
+  ASSERT_TRUE(never);
+  app::ScriptPlayer stuck(*never);
+  EXPECT_TRUE(stuck.Feed(0.0, engine, input, &error));
+  EXPECT_TRUE(stuck.Feed(2.0, engine, input, &error));
+  EXPECT_FALSE(stuck.Feed(2.1, engine, input, &error));
+  EXPECT_NE(error.find("line 2:"), std::string::npos) << error;
+  EXPECT_NE(error.find("Canvas/Nothing"), std::string::npos) << error;
 }
 
 TEST(InputScriptTest, ATapOnAMissingWidgetNamesItsLine) {

@@ -28,13 +28,17 @@ std::string ReadText(const std::filesystem::path& file) {
 }
 
 // One run that chops "Pine 001" from 1.6 m south of it, screenshot at `at`
-// seconds; false (with the log) when the run failed.
-testing::AssertionResult Chop(const testsupport::TempFolder& folder, const std::string& name, double at,
-                              testsupport::Picture& shot, nlohmann::json& state) {
+// seconds on the script's clock, which stands still at `waitAt` until
+// `wait` (a script wait's members) holds; false (with the log) when the run
+// failed.
+testing::AssertionResult Chop(const testsupport::TempFolder& folder, const std::string& name, double waitAt,
+                              const std::string& wait, double at, testsupport::Picture& shot,
+                              nlohmann::json& state) {
   const std::filesystem::path script = folder / (name + ".jsonl");
   std::ofstream(script) << "{\"t\": 0.2, \"type\": \"place\", \"position\": [-41.02, 1.96, 52.3], "
                            "\"yaw\": 0, \"pitch\": 15}\n"
-                           "{\"t\": 2.5, \"type\": \"key_down\", \"key\": \"Alpha1\"}\n";
+                           "{\"t\": 2.5, \"type\": \"key_down\", \"key\": \"Alpha1\"}\n"
+                           "{\"t\": " << waitAt << ", \"type\": \"wait\", " << wait << ", \"timeout\": 120}\n";
   const std::filesystem::path png = folder / (name + ".png");
   const std::filesystem::path end = folder / (name + ".json");
   const std::filesystem::path log = folder / (name + ".txt");
@@ -62,8 +66,12 @@ TEST(BreakingWindowTest, TheBarShowsWhileChoppingAndThePineFallsOutOfTheView) {
   testsupport::TempFolder folder;
   testsupport::Picture chopping, felled;
   nlohmann::json during, after;
-  ASSERT_TRUE(Chop(folder, "chopping", 4.2, chopping, during));
-  ASSERT_TRUE(Chop(folder, "felled", 16.0, felled, after));
+  // The bar shows with the first hit; the pine falls with a later one and lies a few seconds
+  // after (a slow machine takes longer to get there, and the script waits for it).
+  ASSERT_TRUE(Chop(folder, "chopping", 4.0, "\"widget\": \"UI/Game UI/Break Bar/Back/Fill\"", 4.2, chopping,
+                   during));
+  ASSERT_TRUE(Chop(folder, "felled", 10.0, "\"state\": \"/world/breakables/broken\", \"at_least\": 1", 16.0,
+                   felled, after));
   EXPECT_EQ(during["world"]["breakables"]["broken"], 0) << during.dump();
   EXPECT_GE(after["world"]["breakables"]["broken"], 1) << after.dump();
 

@@ -126,16 +126,19 @@ TEST(DayNightWindowTest, TheShelterOpensTheSleepDialogAndAClickOnSleepShowsTheSk
   ASSERT_EQ(RunGame(save, "--new-game --seed 3 --dt 1 --minutes 240 --save-on-exit", folder / "play.txt", false), 0)
       << ReadText(folder / "play.txt");
   // In the window: before the shelter, facing its bed, the action button
-  // (the dialog opens, the cursor is free), then a click on the dialog's
-  // Sleep button (window pixels, y up).
+  // (the dialog opens, the cursor is free), then, once the dialog shows, a
+  // click on its Sleep button (window pixels, y up); the picture is taken
+  // once the player is asleep. The waits let a slow machine take its time.
   const std::filesystem::path script = folder / "bed.jsonl";
   std::ofstream(script) << "{\"t\": 0.5, \"type\": \"place\", \"position\": [-7.4, 0.9, -4], \"yaw\": 270, "
                            "\"pitch\": 45}\n"
                            "{\"t\": 1.5, \"type\": \"key_down\", \"key\": \"E\"}\n"
                            "{\"t\": 1.7, \"type\": \"key_up\", \"key\": \"E\"}\n"
+                           "{\"t\": 1.7, \"type\": \"wait\", \"widget\": \"UI/Sleep UI/Panel/Sleep Button\"}\n"
                            "{\"t\": 3.0, \"type\": \"mouse_move\", \"x\": 486, \"y\": 333}\n"
                            "{\"t\": 3.1, \"type\": \"mouse_down\", \"x\": 486, \"y\": 333}\n"
-                           "{\"t\": 3.3, \"type\": \"mouse_up\", \"x\": 486, \"y\": 333}\n";
+                           "{\"t\": 3.3, \"type\": \"mouse_up\", \"x\": 486, \"y\": 333}\n"
+                           "{\"t\": 3.3, \"type\": \"wait\", \"state\": \"/asleep\", \"equals\": true}\n";
   const std::filesystem::path shot = folder / "bar.png";
   const std::filesystem::path state = folder / "state.json";
   const std::filesystem::path log = folder / "window.txt";

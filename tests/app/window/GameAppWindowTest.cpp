@@ -395,8 +395,10 @@ TEST(GameAppWindowTest, TabOpensTheInventoryWindowWithItsPanelsIconsAndPreview) 
   if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   testsupport::TempFolder folder;
   const std::filesystem::path script = folder / "open.jsonl";
+  // The picture 2.8 s after the window shows, however long a slow machine took to open it.
   std::ofstream(script) << "{\"t\": 2, \"type\": \"key_down\", \"key\": \"Tab\"}\n"
-                           "{\"t\": 2.2, \"type\": \"key_up\", \"key\": \"Tab\"}\n";
+                           "{\"t\": 2.2, \"type\": \"key_up\", \"key\": \"Tab\"}\n"
+                           "{\"t\": 2.2, \"type\": \"wait\", \"widget\": \"UI/Inventory Window/Window/Backpack Panel\"}\n";
   const std::filesystem::path shot = folder / "inventory.png";
   const std::filesystem::path state = folder / "state.json";
   ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 5 '" +
