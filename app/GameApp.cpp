@@ -6,7 +6,9 @@
 #include <random>
 #include <vector>
 
+#include "core/GameController.h"
 #include "core/GameTypes.h"
+#include "core/SceneTransition.h"
 #include "core/SaveSystem.h"
 #include "core/Settings.h"
 #include "core/TimeSystem.h"
@@ -43,10 +45,13 @@ namespace app {
 
 namespace {
 
-// Frames the first scene may take to create the persistent systems, and a
-// scene load to become active, before the run gives up.
+// Frames the first scene may take to create the persistent systems before
+// the run gives up; and the game seconds (plus frames, for the loads' own
+// slices) that the way through the loading screen into the first scene may
+// take when the run continues it by itself.
 constexpr long long kMaxBootFrames = 10;
-constexpr long long kMaxLoadFrames = 10;
+constexpr double kMaxLoadingSeconds = 60.0;
+constexpr long long kMaxLoadingFrames = 20000;
 // Frames run after the script's last event, so that what it started (the
 // lift of a tap) is delivered.
 constexpr long long kFramesAfterScript = 2;
@@ -320,8 +325,12 @@ bool GameApp::Step() {
         (window_ ? sceneSeconds_ : static_cast<double>(sceneFrames_) * options_.dt) + kScriptTimeSlack;
     if (!player_->Feed(now, *engine_, *input_, &error)) return Fail(1, "--script: " + error);
   }
+  const bool playing = phase_ == Phase::Playing;
   runner_->Step(dt);
-  ++frames_;
+  NoteLoadingScreen();
+  // Frames count from the first scene's first frame: the boot and the
+  // loading screen before it are not the game's.
+  if (playing) ++frames_;
   CollectSounds();
   switch (phase_) {
     case Phase::Booting: AfterBootFrame(); break;
@@ -397,23 +406,61 @@ void GameApp::AfterBootFrame() {
     return;
   }
   loadLog_ = std::make_unique<engine::LogCapture>();
-  if (!engine::SceneLoader::Current().LoadScene(target_)) {
+  // As every scene change: through the loading screen.
+  if (!GameController::OnTransiteScene(target_)) {
     Fail(1, "the scene \"" + target_ + "\" cannot be loaded" + LoadErrors());
     return;
   }
+  GameController::LoadSceneDelay();
   bootFrames_ = 0;
+  loadingSeconds_ = 0.0;
   phase_ = Phase::Loading;
+}
+
+void GameApp::NoteLoadingScreen() {
+  const SceneTransition* screen = SceneTransition::Find();
+  if (screen == nullptr) {
+    loadingScreen_ = nullptr;
+    return;
+  }
+  if (screen != loadingScreen_) {
+    loadingScreen_ = screen;
+    loadingScreens_.emplace_back();
+  }
+  // Its scenes are known from its first frame on.
+  loadingScreens_.back() = {screen->FromSceneName(), screen->ToSceneName(), screen->IsContinueClicked()};
+}
+
+bool GameApp::ContinuesLoadingByItself() const {
+  switch (options_.loadingContinue) {
+    case Options::LoadingContinue::Auto: return true;
+    case Options::LoadingContinue::Player: return false;
+    case Options::LoadingContinue::Default: break;
+  }
+  // A player in the window taps it; a run nobody watches goes on by itself.
+  return !window_ || !options_.script.empty() || options_.screenshotAt.has_value();
 }
 
 void GameApp::AfterLoadingFrame() {
   ++bootFrames_;
+  loadingSeconds_ += engine::Time::DeltaTime();
   if (!DataBuilt()) return;
-  if (engine_->ActiveScene().Name() == target_ && !engine::SceneLoader::Current().IsLoading()) {
+  engine::SceneLoader& loader = engine::SceneLoader::Current();
+  const std::string active = engine_->ActiveScene().Name();
+  if (active == target_ && !loader.IsLoading()) {
     phase_ = Phase::Playing;  // the next frame is the scene's first
     loadLog_.reset();
     return;
   }
-  if (bootFrames_ >= kMaxLoadFrames || !engine::SceneLoader::Current().IsLoading()) {
+  const bool byItself = ContinuesLoadingByItself();
+  if (SceneTransition* screen = SceneTransition::Find()) {
+    if (byItself && screen->IsContinueShown() && !screen->IsContinueClicked()) {
+      screen->OnContinueButtonClick();
+    }
+  }
+  const bool onTheWay = loader.IsLoading() || active == GameController::TransitionSceneName;
+  const bool tooLong = byItself && (loadingSeconds_ > kMaxLoadingSeconds || bootFrames_ > kMaxLoadingFrames);
+  if (!onTheWay || tooLong) {
     Fail(1, "the scene \"" + target_ + "\" did not load" + LoadErrors());
   }
 }
@@ -506,6 +553,7 @@ void GameApp::Finish() {
   }
   if (!engine_->QuitRequested()) engine_->Quit();
   finalState_ = CaptureState();
+  finalState_.loadingScreens = loadingScreens_;
   CollectSounds();
   finalState_.sounds = sounds_.LastMinute(ClockMinutes());
   TimeSystem::NewHour.RemoveAll(this);

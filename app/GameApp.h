@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "app/Options.h"
@@ -81,6 +82,7 @@ class GameApp {
   // The scene the run boots into.
   const std::string& TargetScene() const { return target_; }
   uint64_t Seed() const { return seed_; }
+  // Frames run since the first scene's first frame (what --frames counts).
   long long FramesRun() const { return frames_; }
   // Frames of the game scene run so far (0 before its first frame).
   long long GameSceneFrames() const { return sceneFrames_; }
@@ -106,6 +108,11 @@ class GameApp {
   void EndWindowFrame();
   void AfterBootFrame();
   void AfterLoadingFrame();
+  // Whether the run taps the loading screen's continue on its way into the
+  // first scene (--loading-continue; by default unless a player watches).
+  bool ContinuesLoadingByItself() const;
+  // Keeps the history of the loading screens passed through.
+  void NoteLoadingScreen();
   void AfterPlayingFrame();
   // The game minutes after which the run ends, if that rule is in force.
   std::optional<long long> MinutesRule() const;
@@ -143,6 +150,12 @@ class GameApp {
   // Real seconds of the game scene's frames in the window (the script's and
   // the screenshot's clock there).
   double sceneSeconds_ = 0.0;
+  // Game seconds spent on the way into the first scene.
+  double loadingSeconds_ = 0.0;
+  // The loading screen seen last (compared only, never read through) and
+  // every one passed through.
+  const void* loadingScreen_ = nullptr;
+  std::vector<GameState::LoadingScreenReading> loadingScreens_;
   bool screenshotTaken_ = false;
   bool failed_ = false;
   bool logFileSet_ = false;

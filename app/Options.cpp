@@ -18,7 +18,8 @@ constexpr std::string_view kUsage =
     "                      (default: $XDG_DATA_HOME/frostbound or ~/.local/share/frostbound)\n"
     "  --seed N            seed of every random generator (default: drawn at start)\n"
     "  --dt SECONDS        frame time of a headless run (default: 1/60; 0.0001 to 1)\n"
-    "  --frames N          quit after N frames\n"
+    "  --frames N          quit after N frames of the game (counted from the first scene's\n"
+    "                      first frame, after the boot and the loading screen)\n"
     "  --minutes N         quit after N game minutes since the game scene's first frame\n"
     "                      (headless with neither: until the script ends, or one game hour;\n"
     "                      in the window: until it is closed or the game quits)\n"
@@ -31,6 +32,11 @@ constexpr std::string_view kUsage =
     "  --internet-probe URL\n"
     "                      the http or https address the internet check fetches, in place of\n"
     "                      the build setting's (a local server for tests)\n"
+    "  --loading-continue auto|player\n"
+    "                      who taps the loading screen's continue on the way into the first\n"
+    "                      scene: the run itself as soon as it shows (auto), or the player\n"
+    "                      (default: auto, except in the window without a script or a\n"
+    "                      screenshot); later loading screens wait for a tap, key or script\n"
     "  --screenshot-at SECONDS FILE.png\n"
     "                      in the window: write the frame to FILE.png once SECONDS have run\n"
     "                      since the game scene's first frame (less what the script waited),\n"
@@ -109,6 +115,16 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
       const std::string* v = value();
       if (v == nullptr || v->empty()) return missing("a scene name");
       o.scene = *v;
+    } else if (arg == "--loading-continue") {
+      const std::string* v = value();
+      if (v != nullptr && *v == "auto") {
+        o.loadingContinue = Options::LoadingContinue::Auto;
+      } else if (v != nullptr && *v == "player") {
+        o.loadingContinue = Options::LoadingContinue::Player;
+      } else {
+        return Fail("--loading-continue needs auto or player" +
+                    (v ? ", not \"" + *v + "\"" : std::string()));
+      }
     } else if (arg == "--internet-probe") {
       const std::string* v = value();
       const bool web = v != nullptr && (v->rfind("http://", 0) == 0 || v->rfind("https://", 0) == 0);

@@ -42,6 +42,9 @@ struct Options {
   // game scene's first frame (a PNG file), then end the run.
   std::optional<double> screenshotAt;
   std::filesystem::path screenshotFile;
+  // Who taps the loading screen's continue on the way into the first scene.
+  enum class LoadingContinue { Default, Auto, Player };
+  LoadingContinue loadingContinue = LoadingContinue::Default;
   bool help = false;
 };
 

@@ -27,6 +27,7 @@
 #include "progression/internet/InternetConnectionSystem.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/tasks/TaskSystem.h"
+#include "core/SceneTransition.h"
 #include "world/breaking/BreakableObject.h"
 #include "world/persistence/CollectableResource.h"
 #include "world/combat/ComplexHittableCollider.h"
@@ -144,6 +145,17 @@ GameState CaptureState() {
   }
   s.aim = ReadAim();
   s.arrows = ReadArrows();
+  if (const SceneTransition* screen = SceneTransition::Find()) {
+    GameState::LoadingReading loading;
+    loading.from = screen->FromSceneName();
+    loading.to = screen->ToSceneName();
+    loading.progress = screen->Progress();
+    loading.continueShown = screen->IsContinueShown();
+    if (screen->HintIndex() >= 0) {
+      loading.hint = engine::NameOf(SceneTransition::HintKeys()[screen->HintIndex()]);
+    }
+    s.loading = loading;
+  }
   return s;
 }
 
@@ -339,6 +351,20 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                       {"stuck_in", arrow.stuckIn ? nlohmann::ordered_json(*arrow.stuckIn) : nlohmann::ordered_json()}});
   }
   j["arrows"] = std::move(arrows);
+  if (s.loading) {
+    j["loading"] = {{"from", s.loading->from},
+                    {"to", s.loading->to},
+                    {"progress", RoundSignificant(s.loading->progress)},
+                    {"continue_shown", s.loading->continueShown},
+                    {"hint", s.loading->hint}};
+  } else {
+    j["loading"] = nullptr;
+  }
+  nlohmann::ordered_json screens = nlohmann::ordered_json::array();
+  for (const GameState::LoadingScreenReading& screen : s.loadingScreens) {
+    screens.push_back({{"from", screen.from}, {"to", screen.to}, {"continued", screen.continued}});
+  }
+  j["loading_screens"] = std::move(screens);
   return j;
 }
 

@@ -133,6 +133,24 @@ struct GameState {
   // of the pool.
   std::optional<AimReading> aim;
   std::vector<ArrowReading> arrows;
+  // The loading screen, while it is up: the scenes it goes from and to, the
+  // load's progress (0 to 1) and whether the continue prompt shows.
+  struct LoadingReading {
+    std::string from;
+    std::string to;
+    float progress = 0.0f;
+    bool continueShown = false;
+    std::string hint;  // the hint's text key
+  };
+  std::optional<LoadingReading> loading;
+  // Every loading screen the run passed through, in order (filled by the
+  // run; empty when read from the game alone).
+  struct LoadingScreenReading {
+    std::string from;
+    std::string to;
+    bool continued = false;  // its continue was tapped
+  };
+  std::vector<LoadingScreenReading> loadingScreens;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -163,8 +181,10 @@ double RoundSignificant(double value, int digits = 6);
 // "required", "finished", "panel_shown"}), "elevators" (each {"object",
 // "value", "stop", "moving", "moving_up", "danger_zone_armed"}), "tutorial"
 // ({"state" (the step's name or null), "passed"}), "aim" ({"aiming",
-// "weapon", "ammunition", "offer"}) and "arrows" (each {"state", "position",
-// "stuck_in"}), in this order.
+// "weapon", "ammunition", "offer"}), "arrows" (each {"state", "position",
+// "stuck_in"}), "loading" ({"from", "to", "progress", "continue_shown",
+// "hint"}, or null when no loading screen is up) and "loading_screens" (each
+// {"from", "to", "continued"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

@@ -31,7 +31,17 @@
 //    close-up camera and screen up): the safe's keypad waiting for a digit,
 //    the lockbox's knife turning, a battery carried over the battery panel;
 //  - the time from start (engine, data, services, storage) to the end of the
-//    game scene's first frame (goal: under 1 s);
+//    game scene's first frame (goal: under 1 s), the way going through the
+//    loading screen;
+//  - the way into the game scene through the loading screen: every frame
+//    from the boot's scene change to the end of the game scene's first frame
+//    (goal: none above 50 ms, "max_frame_ms"), the scene's load from the
+//    start of its background build to the end of its first frame (goal:
+//    under 1 s, the measured time; "load_frames" counts its frames, the
+//    navigation mesh spread over them; "max_loading_frame_ms" the longest
+//    of those the loading screen is up for), the frame in which the held
+//    scene takes over ("activation_frame_ms") and its first frame
+//    ("first_frame_ms", where a new game writes its world records);
 //  - the peak memory of a one-game-day run, and its growth across 10,000
 //    frames of it (goals: under 200 MB, no growth);
 //  - the day-and-night lighting of one game minute (the blend of two
@@ -85,6 +95,7 @@
 
 #include "app/GameApp.h"
 #include "core/SaveSystem.h"
+#include "core/SceneTransition.h"
 #include "core/TimeSystem.h"
 #include "core/daynight/DayNightSystem.h"
 #include "core/sleep/SleepHandler.h"
@@ -665,6 +676,49 @@ void BM_StartToFirstGameSceneFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToFirstGameSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TransitionIntoGameScene(benchmark::State& state) {
+  BenchFolder folder("transition");
+  double maxFrame = 0.0, maxLoading = 0.0, activation = 0.0, first = 0.0;
+  long long loadFrames = 0;
+  for (auto _ : state) {
+    app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+    if (!game.Start()) {
+      state.SkipWithError("the run did not start");
+      break;
+    }
+    double load = 0.0;
+    bool loading = false;
+    loadFrames = 0;
+    while (game.GameSceneFrames() == 0) {
+      const bool changing = game.CurrentPhase() != app::GameApp::Phase::Booting;
+      const auto begin = std::chrono::steady_clock::now();
+      if (!game.Step()) {
+        state.SkipWithError("the game scene did not start");
+        return;
+      }
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+      if (changing) maxFrame = std::max(maxFrame, ms);
+      const SceneTransition* screen = SceneTransition::Find();
+      if (screen != nullptr && screen->IsLoadStarted()) loading = true;
+      if (!loading) continue;
+      load += ms;
+      ++loadFrames;
+      if (screen != nullptr) maxLoading = std::max(maxLoading, ms);
+      if (screen == nullptr && game.GameSceneFrames() == 0) activation = ms;
+      if (game.GameSceneFrames() == 1) first = ms;
+    }
+    state.SetIterationTime(load / 1000.0);
+    game.Finish();
+  }
+  state.counters["max_frame_ms"] = maxFrame;
+  state.counters["max_loading_frame_ms"] = maxLoading;
+  state.counters["activation_frame_ms"] = activation;
+  state.counters["first_frame_ms"] = first;
+  state.counters["load_frames"] = static_cast<double>(loadFrames);
+}
+BENCHMARK(BM_TransitionIntoGameScene)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_OneGameDayMemory(benchmark::State& state) {
   BenchFolder folder("day");

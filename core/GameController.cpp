@@ -4,12 +4,26 @@
 #include "core/IPausable.h"
 #include "core/SaveSystem.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataLibrary.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneLoader.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/shop/ShopUI.h"
 #include "progression/ui/GameUI.h"
+
+namespace {
+
+// The scene change under way: the loader it began under and the scenes that
+// loader had made active then (a change ends once another scene took over).
+struct Transit {
+  bool active = false;
+  uint64_t loader = 0;
+  uint64_t activations = 0;
+};
+Transit transit_;
+
+}  // namespace
 
 void GameController::AfterInit() {
   engine::DontDestroyOnLoad(&sceneObject());
@@ -82,33 +96,68 @@ void GameController::OnApplicationQuit() {
   OnGameMinimized.Invoke(true);
 }
 
-void GameController::OnTransiteScene(const std::string& target) {
+bool GameController::OnTransiteScene(const std::string& target) {
+  if (IsTransiting()) {
+    engine::Log::Warning("A scene change is already under way; the change to '" + target +
+                         "' is ignored");
+    return false;
+  }
+  const engine::DataLibrary* data = engine::DataLibrary::Find();
+  if (target.empty() || target == TransitionSceneName ||
+      (data != nullptr && !data->IsSceneRegistered(target))) {
+    engine::Log::Error("'" + target + "' is not a scene of the game; the scene change is refused");
+    return false;
+  }
   engine::SceneLoader* loader = engine::SceneLoader::Find();
   SaveSystem::TransitionData.From =
       loader ? loader->ActiveSceneName() : engine::Engine::Current().ActiveScene().Name();
   SaveSystem::TransitionData.To = target;
+  if (loader != nullptr) transit_ = {true, loader->Serial(), loader->Activations()};
   OnTransite.Invoke();
   SaveSystem::ClearInstances();
+  return true;
+}
+
+bool GameController::IsTransiting() {
+  if (!transit_.active) return false;
+  const engine::SceneLoader* loader = engine::SceneLoader::Find();
+  if (loader == nullptr || loader->Serial() != transit_.loader ||
+      loader->Activations() != transit_.activations) {
+    transit_.active = false;  // another scene has taken over since
+  }
+  return transit_.active;
+}
+
+std::shared_ptr<engine::SceneLoadOperation> GameController::StartLoadingScene() {
+  engine::SceneLoader* loader = engine::SceneLoader::Find();
+  if (loader == nullptr) {
+    engine::Log::Error("The loading scene cannot load: no scene loader is installed");
+    return nullptr;
+  }
+  std::shared_ptr<engine::SceneLoadOperation> op = loader->LoadSceneAsync(TransitionSceneName);
+  if (op == nullptr) {
+    // Refused and logged by the loader: the wanted scene comes without the loading screen.
+    const std::string& to = SaveSystem::TransitionData.To;
+    engine::Log::Error("The loading scene cannot load; loading '" + to + "' directly");
+    if (!to.empty()) loader->LoadScene(to);
+    return nullptr;
+  }
+  op->SetAllowSceneActivation(false);
+  return op;
 }
 
 void GameController::LoadSceneDelay() {
   GameController* host = Instance() ? Instance() : latest_.Get();
   if (host == nullptr) {
-    engine::Log::Error("No game controller can load the loading scene");
+    if (auto op = StartLoadingScene()) op->SetAllowSceneActivation(true);
     return;
   }
   host->BeginLoadingScene();
 }
 
 void GameController::BeginLoadingScene() {
-  engine::SceneLoader* loader = engine::SceneLoader::Find();
-  if (loader == nullptr) {
-    engine::Log::Error("The loading scene cannot load: no scene loader is installed");
-    return;
-  }
-  sceneLoader_ = loader->LoadSceneAsync(TransitionSceneName);
-  if (sceneLoader_ == nullptr) return;  // refused and logged by the loader
-  sceneLoader_->SetAllowSceneActivation(false);
+  sceneLoader_ = StartLoadingScene();
+  if (sceneLoader_ == nullptr) return;
   CallLater("LoadScene", TransiteTime);
 }
 

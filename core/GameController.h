@@ -48,12 +48,21 @@ class GameController : public SingletonBehaviour<GameController>, public IEventa
   static void InitializeEvents();
   static void DeinitializeEvents();
   // Starts a scene change towards `target`: records it, raises OnTransite and
-  // clears the scene's subscriptions and singletons.
-  static void OnTransiteScene(const std::string& target);
+  // clears the scene's subscriptions and singletons. Refused (false, nothing
+  // changed) for a name that is not a scene of the game, or the loading
+  // scene itself (an error logged), and while a change started from the
+  // running scene is still under way (a second click: a warning).
+  static bool OnTransiteScene(const std::string& target);
+  // Whether a scene change was started from the scene now running (it ends
+  // once the next scene, the loading scene, has taken over).
+  static bool IsTransiting();
   // Starts building "Transition Scene" in the background and lets it take
   // over TransiteTime seconds later, once the fade is done. It may be called
   // right after OnTransiteScene cleared the registration: the most recent
-  // controller still runs it.
+  // controller still runs it; with none (the boot scene has none, nor a
+  // fade to wait for) the loading scene takes over once it is built. When
+  // the loading scene cannot load, the wanted scene is loaded directly
+  // (an error logged), so a scene change never strands the player.
   static void LoadSceneDelay();
 
   void OnOpenShop() { isOpenShop_ = true; }
@@ -85,6 +94,10 @@ class GameController : public SingletonBehaviour<GameController>, public IEventa
   void BeginLoadingScene();
   // Lets the held load of the loading scene activate.
   void LoadScene();
+
+  // Starts the held load of the loading scene (null when it cannot start).
+  static std::shared_ptr<engine::SceneLoadOperation> StartLoadingScene();
+
 
   std::shared_ptr<engine::SceneLoadOperation> sceneLoader_;
   bool isOpenShop_ = false;

@@ -20,6 +20,8 @@
 
 #include "core/CreativesHandler.h"
 #include "core/GameController.h"
+#include "core/SceneTransition.h"
+#include "core/TransitionObject.h"
 #include "core/GeneralGameSettings.h"
 #include "core/Initializer.h"
 #include "core/NavMeshAgentTest.h"
@@ -216,6 +218,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<NavMeshAgentTest>("NavMeshAgentTest");
   types.Register<Window>("Window");
   types.Register<ConfirmationWindow>("ConfirmationWindow");
+  types.Register<SceneTransition>("SceneTransition");
+  types.Register<TransitionObject>("TransitionObject");
   types.Register<BlackoutUI>("BlackoutUI");
   types.Register<DescriptionPanelUI>("DescriptionPanelUI");
   types.Register<MessagesUI>("MessagesUI");

@@ -29,6 +29,19 @@ class INavigation {
   virtual bool BuildNavMesh(Scene& scene, const std::function<void(float)>& progress) = 0;
   virtual bool HasNavMesh() const = 0;
 
+  // The same build spread over calls, for a scene loaded over several
+  // frames: BeginBuild takes the scene's geometry at once (false: nothing to
+  // build), each ContinueBuild does about `maxTiles` tiles and gives true
+  // once the new mesh is complete and in use; until then the old mesh
+  // answers queries. CancelBuild drops a build under way (the old mesh
+  // stays). By default the whole build runs inside BeginBuild.
+  virtual bool BeginBuild(Scene& scene) { return BuildNavMesh(scene, {}); }
+  virtual bool ContinueBuild(int maxTiles) { return !IsBuilding(); }
+  virtual bool IsBuilding() const { return false; }
+  // From 0 when a build starts to 1 when it is complete.
+  virtual float BuildProgress() const { return 1.0f; }
+  virtual void CancelBuild() {}
+
   // The mesh point nearest `source` within `maxDistance`, on an area of the mask.
   virtual std::optional<NavMeshHit> SamplePosition(const Vec3& source, float maxDistance,
                                                    int areaMask) = 0;

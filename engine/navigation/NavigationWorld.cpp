@@ -75,6 +75,9 @@ bool NavigationWorld::IsBuilding() const {
 float NavigationWorld::BuildProgress() const {
   return impl_->Progress();
 }
+void NavigationWorld::CancelBuild() {
+  impl_->job.reset();
+}
 
 void NavigationWorld::ClearNavMesh() {
   impl_->job.reset();

@@ -64,15 +64,17 @@ class NavigationWorld : public EngineModule, public INavigation {
                     const std::function<void(float)>& progress = {});
   // Starts a build that ContinueBuild carries out a few tiles per call; a
   // build already under way is dropped. False when there is nothing to build.
-  bool BeginBuild(Scene& scene);
+  bool BeginBuild(Scene& scene) override;
   bool BeginBuild(const std::vector<Collider*>& colliders);
   // Works for about `maxTiles` tiles; true once the build is complete (the
   // new mesh is then in use), false while work remains or when it failed
   // (IsBuilding() tells which).
-  bool ContinueBuild(int maxTiles);
-  bool IsBuilding() const;
+  bool ContinueBuild(int maxTiles) override;
+  bool IsBuilding() const override;
   // From 0 when a build starts to 1 when it is complete.
-  float BuildProgress() const;
+  float BuildProgress() const override;
+  // Drops the build under way; the mesh in use stays.
+  void CancelBuild() override;
   void ClearNavMesh();
 
   // Carves obstacle changes now (queries and the frame hook do it anyway).

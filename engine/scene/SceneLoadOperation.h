@@ -12,10 +12,12 @@ class ObjectBuilder;
 class Scene;
 
 // One scene load in progress (SceneLoader::LoadSceneAsync). The scene is
-// built a slice per frame; Progress rises from 0 to 0.9 while it builds. With
-// activation allowed, the scene replaces the loaded ones at the end of the
-// frame in which it is complete (Progress 1, IsDone). While activation is
-// held, Progress stays at 0.9 until SetAllowSceneActivation(true).
+// built a slice per frame, then its navigation mesh a few tiles per frame
+// (when the engine has navigation and the scene feeds it); Progress rises
+// from 0 to 0.9 over both, never going back. With activation allowed, the
+// scene replaces the loaded ones at the end of the frame in which it is
+// complete (Progress 1, IsDone). While activation is held, Progress stays at
+// 0.9 until SetAllowSceneActivation(true).
 //
 // Errors: bad data: a failed load keeps the located problems of its data in Errors().
 class SceneLoadOperation {
@@ -49,6 +51,11 @@ class SceneLoadOperation {
   bool allowActivation_ = true;
   bool activationQueued_ = false;
   bool sync_ = false;
+  // The navigation mesh of the built scene: being built over frames, or
+  // already made (the activation then builds nothing).
+  bool objectsBuilt_ = false;
+  bool navigationBuilding_ = false;
+  bool navigationReady_ = false;
   std::vector<std::string> errors_;
 };
 

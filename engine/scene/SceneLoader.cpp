@@ -1,11 +1,14 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectBuilder.h"
+#include "engine/navigation/INavigation.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
@@ -25,7 +28,11 @@ bool HasNavigationColliders(Scene& scene) {
 
 }  // namespace
 
-SceneLoader::SceneLoader(const DataLibrary& data) : data_(data) {}
+namespace {
+std::atomic<uint64_t> g_nextLoaderSerial{1};
+}  // namespace
+
+SceneLoader::SceneLoader(const DataLibrary& data) : data_(data), serial_(g_nextLoaderSerial++) {}
 
 SceneLoader::~SceneLoader() = default;
 
@@ -106,17 +113,65 @@ void SceneLoader::OnEndOfFrame() {
   std::shared_ptr<SceneLoadOperation> op = pending_;
   if (!op || op->sync_ || op->activationQueued_) return;
   ObjectBuilder& b = *op->builder_;
-  if (!b.Done()) {
-    b.Step(unitsPerFrame_);
-    const int total = b.TotalUnits();
-    op->progress_ = total > 0 ? 0.9f * static_cast<float>(b.DoneUnits()) / total : 0.9f;
-    if (b.Done()) op->progress_ = 0.9f;
+  if (!op->objectsBuilt_) {
+    if (!b.Done()) b.Step(unitsPerFrame_);  // (a scene without objects is built at once)
+    if (b.Done()) {
+      op->objectsBuilt_ = true;
+      if (!b.Failed()) BeginNavigation(*op);
+    }
+    UpdateProgress(*op);
+    // The frame that finished the objects started the mesh: its tiles
+    // come from the next frame on.
+    if (!b.Done() || op->navigationBuilding_) return;
   }
-  if (!b.Done()) return;
   if (b.Failed()) return Fail(op);
+  if (op->navigationBuilding_) {
+    INavigation* nav = NavMesh::Navigation();
+    if (nav == nullptr) {
+      op->navigationBuilding_ = false;  // the module went: the activation builds
+    } else if (nav->ContinueBuild(navigationTilesPerFrame_)) {
+      op->navigationBuilding_ = false;
+      op->navigationReady_ = true;
+    } else if (!nav->IsBuilding()) {
+      op->navigationBuilding_ = false;  // failed (logged): the scene loads without a mesh
+      op->navigationReady_ = true;
+    }
+    UpdateProgress(*op);
+    if (op->navigationBuilding_) return;
+  }
   if (!op->allowActivation_) return;
   op->activationQueued_ = true;
   Engine::Current().RequestSceneChange([this, op] { Activate(op); });
+}
+
+void SceneLoader::BeginNavigation(SceneLoadOperation& op) {
+  INavigation* nav = NavMesh::Navigation();
+  if (nav == nullptr || !HasNavigationColliders(*op.staging_)) return;
+  op.navigationReady_ = true;  // whatever comes of it, the activation builds no second mesh
+  if (!nav->BeginBuild(*op.staging_)) return;
+  op.navigationBuilding_ = nav->IsBuilding();
+}
+
+void SceneLoader::DropNavigation(SceneLoadOperation& op) {
+  if (!op.navigationBuilding_) return;
+  if (INavigation* nav = NavMesh::Navigation()) nav->CancelBuild();
+  op.navigationBuilding_ = false;
+}
+
+void SceneLoader::UpdateProgress(SceneLoadOperation& op) {
+  const ObjectBuilder& b = *op.builder_;
+  const float objectsShare = NavMesh::Navigation() != nullptr ? kObjectsShareWithNavigation : 1.0f;
+  const int total = b.TotalUnits();
+  float done = total > 0 ? objectsShare * static_cast<float>(b.DoneUnits()) / total : objectsShare;
+  if (b.Done()) done = objectsShare;
+  if (op.navigationBuilding_) {
+    const INavigation* nav = NavMesh::Navigation();
+    done += (1.0f - objectsShare) * (nav ? nav->BuildProgress() : 0.0f);
+  } else if (b.Done() && !b.Failed()) {
+    done = 1.0f;
+  }
+  // Never backwards, and 0.9 is the most a load reports before it activates.
+  op.progress_ = std::max(op.progress_, std::min(0.9f, 0.9f * done));
 }
 
 void SceneLoader::Activate(const std::shared_ptr<SceneLoadOperation>& op) {
@@ -138,10 +193,11 @@ void SceneLoader::Activate(const std::shared_ptr<SceneLoadOperation>& op) {
   for (Scene* s : rest) engine.UnloadScene(*s);
 
   // The navigation mesh comes from the new scene's static colliders, before
-  // any agent of it is enabled.
-  if (NavMesh::Navigation() != nullptr && HasNavigationColliders(scene)) {
+  // any agent of it is enabled (an asynchronous load has built it already).
+  if (!op->navigationReady_ && NavMesh::Navigation() != nullptr && HasNavigationColliders(scene)) {
     NavMesh::BuildForScene(scene);
   }
+  ++activations_;
 
   pending_.reset();
   op->builder_.reset();
@@ -152,6 +208,7 @@ void SceneLoader::Activate(const std::shared_ptr<SceneLoadOperation>& op) {
 }
 
 void SceneLoader::Fail(const std::shared_ptr<SceneLoadOperation>& op) {
+  DropNavigation(*op);
   Log::Error("The scene '" + op->SceneName() + "' could not be loaded:");
   for (const std::string& e : op->builder_->Errors()) Log::Error(e);
   op->errors_ = op->builder_->Errors();
@@ -166,6 +223,7 @@ void SceneLoader::Fail(const std::shared_ptr<SceneLoadOperation>& op) {
 
 void SceneLoader::OnShutdown() {
   if (!pending_) return;
+  DropNavigation(*pending_);
   pending_->builder_->DestroyAll();
   pending_->builder_.reset();
   pending_->staging_.reset();

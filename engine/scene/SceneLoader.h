@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,8 +23,12 @@ class DataLibrary;
 // in the next frame). The new scene is built dormant before anything old is
 // touched, so a scene whose data is broken leaves the running one intact.
 // When the engine has navigation and the new scene has colliders that feed
-// it, its navigation mesh is built after the old scene is gone and before
-// the new one wakes. One load may be pending at a time.
+// it, its navigation mesh is built before the new scene wakes: an
+// asynchronous load builds it over frames once the objects are built (a few
+// tiles a frame, part of the load's progress, so no frame carries the whole
+// build; the new mesh is in use from the frame it is complete, while the old
+// scene still runs), a synchronous one after the old scene is gone. One load
+// may be pending at a time.
 //
 // Errors: run time: a load that cannot start gives false with an error logged; faults of the
 // scene's data are located errors (SceneLoadOperation::Errors(), also logged).
@@ -58,6 +63,19 @@ class SceneLoader : public EngineModule {
   // frame; at least 1.
   void SetUnitsPerFrame(int units) { unitsPerFrame_ = units < 1 ? 1 : units; }
   int UnitsPerFrame() const { return unitsPerFrame_; }
+  // Navigation tiles an asynchronous load builds per frame; at least 1.
+  void SetNavigationTilesPerFrame(int tiles) { navigationTilesPerFrame_ = tiles < 1 ? 1 : tiles; }
+  int NavigationTilesPerFrame() const { return navigationTilesPerFrame_; }
+  // The share of an asynchronous load's progress that building the objects
+  // takes when the engine has navigation (the mesh takes the rest).
+  static constexpr float kObjectsShareWithNavigation = 0.4f;
+
+  // Scenes this loader has made active so far: a caller can tell whether a
+  // scene change happened since it looked.
+  uint64_t Activations() const { return activations_; }
+  // Unique among the loaders of a process (never reused), so that a count
+  // read from one loader is not taken for another's.
+  uint64_t Serial() const { return serial_; }
 
   // Reads and checks the top of a scene file ({"objects": [...]}); `error`
   // says what is wrong.
@@ -71,10 +89,17 @@ class SceneLoader : public EngineModule {
   std::shared_ptr<SceneLoadOperation> Begin(std::string_view name);
   void Activate(const std::shared_ptr<SceneLoadOperation>& op);
   void Fail(const std::shared_ptr<SceneLoadOperation>& op);
+  // The objects are built: the navigation mesh's build starts, if there is one to make.
+  void BeginNavigation(SceneLoadOperation& op);
+  void DropNavigation(SceneLoadOperation& op);
+  void UpdateProgress(SceneLoadOperation& op);
 
   const DataLibrary& data_;
   std::shared_ptr<SceneLoadOperation> pending_;
   int unitsPerFrame_ = 256;
+  int navigationTilesPerFrame_ = 8;
+  uint64_t activations_ = 0;
+  uint64_t serial_;
 };
 
 }  // namespace engine

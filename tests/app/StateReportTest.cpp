@@ -79,6 +79,8 @@ GameState Sample() {
   s.aim = app::AimReading{true, "Bow", 7, false};
   s.arrows = {{"flying", engine::Vec3(1.0f / 3.0f, 2.0f, 30.0f), std::nullopt},
               {"stuck", engine::Vec3(-8.0f, 1.2f, -10.5f), "Shot Targets/Straw Target/Board"}};
+  s.loading = GameState::LoadingReading{"SCENE_05", "Main Menu", 2.0f / 3.0f, false, "Hints_Axe"};
+  s.loadingScreens = {{"Boot", "SCENE_05", true}, {"SCENE_05", "Main Menu", false}};
   return s;
 }
 
@@ -137,7 +139,11 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "tutorial": {"state": "DragAxe", "passed": false},
     "aim": {"aiming": true, "weapon": "Bow", "ammunition": 7, "offer": false},
     "arrows": [{"state": "flying", "position": [0.333333, 2, 30], "stuck_in": null},
-               {"state": "stuck", "position": [-8, 1.2, -10.5], "stuck_in": "Shot Targets/Straw Target/Board"}]
+               {"state": "stuck", "position": [-8, 1.2, -10.5], "stuck_in": "Shot Targets/Straw Target/Board"}],
+    "loading": {"from": "SCENE_05", "to": "Main Menu", "progress": 0.666667, "continue_shown": false,
+                "hint": "Hints_Axe"},
+    "loading_screens": [{"from": "Boot", "to": "SCENE_05", "continued": true},
+                        {"from": "SCENE_05", "to": "Main Menu", "continued": false}]
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -183,6 +189,8 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["elevators"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["aim"].is_null());
   EXPECT_EQ(j["arrows"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["loading"].is_null());
+  EXPECT_EQ(j["loading_screens"], nlohmann::ordered_json::array());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

@@ -388,6 +388,44 @@ TEST(GameAppWindowTest, TheStandInInterstitialCoversTheWindowWithItsCountdownAnd
 int X(float units) { return static_cast<int>(units * 1280.0f / 1920.0f); }
 int Row(float units) { return 720 - static_cast<int>(units * 720.0f / 1080.0f); }
 
+// The loading screen: the player walks into the forest's east exit and
+// approves (a tap on Yes); a moment later the loading screen is up and
+// ready: the winter picture (a dark blue sky along the top, the snow at the
+// sides below the trees), the hint on its dark panel and "Tap to continue"
+// in white under it, the black curtain gone.
+TEST(GameAppWindowTest, AnExitsLoadingScreenShowsThePictureTheHintAndThePrompt) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  const std::filesystem::path script = folder / "exit.jsonl";
+  std::ofstream(script) << "{\"t\": 0.3, \"type\": \"place\", \"position\": [87.2, -0.8, 0], \"yaw\": 90}\n"
+                           "{\"t\": 0.6, \"type\": \"key_down\", \"key\": \"W\"}\n"
+                           "{\"t\": 3.0, \"type\": \"key_up\", \"key\": \"W\"}\n"
+                           "{\"t\": 4.0, \"type\": \"tap\", \"widget\": \"Exit Confirmation/Panel/Yes\"}\n";
+  const std::filesystem::path shot = folder / "loading.png";
+  const std::filesystem::path end = folder / "state.json";
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 8 '" +
+                                shot.string() + "' --state-out '" + end.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+  const nlohmann::json state = nlohmann::json::parse(ReadText(end));
+  ASSERT_EQ(state["scene"], "Transition Scene") << state.dump();
+  EXPECT_TRUE(state["loading"]["continue_shown"].get<bool>()) << state.dump();
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+
+  auto sky = [](int r, int g, int b) { return b > r + 20 && b > 50 && r < 90; };
+  EXPECT_GT(p.Count(0, 0, 1280, 60, sky), 1280 * 60 * 9 / 10);
+  auto snow = [](int r, int g, int b) { return r > 110 && g > 115 && b > 125; };
+  EXPECT_GT(p.Count(0, 600, 150, 640, snow), 150 * 40 / 2);
+  // Laid out for 1920 x 1080: the prompt's line 160 units up, the hint's panel 300 up.
+  auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+  EXPECT_GT(p.Count(X(510), Row(200), X(1410), Row(120), white), 300) << "the prompt";
+  auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  EXPECT_GT(p.Count(X(210), Row(375), X(1710), Row(225), light), 300) << "the hint";
+  auto black = [](int r, int g, int b) { return r < 8 && g < 8 && b < 8; };
+  EXPECT_LT(p.Count(0, 0, 1280, 720, black), 1280 * 720 / 4) << "the curtain";
+}
+
 // The inventory window: Tab opens it over the game, and the picture shows its
 // panels, the items' icons in the backpack cells and the character preview,
 // laid out for 1280 x 720.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/FieldCodec.h"
@@ -284,6 +286,64 @@ TEST_F(SceneLoaderTest, ALoadedSceneGetsItsNavigationMeshBeforeItsObjectsWake) {
   EXPECT_TRUE(e.FindObject("Fox")->GetComponent<MeshProbe>()->meshAtAwake);
   EXPECT_FALSE(engine::NavMesh::SamplePosition(engine::Vec3(15, 0.5f, 0), 1,
                                                engine::NavMesh::kAllAreas));
+}
+
+TEST_F(SceneLoaderTest, AnAsyncLoadBuildsTheNavigationMeshOverFramesWithinItsProgress) {
+  auto& nav = e.AddModule<engine::NavigationWorld>();
+  nav.SetBuildWorkers(1);
+  LoadFirst();
+  loader->SetNavigationTilesPerFrame(1);
+  auto op = loader->LoadSceneAsync("Walkable");
+  ASSERT_NE(op, nullptr);
+  op->SetAllowSceneActivation(false);
+  std::vector<float> progress;
+  int framesBuildingTheMesh = 0;
+  for (int i = 0; i < 200 && op->Progress() < 0.9f; ++i) {
+    run.Step(0.02f);
+    progress.push_back(op->Progress());
+    if (nav.IsBuilding()) ++framesBuildingTheMesh;
+  }
+  ASSERT_FLOAT_EQ(progress.back(), 0.9f);
+  // Never backwards; the objects take the first part, the mesh's tiles the
+  // rest, a tile a frame.
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  const float objects = 0.9f * engine::SceneLoader::kObjectsShareWithNavigation;
+  const auto meshSteps = std::count_if(progress.begin(), progress.end(), [&](float p) {
+    return p > objects + 1e-4f && p < 0.9f;
+  });
+  EXPECT_GE(meshSteps, 2);
+  EXPECT_GE(framesBuildingTheMesh, 2);
+  // Built while held, before the scene is there; nothing built twice.
+  EXPECT_TRUE(nav.HasNavMesh());
+  EXPECT_EQ(loader->ActiveSceneName(), "First");
+  const uint64_t version = nav.MeshVersion();
+  run.StepFrames(3, 0.02f);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+
+  op->SetAllowSceneActivation(true);
+  run.Step(0.02f);
+  ASSERT_EQ(loader->ActiveSceneName(), "Walkable");
+  EXPECT_EQ(op->Progress(), 1.0f);
+  EXPECT_EQ(nav.MeshVersion(), version);
+  EXPECT_TRUE(e.FindObject("Fox")->GetComponent<MeshProbe>()->meshAtAwake);
+}
+
+TEST_F(SceneLoaderTest, ShutdownWhileALoadBuildsItsMeshLeavesNothing) {
+  const int before = engine::HandleTable::LiveCount();
+  {
+    engine::Engine other;
+    engine::InstallData(other, types, folder.Root());
+    auto& nav = other.AddModule<engine::NavigationWorld>();
+    nav.SetBuildWorkers(1);
+    engine::SceneLoader::Current().SetNavigationTilesPerFrame(1);
+    auto op = engine::SceneLoader::Current().LoadSceneAsync("Walkable");
+    op->SetAllowSceneActivation(false);
+    engine::ManualRunner otherRun(other);
+    for (int i = 0; i < 50 && !nav.IsBuilding(); ++i) otherRun.Step(0.02f);
+    ASSERT_TRUE(nav.IsBuilding());
+    EXPECT_FALSE(nav.HasNavMesh());  // the old (no) mesh answers until the new one is complete
+  }
+  EXPECT_EQ(engine::HandleTable::LiveCount(), before);
 }
 
 TEST_F(SceneLoaderTest, ShutdownWithALoadPendingLeavesNothing) {
