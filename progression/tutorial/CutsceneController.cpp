@@ -4,7 +4,9 @@
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/audio/AudioClipAsset.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
@@ -41,6 +43,24 @@ void CutsceneController::Fields(engine::FieldVisitor& v) {
   v.Field("_firstSkipButton", firstSkipButton_);
   v.Field("_secondSkipButton", secondSkipButton_);
   v.Field("_secondSkipButtonText", secondSkipButtonText_);
+  v.Field("_skipKey", skipKeyName_);
+}
+
+void CutsceneController::Awake() {
+  if (skipKeyName_.empty()) return;
+  skipKey_ = engine::KeyFromName(skipKeyName_);
+  if (skipKey_ == engine::Key::None) engine::Log::Error("The cutscene knows no key '" + skipKeyName_ + "'");
+}
+
+void CutsceneController::Update() {
+  if (!isCutsceneActive_ || skipKey_ == engine::Key::None || !engine::Input::GetKeyDown(skipKey_)) return;
+  const engine::SceneObject* first = firstSkipButton_.Get();
+  const engine::SceneObject* second = secondSkipButton_.Get();
+  if (first != nullptr && first->ActiveSelf()) {
+    OnFirstSkipButtonClicked();
+  } else if (second != nullptr && second->ActiveSelf()) {
+    OnSecondSkipButtonClicked();
+  }
 }
 
 void CutsceneController::Start() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/input/Key.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
@@ -24,7 +26,8 @@ struct AudioClip;
 // after a confirmed skip (under a black flash). The skip takes two taps: the
 // first button slides up a second, confirming one. The hand-over runs once;
 // clips still pending then never play. `_playCamera` and `_hands` left
-// out are the scene's player's own camera and hands.
+// out are the scene's player's own camera and hands. On a keyboard
+// `_skipKey` (a key name; none when empty) presses the skip button shown.
 class CutsceneController : public engine::Component {
  public:
   struct CutsceneAudioClass {
@@ -47,7 +50,9 @@ class CutsceneController : public engine::Component {
   void OnSecondSkipButtonClicked();
   void SkipCutscene();
 
+  void Awake() override;
   void Start() override;
+  void Update() override;
   void Fields(engine::FieldVisitor& v);
   static void DeclareCalls(engine::NamedCalls& c) {
     c.Add("DisableCutscene", &CutsceneController::DisableCutscene);
@@ -71,6 +76,8 @@ class CutsceneController : public engine::Component {
   engine::Ref<engine::SceneObject> firstSkipButton_;
   engine::Ref<engine::SceneObject> secondSkipButton_;
   engine::Ref<engine::Text> secondSkipButtonText_;
+  std::string skipKeyName_;
+  engine::Key skipKey_ = engine::Key::None;
   int currentAudioTrack_ = 0;
   bool isCutsceneActive_ = true;
   bool skipping_ = false;

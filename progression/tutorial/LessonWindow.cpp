@@ -5,7 +5,9 @@
 #include "core/sound/SoundSystem.h"
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/math/Color.h"
 #include "engine/runtime/Time.h"
@@ -30,6 +32,13 @@ void LessonWindow::Fields(engine::FieldVisitor& v) {
   v.Field("_buttonText", buttonText_);
   v.Field("_buttonAnimator", buttonAnimator_);
   v.Field("_buttonFiller", buttonFiller_);
+  v.Field("_okKey", okKeyName_);
+}
+
+void LessonWindow::Awake() {
+  if (okKeyName_.empty()) return;
+  okKey_ = engine::KeyFromName(okKeyName_);
+  if (okKey_ == engine::Key::None) engine::Log::Error("The lesson window knows no key '" + okKeyName_ + "'");
 }
 
 void LessonWindow::Start() {
@@ -104,6 +113,10 @@ void LessonWindow::InitButtonFiller() {
 
 void LessonWindow::Update() {
   if (!isActive_) return;
+  if (okKey_ != engine::Key::None) {
+    if (engine::Input::GetKeyDown(okKey_)) OnOKPressedDown();
+    if (engine::Input::GetKeyUp(okKey_)) OnOKPressedUp();
+  }
   if (!readyToPress_) {
     startHoldingTime_ += engine::Time::DeltaTime() * speedKoef_;
     const float left = holdingTime_ > 0.0f ? 1.0f - startHoldingTime_ / holdingTime_ : 0.0f;

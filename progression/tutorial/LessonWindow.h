@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/input/Key.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/runtime/Routine.h"
 #include "progression/tutorial/LessonData.h"
@@ -23,7 +24,8 @@ class Text;
 // closes as soon as it is over while the button is held; a press after the
 // countdown closes it on the next frame. A card asks to pause the game or
 // not (context lessons always pause). One card at a time: an Init while a
-// card is up is ignored.
+// card is up is ignored. On a keyboard `_okKey` (a key name, such as
+// "Enter"; none when empty) is the OK button while a card is up.
 class LessonWindow : public Window {
  public:
   using LessonData = ::LessonData;
@@ -57,6 +59,7 @@ class LessonWindow : public Window {
   float Elapsed() const { return startHoldingTime_; }
   float HoldingTime() const { return holdingTime_; }
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void Fields(engine::FieldVisitor& v);
@@ -78,6 +81,8 @@ class LessonWindow : public Window {
   engine::Ref<engine::Text> buttonText_;
   engine::Ref<engine::Animator> buttonAnimator_;
   engine::Ref<engine::Image> buttonFiller_;
+  std::string okKeyName_;
+  engine::Key okKey_ = engine::Key::None;
   engine::RoutineHandle fillerEffect_;
   engine::RoutineHandle animatorEffect_;
   engine::RoutineHandle workingEffect_;

@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
@@ -166,6 +167,7 @@ void TutorialUI::Fields(engine::FieldVisitor& v) {
   v.Field("_tutorialTextTransform", tutorialTextTransform_);
   v.Field("_tutorialText", tutorialText_);
   v.Field("_infoOkButton", infoOkButton_);
+  v.Field("_infoOkKey", infoOkKeyName_);
   v.Field("_collidersCageObject", collidersCageObject_);
   v.Field("_tutorialObjects", tutorialObjects_);
   v.Field("_tutorialStates", tutorialStates_);
@@ -222,6 +224,18 @@ std::vector<std::string> TutorialUI::CheckCollectables(const std::vector<Tutoria
 
 // ---------------------------------------------------------------------------
 // Start and finish
+
+void TutorialUI::Awake() {
+  if (infoOkKeyName_.empty()) return;
+  infoOkKey_ = engine::KeyFromName(infoOkKeyName_);
+  if (infoOkKey_ == engine::Key::None) engine::Log::Error("The tutorial knows no key '" + infoOkKeyName_ + "'");
+}
+
+void TutorialUI::Update() {
+  const engine::SceneObject* ok = infoOkButton_.Get();
+  if (infoOkKey_ == engine::Key::None || ok == nullptr || !ok->ActiveInHierarchy()) return;
+  if (engine::Input::GetKeyDown(infoOkKey_)) OnInfoPanelOKPressed();
+}
 
 void TutorialUI::Start() {
   SaveSystem* save = SaveSystem::Instance();

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/input/Key.h"
 #include "engine/runtime/NamedCalls.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
@@ -206,7 +207,9 @@ class TutorialUI : public engine::Component {
   static std::vector<std::string> CheckCollectables(const std::vector<TutorialStateSetting>& states,
                                                     const engine::Scene& scene);
 
+  void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   void Fields(engine::FieldVisitor& v);
   static void DeclareCalls(engine::NamedCalls& c) {
@@ -250,6 +253,10 @@ class TutorialUI : public engine::Component {
   // Shown while the presented step waits for InfoOK (its press is that
   // action).
   engine::Ref<engine::SceneObject> infoOkButton_;
+  // The key that presses the Info OK button while it is shown (a key name;
+  // none when empty).
+  std::string infoOkKeyName_;
+  engine::Key infoOkKey_ = engine::Key::None;
   engine::Ref<engine::SceneObject> collidersCageObject_;
   std::vector<engine::Ref<engine::SceneObject>> tutorialObjects_;
   std::vector<TutorialStateSetting> tutorialStates_;

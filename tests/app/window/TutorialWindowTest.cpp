@@ -1,0 +1,80 @@
+// The tutorial in a real window under Xvfb: a new game in the tutorial scene,
+// the opening cutscene skipped with Escape twice. During the cutscene the
+// view comes from its camera over the shore and no lesson card is up; once
+// it has handed over, the first lesson card stands in the middle of the
+// screen (its dark panel, the yellow header) and the state file names the
+// first step. Without xvfb-run the test is skipped.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "tests/support/DataSettings.h"
+#include "tests/support/Picture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+testing::AssertionResult Shoot(const testsupport::TempFolder& folder, const std::string& name, double at,
+                               testsupport::Picture& shot, nlohmann::json& state) {
+  const std::filesystem::path script = folder / (name + ".jsonl");
+  std::ofstream(script) << "{\"t\": 1.5, \"type\": \"key_down\", \"key\": \"Escape\"}\n"
+                           "{\"t\": 1.6, \"type\": \"key_up\", \"key\": \"Escape\"}\n"
+                           "{\"t\": 2.8, \"type\": \"key_down\", \"key\": \"Escape\"}\n"
+                           "{\"t\": 2.9, \"type\": \"key_up\", \"key\": \"Escape\"}\n";
+  const std::filesystem::path png = folder / (name + ".png");
+  const std::filesystem::path end = folder / (name + ".json");
+  const std::filesystem::path log = folder / (name + ".txt");
+  const std::string command = testsupport::UnderXvfb(
+      "'" + std::string(FROSTBOUND_GAME) + "' --data '" + FROSTBOUND_DATA_DIR + "' --save-dir '" +
+          (folder / name).string() + "' --internet-probe " + testsupport::kUnansweredProbeUrl +
+          " --new-game --scene Tutorial --seed 5 --script '" + script.string() + "' --screenshot-at " +
+          std::to_string(at) + " '" + png.string() + "' --state-out '" + end.string() + "'",
+      log.string());
+  int status = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    status = std::system(command.c_str());
+    if (ReadText(log).find("only SDL's offscreen video driver started") == std::string::npos) break;
+  }
+  if (status != 0) return testing::AssertionFailure() << ReadText(log);
+  std::string error;
+  if (!shot.Load(png.string(), error)) return testing::AssertionFailure() << error;
+  if (shot.width != 1280 || shot.height != 720) return testing::AssertionFailure() << "a picture of another size";
+  state = nlohmann::json::parse(ReadText(end));
+  return testing::AssertionSuccess();
+}
+
+TEST(TutorialWindowTest, TheCutsceneHandsOverToTheFirstLessonCard) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  testsupport::Picture cutscene, lesson;
+  nlohmann::json during, after;
+  ASSERT_TRUE(Shoot(folder, "cutscene", 1.0, cutscene, during));
+  ASSERT_TRUE(Shoot(folder, "lesson", 6.0, lesson, after));
+  EXPECT_TRUE(during["tutorial"]["state"].is_null()) << during.dump();
+  EXPECT_EQ(after["tutorial"]["state"], "Info_GreetingsAndTemperature") << after.dump();
+
+  // The card's panel (1000 x 560 units centred; a unit is 2/3 of a pixel here: x 307..973,
+  // rows from the top 173..547) is dark blue-grey (its margin left of the text is sampled),
+  // its header yellow in the upper part.
+  auto panel = [](int r, int g, int b) { return r < 50 && g < 60 && b < 75 && b > r + 10; };
+  auto yellow = [](int r, int g, int b) { return r > 200 && g > 160 && b < 120; };
+  const int area = (338 - 310) * (540 - 190);
+  EXPECT_GT(lesson.Count(310, 190, 338, 540, panel), area / 2);
+  EXPECT_LT(cutscene.Count(310, 190, 338, 540, panel), area / 10);
+  EXPECT_GT(lesson.Count(380, 195, 900, 255, yellow), 200);
+}
+
+}  // namespace
