@@ -548,9 +548,6 @@ void TutorialUI::OnCollectCheck(Item* item, int) {
 
 void TutorialUI::OnBreakTree() { CheckEvent(PlayerActionsTypes::ChopTree); }
 void TutorialUI::OnAddFuel() { CheckEvent(PlayerActionsTypes::AddFuel); }
-void TutorialUI::OnStartAim() { CheckEvent(PlayerActionsTypes::StartAim); }
-void TutorialUI::OnShot() { CheckEvent(PlayerActionsTypes::Shot); }
-void TutorialUI::OnFinishAim() { CheckEvent(PlayerActionsTypes::FinishAim); }
 
 void TutorialUI::SetEvents() {
   if (eventsSet_) return;
@@ -565,9 +562,7 @@ void TutorialUI::SetEvents() {
   ReceiptPanel::OnCraft.Add(this, &TutorialUI::CheckEvent);
   InteractionHandler::OnEnterSleep.Add(this, &TutorialUI::CheckEvent);
   SleepHandler::OnStartSleepAction.Add(this, &TutorialUI::CheckEvent);
-  ShootHandler::OnStartAim.Add(this, &TutorialUI::OnStartAim);
-  ShootHandler::OnShoot.Add(this, &TutorialUI::OnShot);
-  ShootHandler::OnFinishAim.Add(this, &TutorialUI::OnFinishAim);
+  ShootHandler::OnStartAimAction.Add(this, &TutorialUI::CheckEvent);
   Vision::OnAim.Add(this, &TutorialUI::CheckEvent);
   sensor_ = CollisionHandler::Instance();
   if (CollisionHandler* sensor = sensor_.Get()) sensor->OnCollisionEnter.Add(this, &TutorialUI::OnCollisionCheck);
@@ -589,9 +584,7 @@ void TutorialUI::ClearEvents() {
   ReceiptPanel::OnCraft.Remove(this, &TutorialUI::CheckEvent);
   InteractionHandler::OnEnterSleep.Remove(this, &TutorialUI::CheckEvent);
   SleepHandler::OnStartSleepAction.Remove(this, &TutorialUI::CheckEvent);
-  ShootHandler::OnStartAim.Remove(this, &TutorialUI::OnStartAim);
-  ShootHandler::OnShoot.Remove(this, &TutorialUI::OnShot);
-  ShootHandler::OnFinishAim.Remove(this, &TutorialUI::OnFinishAim);
+  ShootHandler::OnStartAimAction.Remove(this, &TutorialUI::CheckEvent);
   Vision::OnAim.Remove(this, &TutorialUI::CheckEvent);
   if (CollisionHandler* sensor = sensor_.Get()) sensor->OnCollisionEnter.Remove(this, &TutorialUI::OnCollisionCheck);
   sensor_.Reset();

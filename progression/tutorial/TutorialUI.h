@@ -235,9 +235,6 @@ class TutorialUI : public engine::Component {
   void OnCollectCheck(Item* item, int count);
   void OnBreakTree();
   void OnAddFuel();
-  void OnStartAim();
-  void OnShot();
-  void OnFinishAim();
 
   bool isTutorialDisabledForTest_ = false;
   bool loadNextLocationOnFinish_ = false;

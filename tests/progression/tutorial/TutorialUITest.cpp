@@ -84,9 +84,9 @@ class TutorialTest : public ::testing::Test {
       case A::StartSleep: SleepHandler::OnStartSleepAction.Invoke(action); break;
       case A::AddFuel: InteractionHandler::OnAddFuel.Invoke(); break;
       case A::ChopTree: Tree::OnBreakTree.Invoke(); break;
-      case A::StartAim: ShootHandler::OnStartAim.Invoke(); break;
-      case A::Shot: ShootHandler::OnShoot.Invoke(); break;
-      case A::FinishAim: ShootHandler::OnFinishAim.Invoke(); break;
+      case A::StartAim:
+      case A::Shot:
+      case A::FinishAim: ShootHandler::OnStartAimAction.Invoke(action); break;
       case A::Aim: Vision::OnAim.Invoke(action); break;
       case A::InfoOK: tutorial.OnInfoPanelOKPressed(); break;
       case A::OnLessonClick: {
