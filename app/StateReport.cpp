@@ -156,6 +156,7 @@ GameState CaptureState() {
     }
     s.loading = loading;
   }
+  s.shop = ReadShop();
   return s;
 }
 
@@ -365,6 +366,7 @@ nlohmann::ordered_json ToJson(const GameState& s) {
     screens.push_back({{"from", screen.from}, {"to", screen.to}, {"continued", screen.continued}});
   }
   j["loading_screens"] = std::move(screens);
+  j["shop"] = s.shop ? ToJson(*s.shop) : nlohmann::ordered_json(nullptr);
   return j;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/PlayerReadings.h"
 #include "app/CombatReadings.h"
+#include "app/ShopReadings.h"
 #include "app/WorldReadings.h"
 #include "engine/math/Math.h"
 
@@ -151,6 +152,8 @@ struct GameState {
     bool continued = false;  // its continue was tapped
   };
   std::vector<LoadingScreenReading> loadingScreens;
+  // The shop window (none in a scene without one).
+  std::optional<ShopReading> shop;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -183,8 +186,10 @@ double RoundSignificant(double value, int digits = 6);
 // ({"state" (the step's name or null), "passed"}), "aim" ({"aiming",
 // "weapon", "ammunition", "offer"}), "arrows" (each {"state", "position",
 // "stuck_in"}), "loading" ({"from", "to", "progress", "continue_shown",
-// "hint"}, or null when no loading screen is up) and "loading_screens" (each
-// {"from", "to", "continued"}), in this order.
+// "hint"}, or null when no loading screen is up), "loading_screens" (each
+// {"from", "to", "continued"}) and "shop" ({"open", "tab", "coins", "panels":
+// [{"good", "name", "price", "video", "buyable"}], "dialog", "box_sign",
+// "videos": {"coins", "arrows", "bullets"}, "flying_icons"}), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

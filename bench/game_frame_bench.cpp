@@ -136,6 +136,9 @@
 #include "player/vision/Vision.h"
 #include "tests/support/DataSettings.h"
 #include "world/building/BuildingControlView.h"
+#include "progression/shop/Shop.h"
+#include "progression/shop/ShopContainerHandler.h"
+#include "progression/shop/ShopUI.h"
 #include "world/breaking/Tree.h"
 #include "world/combat/Arrow.h"
 #include "world/combat/ShootHandler.h"
@@ -1168,6 +1171,49 @@ void BM_GameSceneFrameContainerOpen(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameContainerOpen)->Unit(benchmark::kMicrosecond);
+
+// A frame of the game scene with the shop window open on a tab of goods (0: still, 1: a good
+// bought every 60 frames, so the flying icons, the purchase dialog and the delivery are in the
+// frames). The counters say the shop stayed open and how many goods reached the box.
+void BM_GameSceneFrameShopOpen(benchmark::State& state) {
+  const bool buying = state.range(0) != 0;
+  BenchFolder folder(buying ? "frame-shop-buying" : "frame-shop");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 30 && game.Step(); ++i) {
+  }
+  PlayerManager* player = PlayerManager::Instance();
+  ShopUI* shop = player != nullptr ? player->ShopUI() : nullptr;
+  ShopContainerHandler* box = engine::FindFirst<ShopContainerHandler>(true);
+  if (shop == nullptr || box == nullptr || box->Container() == nullptr) {
+    state.SkipWithError("the game scene has no shop window or delivery box");
+    return;
+  }
+  if (buying && !SaveSystem::Instance()->TryToAddContainerMoney(5000)) {
+    state.SkipWithError("the balance took no coins");
+    return;
+  }
+  for (int i = 0; i < 40 && game.Step(); ++i) {  // past the balance's pause
+  }
+  player->TryOpenShop();
+  shop->OnCategoryButtonClicked(static_cast<int>(GoodsCategories::Food));
+  int frame = 0;
+  for (auto _ : state) {
+    if (buying && frame % 60 == 0) shop->OnBuyButtonClicked(1);
+    ++frame;
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["open"] = shop->IsShopOpen() ? 1.0 : 0.0;
+  state.counters["box_cells"] = static_cast<double>(box->Container()->ContainerSlots().size());
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The world containers' records as one durable save: the scene's boxes, the
 // argument's number of dropped bags (three items each) and the daily chest.

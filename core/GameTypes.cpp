@@ -97,7 +97,7 @@
 #include "player/temperature/PlayerTemperature.h"
 #include "player/temperature/TemperatureZone.h"
 #include "player/vision/Vision.h"
-#include "progression/shop/ShopUI.h"
+#include "progression/shop/ShopTypes.h"
 #include "progression/ui/GameOverUI.h"
 #include "progression/ui/GameUI.h"
 #include "progression/ui/PauseUI.h"
@@ -365,7 +365,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<GameUI>("GameUI");
   types.Register<PauseUI>("PauseUI");
   types.Register<GameOverUI>("GameOverUI");
-  types.Register<ShopUI>("ShopUI");
+  RegisterShopTypes(types);
   types.Register<TaskSystem>("TaskSystem");
   types.Register<QuestSystem>("QuestSystem");
   types.Register<JournalUI>("JournalUI");

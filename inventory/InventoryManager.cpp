@@ -41,6 +41,7 @@
 #include "inventory/weight/AdditionalWeightBonus.h"
 #include "inventory/weight/WeightHandler.h"
 #include "inventory/weight/WeightView.h"
+#include "progression/shop/ShopContainerHandler.h"
 #include "player/PlayerManager.h"
 #include "player/haptics/VibrateSystem.h"
 
@@ -1595,6 +1596,8 @@ void InventoryManager::SaveInventoryData() {
   containersManager_->SaveContainers(containers);
   // The daily chest keeps its own record; it goes with the game's save.
   for (RandomChestHandler* chest : engine::FindAll<RandomChestHandler>(true)) chest->Save();
+  // So does the shop's delivery box.
+  for (ShopContainerHandler* box : engine::FindAll<ShopContainerHandler>(true)) box->Save();
 }
 
 void InventoryManager::LoadInventoryData() {

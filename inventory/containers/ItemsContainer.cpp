@@ -11,6 +11,7 @@
 #include "inventory/items/Item.h"
 #include "inventory/ui/ContainerItemsView.h"
 #include "player/PlayerManager.h"
+#include "progression/shop/ShopContainerHandler.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ void ItemsContainer::Start() {
       randomHandler_ = engine::FindFirst<RandomChestHandler>(true);
       break;
     case ContainerType::Shop:
-      // The shop's deliveries come with the shop; until then the box holds
-      // what was put into it in this run.
+      // The delivery box holds what the shop delivered, kept in its own record.
+      if (ShopContainerHandler* handler = GetComponent<ShopContainerHandler>()) handler->Load();
+      break;
     case ContainerType::Trash:
       break;
   }

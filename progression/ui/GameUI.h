@@ -12,9 +12,11 @@
 class PlayerManager;
 
 // Stand-in: the in-game HUD. So far the pause button's event, the hub's
-// set-up, the dialog calls, the cook button's visibility (a flag) and the
-// inventory button: a tap asks the hub to open the inventory; the button is
-// hidden while the hub hides it (building) and while the inventory is open.
+// set-up, the dialog calls, the cook button's visibility (a flag), the
+// inventory button (a tap asks the hub to open the inventory) and the shop
+// button beside it (a tap asks the hub to open the shop); both are hidden
+// while the hub hides them (building) and while the inventory or the shop is
+// open.
 // The other buttons, the overweight icon, the panels and the tutorial's
 // handling come with the screens.
 class GameUI : public engine::Component, public IEventable {
@@ -33,6 +35,8 @@ class GameUI : public engine::Component, public IEventable {
     ShowButton();
   }
   bool IsInventoryButtonShown() const { return isInventoryButtonShown_; }
+  // Whether the shop button is on screen.
+  bool IsShopButtonShown() const;
   void ShowCookButton() { isCookButtonShown_ = true; }
   void HideCookButton() { isCookButtonShown_ = false; }
   bool IsCookButtonShown() const { return isCookButtonShown_; }
@@ -43,6 +47,8 @@ class GameUI : public engine::Component, public IEventable {
   // opened or closed.
   void OnOpenInventory();
   void OnCloseInventory();
+  // The shop button's tap.
+  void OnShopButtonPressed();
   void OnOpenCofirmationWindow() {}
   void OnCloseConfirmationWindow() {}
   BreakableView* BreakView() const { return GetComponentInChildren<BreakableView>(true); }
@@ -53,14 +59,19 @@ class GameUI : public engine::Component, public IEventable {
 
   static void DeclareCalls(engine::NamedCalls& calls) {
     calls.Add("OnInventoryButtonPressed", &GameUI::OnInventoryButtonPressed);
+    calls.Add("OnShopButtonPressed", &GameUI::OnShopButtonPressed);
   }
   void Fields(engine::FieldVisitor& v);
 
  private:
+  void OnOpenShop();
+  void OnCloseShop();
   void ShowButton();
 
   engine::Ref<engine::SceneObject> inventoryButton_;
+  engine::Ref<engine::SceneObject> shopButton_;
   bool isInventoryButtonShown_ = true;
   bool isCookButtonShown_ = false;
   bool isInventoryOpen_ = false;
+  bool isShopOpen_ = false;
 };

@@ -17,59 +17,33 @@
 
 namespace {
 
-using app::GameApp;
 using app::GameState;
 
 constexpr double kDt = 1.0 / 30.0;
 constexpr const char* kPanel = "UI/Inventory Window/Window/Container/";
 constexpr const char* kBackpack = "UI/Inventory Window/Window/Backpack Panel/Backpack/Backpack Slot ";
 
-std::string Event(double t, const std::string& rest) {
-  std::ostringstream line;
-  line << "{\"t\": " << t << ", " << rest << "}\n";
-  return line.str();
-}
-std::string Key(double t, const std::string& key) {
-  return Event(t, "\"type\": \"key_down\", \"key\": \"" + key + "\"") +
-         Event(t + 0.1, "\"type\": \"key_up\", \"key\": \"" + key + "\"");
-}
-std::string Touch(double t, const char* type, const std::string& widget) {
-  return Event(t, "\"type\": \"" + std::string(type) + "\", \"widget\": \"" + widget + "\"");
-}
+using testsupport::ScriptKey;
+using testsupport::ScriptLine;
+using testsupport::ScriptTouch;
 
 // Before the cabin's box (its long side along the east wall, at (10.3, 0.1, -2.3)), facing it.
 std::string Play() {
-  std::string s = Event(1.0, "\"type\": \"place\", \"position\": [9.1, 0.9, -2.3], \"yaw\": 90, \"pitch\": 42");
-  s += Key(1.6, "E");
-  s += Touch(3.0, "tap", std::string(kPanel) + "Take All Button");
+  std::string s = ScriptLine(1.0, "\"type\": \"place\", \"position\": [9.1, 0.9, -2.3], \"yaw\": 90, \"pitch\": 42");
+  s += ScriptKey(1.6, "E");
+  s += ScriptTouch(3.0, "tap", std::string(kPanel) + "Take All Button");
   // The axe, the start's first item, pressed, held and dragged onto the box's first cell.
-  s += Touch(5.0, "touch_down", kBackpack + std::string("1"));
-  s += Touch(6.0, "touch_move", std::string(kPanel) + "Cells/Container Slot 1");
-  s += Touch(6.5, "touch_up", std::string(kPanel) + "Cells/Container Slot 1");
-  s += Key(8.0, "Tab");
+  s += ScriptTouch(5.0, "touch_down", kBackpack + std::string("1"));
+  s += ScriptTouch(6.0, "touch_move", std::string(kPanel) + "Cells/Container Slot 1");
+  s += ScriptTouch(6.5, "touch_up", std::string(kPanel) + "Cells/Container Slot 1");
+  s += ScriptKey(8.0, "Tab");
   return s;
 }
 
 class ContainersScenarioTest : public testing::Test {
  protected:
   GameState Run(const std::string& script, bool newGame, long long minutes, std::string* errors) {
-    const auto file = folder.Path() / "script.jsonl";
-    std::ofstream(file, std::ios::binary) << script;
-    app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 7, kDt);
-    o.internetProbe = testsupport::kUnansweredProbeUrl;
-    o.newGame = newGame;
-    o.minutes = minutes;
-    o.script = file;
-    o.saveOnExit = true;
-    std::ostringstream out, err;
-    GameApp game(o, out, err);
-    EXPECT_TRUE(game.Start()) << err.str();
-    while (game.Step()) {
-    }
-    game.Finish();
-    EXPECT_EQ(game.ExitCode(), 0) << err.str();
-    *errors = err.str();
-    return game.FinalState();
+    return testsupport::RunScriptedGame(folder.Path() / "save", script, newGame, minutes, 7, kDt, errors);
   }
 
   testsupport::TempFolder folder;

@@ -81,6 +81,16 @@ GameState Sample() {
               {"stuck", engine::Vec3(-8.0f, 1.2f, -10.5f), "Shot Targets/Straw Target/Board"}};
   s.loading = GameState::LoadingReading{"SCENE_05", "Main Menu", 2.0f / 3.0f, false, "Hints_Axe"};
   s.loadingScreens = {{"Boot", "SCENE_05", true}, {"SCENE_05", "Main Menu", false}};
+  app::ShopReading shop;
+  shop.open = true;
+  shop.tab = 3;
+  shop.coins = "10";
+  shop.panels = {{"Good Food 1", "Bread and water", "15", false, true}, {std::nullopt, "", "", false, false}};
+  shop.dialog = "PurchaseInfo";
+  shop.boxSign = true;
+  shop.videoCoins = true;
+  shop.flyingIcons = 2;
+  s.shop = shop;
   return s;
 }
 
@@ -143,7 +153,13 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "loading": {"from": "SCENE_05", "to": "Main Menu", "progress": 0.666667, "continue_shown": false,
                 "hint": "Hints_Axe"},
     "loading_screens": [{"from": "Boot", "to": "SCENE_05", "continued": true},
-                        {"from": "SCENE_05", "to": "Main Menu", "continued": false}]
+                        {"from": "SCENE_05", "to": "Main Menu", "continued": false}],
+    "shop": {"open": true, "tab": 3, "coins": "10",
+             "panels": [{"good": "Good Food 1", "name": "Bread and water", "price": "15", "video": false,
+                         "buyable": true},
+                        {"good": null, "name": "", "price": "", "video": false, "buyable": false}],
+             "dialog": "PurchaseInfo", "box_sign": true,
+             "videos": {"coins": true, "arrows": false, "bullets": false}, "flying_icons": 2}
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -191,6 +207,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["arrows"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["loading"].is_null());
   EXPECT_EQ(j["loading_screens"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["shop"].is_null());
   s.health = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(app::ToJson(s)["health"].is_null());  // never an invalid JSON number
 }

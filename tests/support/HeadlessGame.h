@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/GameApp.h"
 #include "app/Options.h"
+#include "app/StateReport.h"
 #include "tests/support/DataSettings.h"
 
 namespace testsupport {
@@ -42,6 +46,41 @@ inline app::Options ScriptedNewGame(const std::filesystem::path& folder, const s
   o.stateOut = folder / (name + ".json");
   o.internetProbe = kUnansweredProbeUrl;
   return o;
+}
+
+// A key pressed at `t` and released a tenth of a second later.
+inline std::string ScriptKey(double t, const std::string& key) {
+  return ScriptLine(t, "\"type\": \"key_down\", \"key\": \"" + key + "\"") +
+         ScriptLine(t + 0.1, "\"type\": \"key_up\", \"key\": \"" + key + "\"");
+}
+// A finger event of `type` ("tap", "touch_down", ...) on the widget at `widget`'s path.
+inline std::string ScriptTouch(double t, const std::string& type, const std::string& widget) {
+  return ScriptLine(t, "\"type\": \"" + type + "\", \"widget\": \"" + widget + "\"");
+}
+
+// A headless run of `minutes` game minutes in `saveDir` that follows `script` (written beside
+// the save folder), saves on exit and hands back its end state; what it wrote on the error
+// stream goes to `errors`.
+inline app::GameState RunScriptedGame(const std::filesystem::path& saveDir, const std::string& script,
+                                      bool newGame, long long minutes, uint64_t seed, double dt,
+                                      std::string* errors) {
+  const auto file = saveDir.parent_path() / "script.jsonl";
+  std::ofstream(file, std::ios::binary) << script;
+  app::Options o = HeadlessGame(saveDir, seed, dt);
+  o.internetProbe = kUnansweredProbeUrl;
+  o.newGame = newGame;
+  o.minutes = minutes;
+  o.script = file;
+  o.saveOnExit = true;
+  std::ostringstream out, err;
+  app::GameApp game(o, out, err);
+  EXPECT_TRUE(game.Start()) << err.str();
+  while (game.Step()) {
+  }
+  game.Finish();
+  EXPECT_EQ(game.ExitCode(), 0) << err.str();
+  *errors = err.str();
+  return game.FinalState();
 }
 
 // Steps `game` (frames of `dt`) until `seconds` of the game scene have run;

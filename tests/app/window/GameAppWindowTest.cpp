@@ -575,3 +575,41 @@ TEST(GameAppWindowTest, ThePressedElevatorPanelsLampShowsGreenWhileThePlatformRi
   auto lit = [](int r, int g, int b) { return g > 170 && g > r + 60 && g > b + 60; };
   EXPECT_GT(p.Count(440, 160, 840, 560, lit), 60);
 }
+namespace {
+
+// The shop window: B opens it over the game and 2 picks its weapons and tools tab; the picture
+// shows the dark window over most of the screen with the four goods' gold buy buttons in a row
+// near its bottom, and the state file reports the shop open on that tab.
+TEST(GameAppWindowTest, BOpensTheShopWindowWithItsGoodsPanelsDrawn) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  const std::filesystem::path script = folder / "shop.jsonl";
+  std::ofstream(script) << "{\"t\": 2, \"type\": \"key_down\", \"key\": \"B\"}\n"
+                           "{\"t\": 2.6, \"type\": \"key_up\", \"key\": \"B\"}\n"
+                           "{\"t\": 3.6, \"type\": \"key_down\", \"key\": \"Alpha2\"}\n"
+                           "{\"t\": 4.2, \"type\": \"key_up\", \"key\": \"Alpha2\"}\n";
+  const std::filesystem::path shot = folder / "shop.png";
+  const std::filesystem::path state = folder / "state.json";
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 8 '" +
+                                shot.string() + "' --state-out '" + state.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+  EXPECT_TRUE(end["shop"]["open"].get<bool>());
+  EXPECT_EQ(end["shop"]["tab"], 1);
+
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+  auto dark = [](int r, int g, int b) { return r + g + b < 200; };
+  // The window: x 110..1810, y 70..1010 in canvas units.
+  const int windowArea = (X(1810) - X(110)) * (Row(70) - Row(1010));
+  EXPECT_GT(p.Count(X(110), Row(1010), X(1810), Row(70), dark), windowArea / 2);
+  // Each panel's buy button (320 x 72 around y 225), gold.
+  auto gold = [](int r, int g, int b) { return r > 190 && g > 140 && g < 210 && b < 110; };
+  for (int panel = 0; panel < 4; ++panel) {
+    const float x = 960.0f - 615.0f + 410.0f * static_cast<float>(panel);
+    EXPECT_GT(p.Count(X(x - 150), Row(255), X(x + 150), Row(195), gold), 2000) << "panel " << panel;
+  }
+}
+
+}  // namespace
