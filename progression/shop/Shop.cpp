@@ -147,6 +147,12 @@ void Shop::BuyClick(int goodNum) {
   }
   GoodDataObject* good = list.Goods[static_cast<size_t>(goodNum)].Get();
   if (good == nullptr) return;
+  // Nothing is paid for what cannot be delivered.
+  const ShopContainerHandler* box = Box();
+  if (box == nullptr || box->Container() == nullptr) {
+    engine::Log::Error("The scene has no delivery box: the shop sells nothing here");
+    return;
+  }
   currentBuyedGoods_ = good;
   if (good->PriceType == PriceTypes::GameCurrency) {
     const int price = good->ChargedPrice();
@@ -241,6 +247,11 @@ void Shop::OnRVMoney(engine::Transform* clickedButton) {
 
 void Shop::OnRVArrows(engine::Transform* clickedButton) {
   clickedButton_ = clickedButton;
+  const ShopContainerHandler* box = Box();
+  if (box == nullptr || box->Container() == nullptr) {
+    engine::Log::Error("The scene has no delivery box for the video's reward");
+    return;
+  }
   engine::Ref<Shop> self(this);
   if (AdsSystem* ads = AdsSystem::Instance()) {
     ads->TryToShowRewarded(RewardedPlacementTypes::ExtraArrowsFromShop, [self] {
@@ -251,6 +262,11 @@ void Shop::OnRVArrows(engine::Transform* clickedButton) {
 
 void Shop::OnRVBullets(engine::Transform* clickedButton) {
   clickedButton_ = clickedButton;
+  const ShopContainerHandler* box = Box();
+  if (box == nullptr || box->Container() == nullptr) {
+    engine::Log::Error("The scene has no delivery box for the video's reward");
+    return;
+  }
   engine::Ref<Shop> self(this);
   if (AdsSystem* ads = AdsSystem::Instance()) {
     ads->TryToShowRewarded(RewardedPlacementTypes::ExtraBulletsFromShop, [self] {

@@ -36,7 +36,17 @@ bool GameUI::IsShopButtonShown() const {
 void GameUI::ShowButton() {
   const bool shown = isInventoryButtonShown_ && !isInventoryOpen_ && !isShopOpen_;
   if (engine::SceneObject* button = inventoryButton_.Get()) button->SetActive(shown);
-  if (engine::SceneObject* button = shopButton_.Get()) button->SetActive(shown);
+  if (engine::SceneObject* button = shopButton_.Get()) button->SetActive(shown && !isTutorial_);
+}
+
+void GameUI::OnStartTutorial() {
+  isTutorial_ = true;
+  ShowButton();
+}
+
+void GameUI::OnFinishTutorial() {
+  isTutorial_ = false;
+  ShowButton();
 }
 
 void GameUI::OnOpenShop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IEventable.h"
+#include "core/ITutoriable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
@@ -14,12 +15,12 @@ class PlayerManager;
 // Stand-in: the in-game HUD. So far the pause button's event, the hub's
 // set-up, the dialog calls, the cook button's visibility (a flag), the
 // inventory button (a tap asks the hub to open the inventory) and the shop
-// button beside it (a tap asks the hub to open the shop); both are hidden
+// button above it (a tap asks the hub to open the shop); both are hidden
 // while the hub hides them (building) and while the inventory or the shop is
-// open.
+// open, and the shop button also while the tutorial runs.
 // The other buttons, the overweight icon, the panels and the tutorial's
 // handling come with the screens.
-class GameUI : public engine::Component, public IEventable {
+class GameUI : public engine::Component, public IEventable, public ITutoriable {
  public:
   static inline engine::Event<> OnPauseClick;
   // The cook button at a burning bonfire.
@@ -55,6 +56,10 @@ class GameUI : public engine::Component, public IEventable {
 
   void SetEvents() override;
   void ClearEvents() override;
+  // The tutorial keeps the shop button hidden from its start to its end.
+  void OnStartTutorial() override;
+  void OnUpdateTutorialState(const TutorialUI::TutorialStateSetting& setting) override { (void)setting; }
+  void OnFinishTutorial() override;
   void OnDestroy() override { ClearEvents(); }
 
   static void DeclareCalls(engine::NamedCalls& calls) {
@@ -74,4 +79,5 @@ class GameUI : public engine::Component, public IEventable {
   bool isCookButtonShown_ = false;
   bool isInventoryOpen_ = false;
   bool isShopOpen_ = false;
+  bool isTutorial_ = false;
 };

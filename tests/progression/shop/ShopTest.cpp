@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "inventory/containers/ContainerItemsManager.h"
@@ -15,6 +16,7 @@
 #include "progression/shop/BuyInformationUI.h"
 #include "progression/shop/GoodPanelUI.h"
 #include "progression/shop/NotEnoughCoinsOfferUI.h"
+#include "progression/ui/GameUI.h"
 #include "tests/progression/shop/ShopWorld.h"
 
 namespace {
@@ -241,6 +243,38 @@ TEST_F(ShopTest, ThePurchaseDialogOpensTheDeliveryBoxBesideTheInventory) {
   ASSERT_TRUE(bridge->IsContainerOpen());
   EXPECT_EQ(bridge->CurrentContainer(), box->Container());
   EXPECT_TRUE(PlayerManager::Instance()->GetInventoryView()->IsOpen());
+}
+
+TEST_F(ShopTest, WithoutADeliveryBoxNothingIsSoldAndNoCoinsAreTaken) {
+  GiveCoins(100);
+  engine::Destroy(&box->sceneObject());
+  Seconds(0.2);
+  Open(GoodsCategories::Food);
+  ui->OnBuyButtonClicked(0);
+  ui->OnBuyButtonClicked(3);
+  ui->OnCategoryButtonClicked(static_cast<int>(GoodsCategories::Currency));
+  ui->OnRVArrowsClicked();
+  Seconds(1.5);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(AdsSystem::Instance()->ShownRewardedCount(), 0);
+  EXPECT_FALSE(InfoShown());
+}
+
+TEST_F(ShopTest, TheHudsShopButtonHidesWhileTheShopTheInventoryOrTheTutorialIsUp) {
+  GameUI* hud = PlayerManager::Instance()->GameUI();
+  ASSERT_TRUE(hud->IsShopButtonShown());
+  ui->TryToShow();
+  EXPECT_FALSE(hud->IsShopButtonShown());
+  ui->TryToHide();
+  EXPECT_TRUE(hud->IsShopButtonShown());
+  PlayerManager::Instance()->TryOpenInventory();
+  EXPECT_FALSE(hud->IsShopButtonShown());
+  PlayerManager::Instance()->TryCloseInventory();
+  EXPECT_TRUE(hud->IsShopButtonShown());
+  hud->OnStartTutorial();
+  EXPECT_FALSE(hud->IsShopButtonShown());
+  hud->OnFinishTutorial();
+  EXPECT_TRUE(hud->IsShopButtonShown());
 }
 
 TEST_F(ShopTest, TheNotEnoughCoinsOfferLeadsToTheCoinsTab) {
