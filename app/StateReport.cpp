@@ -31,7 +31,11 @@
 #include "world/breaking/BreakableObject.h"
 #include "world/persistence/CollectableResource.h"
 #include "world/combat/ComplexHittableCollider.h"
+#include "world/creatures/AISpawnSystem.h"
 #include "world/creatures/AnimalController.h"
+#include "world/creatures/IMovementBarrier.h"
+#include "world/creatures/SpawnRule.h"
+#include "player/health/HealthController.h"
 #include "player/health/Health.h"
 #include "progression/tutorial/TutorialUI.h"
 
@@ -116,6 +120,27 @@ GameState CaptureState() {
     c.health = body != nullptr ? body->SharedHealth().CurrentValue() : 0.0f;
     c.goal = engine::NameOf(animal->Goal());
     c.alive = !animal->IsDead();
+  }
+  if (const AI::AISpawnSystem* spawner = AI::AISpawnSystem::Instance()) {
+    for (const engine::Ref<AI::SpawnRule>& ref : spawner->SpawnRules()) {
+      if (const AI::SpawnRule* rule = ref.Get()) {
+        s.spawns.push_back({rule->Name(), spawner->AliveCount(rule->ID), rule->GetDeadAmount()});
+      }
+    }
+  }
+  if (const PlayerManager* player = PlayerManager::Instance()) {
+    if (const HealthController* health = player->Health(); health != nullptr && health->LastHit()) {
+      const HitData& hit = *health->LastHit();
+      GameState::HitReading& reading = s.lastHit.emplace();
+      reading.damage = hit.Damage;
+      reading.count = health->HitsTaken();
+      if (const engine::SceneObject* attacker = hit.Attacker.Get()) {
+        const AnimalController* animal = attacker->GetComponent<AnimalController>();
+        const AnimalConfig* config = animal != nullptr ? animal->Config() : nullptr;
+        reading.attacker = config != nullptr ? config->AnimalName : attacker->Name();
+      }
+    }
+    if (const IMovementBarrier* barrier = player->GetComponent<IMovementBarrier>()) s.barrier = barrier->GetRadius();
   }
   if (const QuestSystem* quests = QuestSystem::Instance()) {
     const auto& data = quests->Data();
@@ -269,6 +294,20 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                          {"alive", c.alive}});
   }
   j["creatures"] = std::move(creatures);
+  nlohmann::ordered_json spawns = nlohmann::ordered_json::array();
+  for (const GameState::SpawnReading& r : s.spawns) {
+    spawns.push_back({{"rule", r.rule}, {"alive", r.alive}, {"booked", r.booked}});
+  }
+  j["spawns"] = std::move(spawns);
+  if (s.lastHit) {
+    j["last_hit"] = {{"damage", RoundSignificant(s.lastHit->damage)},
+                     {"attacker", s.lastHit->attacker.empty() ? nlohmann::ordered_json(nullptr)
+                                                              : nlohmann::ordered_json(s.lastHit->attacker)},
+                     {"count", s.lastHit->count}};
+  } else {
+    j["last_hit"] = nullptr;
+  }
+  j["barrier"] = Float(s.barrier);
   j["body_temperature"] = Float(s.bodyTemperature);
   const auto placed = [](const std::vector<GameState::PlacedReading>& list, const char* value) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();

@@ -82,6 +82,26 @@ struct GameState {
     bool alive = false;
   };
   std::vector<CreatureReading> creatures;
+  // The scene's spawn rules in their list order: the rule's name, its
+  // living creatures and the deaths booked in its schedule.
+  struct SpawnReading {
+    std::string rule;
+    int alive = 0;
+    int booked = 0;
+  };
+  std::vector<SpawnReading> spawns;
+  // The last hit the player took: its damage, who dealt it (a creature's
+  // species, else the object's name; empty once it is gone) and how many
+  // hits he has taken; none before the first.
+  struct HitReading {
+    float damage = 0.0f;
+    std::string attacker;
+    int count = 0;
+  };
+  std::optional<HitReading> lastHit;
+  // The radius (metres) creatures that follow the player keep off: larger
+  // with a torch in hand (none without a barrier).
+  std::optional<float> barrier;
   // Degrees the player feels: the outside temperature plus the warmth of
   // his clothes, the bonfire he stands by and the zones he is in (none
   // without a player).
@@ -174,7 +194,9 @@ double RoundSignificant(double value, int digits = 6);
 // {"available", "collected"}}), "minigame" (the path of the puzzle being
 // played, or null), "minigames" (each {"object", "kind", "playing",
 // "solved", "progress"}), "crafting", "creatures" (each {"species",
-// "position", "health", "goal", "alive"}), "body_temperature" (degrees felt),
+// "position", "health", "goal", "alive"}), "spawns" (each {"rule", "alive",
+// "booked"}), "last_hit" ({"damage", "attacker", "count"}), "barrier"
+// (metres), "body_temperature" (degrees felt),
 // "bonfires" (each {"position", "fuel"}), "shelters" (each {"position",
 // "condition"}), "quest" ({"number", "progress", "total"}), "tasks" (each
 // {"id", "count", "target", "done"}), "containers" (each {"name",

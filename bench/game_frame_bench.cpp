@@ -5,6 +5,8 @@
 //    counted in the "colliders", "components" and "creatures" counters; the
 //    inventory window is closed as in play, and a second run measures the
 //    frame with it open; a third, the frame with the creatures switched off;
+//    a fourth, the frame while a wolf bites the player; and one creature
+//    made by the spawn system, as a spawn pass after a time skip makes it;
 //  - the frame with the player facing the cabin's door (so that the look
 //    ray's casts hit and the door is outlined), with the look ray on or off
 //    and with a burning torch in the hands or nothing: the differences are
@@ -118,6 +120,7 @@
 #include "inventory/items/Item.h"
 #include "inventory/slots/Slot.h"
 #include "player/PlayerManager.h"
+#include "player/health/HealthController.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/tasks/TaskSystem.h"
@@ -146,7 +149,11 @@
 #include "engine/data/ObjectPool.h"
 #include "engine/data/Template.h"
 #include "engine/scene/Transform.h"
+#include "world/creatures/AISpawnSystem.h"
+#include "world/creatures/AIMovementController.h"
 #include "world/creatures/AnimalController.h"
+#include "world/creatures/AttackHandler.h"
+#include "world/creatures/SpawnRule.h"
 #include "world/persistence/BreakableObjectsSaveSystem.h"
 #include "world/persistence/CollectableObjectsSaveSystem.h"
 #include "engine/data/DataLibrary.h"
@@ -279,8 +286,8 @@ void BM_TutorialSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TutorialSceneFrame)->Unit(benchmark::kMicrosecond);
 
-// The same frame with the scene's creatures switched off (their registry, routes and the six
-// wolves and rabbits): read against BM_GameSceneFrame, what the creatures cost a frame.
+// The same frame with the scene's creatures switched off (their registry, routes, spawn system
+// and the seven wolves and rabbits it makes): read against BM_GameSceneFrame, what the creatures cost a frame.
 void BM_GameSceneFrameWithoutCreatures(benchmark::State& state) {
   BenchFolder folder("frame-no-creatures");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
@@ -303,6 +310,94 @@ void BM_GameSceneFrameWithoutCreatures(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameWithoutCreatures)->Unit(benchmark::kMicrosecond);
+
+// The first wolf the spawn rules made (null before the spawn pass).
+AnimalController* FirstWolf(engine::Engine& engine) {
+  for (AnimalController* animal : engine.FindAll<AnimalController>()) {
+    if (animal->Config() != nullptr && animal->Config()->AnimalName == "Wolf" && !animal->IsDead()) return animal;
+  }
+  return nullptr;
+}
+
+// The frame while a wolf bites the player: a wolf of the spawn rules is brought 1.5 m before
+// him, facing him, and left to choose its attack; its bites (every 1.5 s: the strike's reach
+// and cone tests, the hit on his health with its listeners, the attack voice) deal no damage
+// here, so that he lives through the run. Read against BM_GameSceneFrame.
+void BM_GameSceneFrameWolfBiting(benchmark::State& state) {
+  BenchFolder folder("frame-wolf");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 60 && FirstWolf(game.Engine()) == nullptr; ++i) game.Step();
+  AnimalController* wolf = FirstWolf(game.Engine());
+  PlayerManager* player = PlayerManager::Instance();
+  if (wolf == nullptr || player == nullptr) {
+    state.SkipWithError("no wolf or no player");
+    return;
+  }
+  auto* attack = wolf->GetComponent<AI::AttackHandler>();
+  AttackSettings harmless = attack->Settings();
+  harmless.DamageProvider._overrideDamage = 0.0f;
+  attack->Init(harmless);
+  const engine::Vec3 at = player->transform().Position();
+  wolf->GetComponent<AIMovementController>()->SetPosition(at + engine::Vec3(0.0f, -0.9f, 1.5f));
+  wolf->transform().LookAt(engine::Vec3(at.x, wolf->transform().Position().y, at.z));
+  for (int i = 0; i < 120 && wolf->Goal() != AITarget::Attack; ++i) game.Step();
+  if (wolf->Goal() != AITarget::Attack) {
+    state.SkipWithError("the wolf did not attack");
+    return;
+  }
+  const int hitsBefore = player->Health() != nullptr ? player->Health()->HitsTaken() : 0;
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  if (player->Health() != nullptr) {
+    state.counters["bites"] = static_cast<double>(player->Health()->HitsTaken() - hitsBefore);
+  }
+  state.counters["attacking"] = wolf->Goal() == AITarget::Attack ? 1.0 : 0.0;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameWolfBiting)->Unit(benchmark::kMicrosecond);
+
+// One creature made by the spawn system as a spawn pass makes it after a time skip (its
+// template instantiated, registered under its rule, started and handed a route), timed alone;
+// a pass after a long sleep makes at most the forest's seven. Each one made is taken away
+// again outside the timing.
+void BM_SpawnOneCreature(benchmark::State& state) {
+  BenchFolder folder("spawn");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) game.Step();
+  AI::AISpawnSystem* spawner = AI::AISpawnSystem::Instance();
+  AI::SpawnRule* rule = spawner != nullptr && !spawner->SpawnRules().empty() ? spawner->SpawnRules().front().Get()
+                                                                           : nullptr;
+  if (rule == nullptr) {
+    state.SkipWithError("the scene has no spawn rule");
+    return;
+  }
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    AI::ISpawnable* made = spawner->Spawn(&rule->SpawnInfo, rule->ID);
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    if (made == nullptr) {
+      state.SkipWithError("nothing was made");
+      break;
+    }
+    engine::Destroy(made->GetGameObject());
+    game.Step();
+  }
+  game.Finish();
+}
+BENCHMARK(BM_SpawnOneCreature)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 // One frame with the player before the cabin's door: the look ray on
 // (first arg 1) or off (0), the torch burning in the hands (second arg 1) or

@@ -89,15 +89,24 @@ void HealthController::OnInteraction(const Weapon* weapon, engine::Vec3 shotPosi
                                      engine::Transform* bullet, engine::SceneObject* attacker) {
   const float damage = weapon ? weapon->Damage : 0.0f;
   DecreaseHealth(damage);
-  OnHit.Invoke(HitData::Shot(weapon, damage, shotPosition, hitPoint, bullet, attacker));
+  const HitData hit = HitData::Shot(weapon, damage, shotPosition, hitPoint, bullet, attacker);
+  RememberHit(hit);
+  OnHit.Invoke(hit);
   OnGettingOutsideDamage.Invoke();
 }
 
 void HealthController::Hit(float damage, engine::Transform* hitPoint, engine::SceneObject* attacker) {
   engine::Log::Info("Hit " + ShortNumber(damage) + " from " + (attacker ? attacker->Name() : std::string()));
   DecreaseHealth(damage);
-  OnHit.Invoke(HitData::Melee(damage, hitPoint, attacker));
+  const HitData hit = HitData::Melee(damage, hitPoint, attacker);
+  RememberHit(hit);
+  OnHit.Invoke(hit);
   OnGettingOutsideDamage.Invoke();
+}
+
+void HealthController::RememberHit(const HitData& hit) {
+  lastHit_ = hit;
+  ++hitsTaken_;
 }
 
 void HealthController::OnSleep(bool asleep) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/IEventable.h"
 #include "engine/core/Event.h"
@@ -38,6 +39,10 @@ class HealthController : public engine::Component, public IEventable, public IHa
   float MaxValue() const { return health_ ? health_->MaxValue() : maxHealth_; }
   bool IsSleeping() const { return isSleeping_; }
   float CurrentSleepRefillValue() const { return currentSleepRefillValue_; }
+  // The last hit taken (a bite, a shot) and how many were taken since the
+  // player was made; none yet before the first.
+  const std::optional<HitData>& LastHit() const { return lastHit_; }
+  int HitsTaken() const { return hitsTaken_; }
 
   // Called by the player hub while it sets up the player: full health. A
   // second call keeps the health as it is, with its subscribers.
@@ -74,6 +79,7 @@ class HealthController : public engine::Component, public IEventable, public IHa
   void OnFieldsSet(engine::FieldContext& ctx);
 
  private:
+  void RememberHit(const HitData& hit);
   void OnSleep(bool asleep);
   void OnRevive();
   void OnNewMinute(int minute);
@@ -88,4 +94,6 @@ class HealthController : public engine::Component, public IEventable, public IHa
   std::unique_ptr<::Health> health_;
   float currentSleepRefillValue_ = 0.0f;
   bool isSleeping_ = false;
+  std::optional<HitData> lastHit_;
+  int hitsTaken_ = 0;
 };

@@ -61,11 +61,13 @@ TEST(GameAppCreaturesScenarioTest, AWolfSeesThePlayerFollowsAndAttacksHimAndStop
   ASSERT_TRUE(game.Start()) << err.str();
   while (game.GameSceneFrames() < 30) ASSERT_TRUE(game.Step()) << err.str();  // past the game's start
   const GameState start = app::CaptureState();
-  EXPECT_EQ(start.creatures.size(), 6u);
-  engine::SceneObject* wolfObject = game.Engine().FindObject("Wolf 1");
-  ASSERT_NE(wolfObject, nullptr);
-  AnimalController* wolf = wolfObject->GetComponent<AnimalController>();
+  EXPECT_EQ(start.creatures.size(), 7u);  // the spawn rules' three wolves and four rabbits
+  AnimalController* wolf = nullptr;
+  for (AnimalController* animal : engine::FindAll<AnimalController>()) {
+    if (wolf == nullptr && animal->Config() != nullptr && animal->Config()->AnimalName == "Wolf") wolf = animal;
+  }
   ASSERT_NE(wolf, nullptr);
+  engine::SceneObject* wolfObject = &wolf->sceneObject();
   EXPECT_EQ(wolf->Goal(), AITarget::Patrol);
   // The wolf is brought 8 m before the player on its way to its next waypoint, so that it
   // walks towards him.

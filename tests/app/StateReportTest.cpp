@@ -65,6 +65,9 @@ GameState Sample() {
   s.crafting = "Torch Receipt";
   s.creatures = {{"Wolf", engine::Vec3(-22.0f, -0.963333f, 45.123456f), 33.3333333f, "Follow", true},
                  {"Rabbit", engine::Vec3(4.0f, 0.0f, 32.0f), 0.0f, "Patrol", false}};
+  s.spawns = {{"Wolf Spawn Rule", 2, 1}, {"Rabbit Spawn Rule", 4, 0}};
+  s.lastHit = GameState::HitReading{12.0f / 7.0f, "Wolf", 3};
+  s.barrier = 15.0f;
   s.bodyTemperature = 21.1234567f;
   s.bonfires = {{engine::Vec3(-6.0f, 0.0f, -1.0f), 143}};
   s.shelters = {{engine::Vec3(-9.0f, 0.0f, -4.25f), 97}};
@@ -129,6 +132,9 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "creatures": [{"species": "Wolf", "position": [-22, -0.963333, 45.1235], "health": 33.3333,
                    "goal": "Follow", "alive": true},
                   {"species": "Rabbit", "position": [4, 0, 32], "health": 0, "goal": "Patrol", "alive": false}],
+    "spawns": [{"rule": "Wolf Spawn Rule", "alive": 2, "booked": 1}, {"rule": "Rabbit Spawn Rule", "alive": 4, "booked": 0}],
+    "last_hit": {"damage": 1.71429, "attacker": "Wolf", "count": 3},
+    "barrier": 15,
     "body_temperature": 21.1235,
     "bonfires": [{"position": [-6, 0, -1], "fuel": 143}],
     "shelters": [{"position": [-9, 0, -4.25], "condition": 97}],
@@ -196,6 +202,9 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["world"]["collectables"].is_null());
   EXPECT_TRUE(j["crafting"].is_null());
   EXPECT_EQ(j["creatures"], nlohmann::ordered_json::array());
+  EXPECT_EQ(j["spawns"], nlohmann::ordered_json::array());
+  EXPECT_TRUE(j["last_hit"].is_null());
+  EXPECT_TRUE(j["barrier"].is_null());
   EXPECT_TRUE(j["quest"].is_null());
   EXPECT_TRUE(j["tasks"].is_null());
   EXPECT_EQ(j["containers"], nlohmann::ordered_json::array());

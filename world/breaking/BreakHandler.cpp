@@ -11,6 +11,7 @@
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "world/breaking/BreakableObjectSettings.h"
 #include "world/breaking/IBreakableObject.h"
+#include "world/combat/IHittable.h"
 
 namespace {
 constexpr int kFullCondition = 100;
@@ -107,8 +108,14 @@ void BreakHandler::BreakSignal() {
 
   const float damage = settings == nullptr ? 0.0f : isTarget ? settings->TargetDamage : settings->OtherDamage;
   const PlayerHandsView* hands = hands_.Get();
-  const engine::Vec3 from = hands != nullptr ? hands->ToolPoint()->Position() : transform().Position();
-  target->GetHit(from, damage);
+  engine::Transform* toolPoint = hands != nullptr ? hands->ToolPoint() : nullptr;
+  if (auto* body = dynamic_cast<IHittable*>(target)) {
+    // A body that takes hits (a creature) is struck as by any melee attack,
+    // so its listeners (its damage sense) learn who struck it.
+    body->Hit(damage, toolPoint != nullptr ? toolPoint : &transform(), &sceneObject());
+  } else {
+    target->GetHit(toolPoint != nullptr ? toolPoint->Position() : transform().Position(), damage);
+  }
 
   const int loss = settings == nullptr ? 0
                    : isTarget         ? settings->TargetInstrumentConditionLoss

@@ -30,7 +30,9 @@ class Item;
 // A hit (BreakSignal): one draw from the target's drop table (the drop goes
 // into the backpack when its weight allows and is announced only when it
 // went in), the damage of the right or another tool, the matching wear of
-// the held item, then OnBreak and a light vibration. A target that is no
+// the held item, then OnBreak and a light vibration. A target that also
+// takes hits (a creature's body) gets the damage as a melee hit from the
+// player's object at the hands' tool point, so its hit listeners hear it. A target that is no
 // longer alive gets nothing and is let go.
 class BreakHandler : public engine::Component, public IEventable {
  public:

@@ -46,8 +46,9 @@ class ComplexHittableCollider : public engine::Component,
   void Hit(float damage, engine::Transform* hitPoint, engine::SceneObject* attacker) override;
   engine::Event<const HitData&>& OnHitEvent() override { return OnHit; }
 
-  // IBreakableObject (the knife): a hit lowers the shared health without
-  // telling the hit's listeners.
+  // IBreakableObject (the knife's target): GetHit lowers the shared health
+  // without telling the hit's listeners; the player's knife strikes through
+  // Hit instead, so the creature learns who struck it.
   BreakableObjectSettings* GetSettings() override { return breakableObjectSettings_.Get(); }
   void GetHit(const engine::Vec3& forcePos, float damage) override;
   bool IsAlive() override { return GetNormalizedHealth() > 0.0f; }

@@ -28,11 +28,6 @@ void MovementSettings::Fields(engine::FieldVisitor& v) {
   v.Field("RequiredClosenessToSamplePoint", RequiredClosenessToSamplePoint);
 }
 
-void AI::DamageProvider::Fields(engine::FieldVisitor& v) {
-  v.Field("_getFromPlayerWeapon", _getFromPlayerWeapon);
-  v.Field("_overrideDamage", _overrideDamage);
-}
-
 void AttackSettings::Fields(engine::FieldVisitor& v) {
   v.Field("Range", Range);
   v.Field("Angle", Angle);

@@ -1,22 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
-
-class InventoryManager;
-
-namespace AI {
-
-// Where a strike's damage comes from: a fixed value, or the weapon the
-// player holds (for attackers that stand in for the player).
-struct DamageProvider {
-  bool _getFromPlayerWeapon = false;
-  float _overrideDamage = 0.0f;
-
-  void Fields(engine::FieldVisitor& v);
-};
-
-}  // namespace AI
+#include "world/creatures/DamageProvider.h"
 
 // A species' strike (inside its AnimalConfig): reach in metres, the full
 // width of the strike cone in degrees, seconds between strikes, the damage.

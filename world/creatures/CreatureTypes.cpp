@@ -7,6 +7,7 @@
 #include "world/creatures/AIAnimator.h"
 #include "world/creatures/AIMovementController.h"
 #include "world/creatures/AIRouteController.h"
+#include "world/creatures/AISpawnSystem.h"
 #include "world/creatures/AIVision.h"
 #include "world/creatures/AnimalConfig.h"
 #include "world/creatures/AnimalController.h"
@@ -19,6 +20,8 @@
 #include "world/creatures/RouteAssignSettings.h"
 #include "world/creatures/RouteAssigner.h"
 #include "world/creatures/SensesTargetSupplier.h"
+#include "world/creatures/SpawnRule.h"
+#include "world/creatures/TorchMovementBarrier.h"
 
 void RegisterCreatureTypes(engine::TypeRegistry& types) {
   types.Register<CombatActor>("CombatActor");
@@ -39,4 +42,7 @@ void RegisterCreatureTypes(engine::TypeRegistry& types) {
   types.Register<AI::RouteAssignSettingsSO>("AI.RouteAssignSettingsSO");
   types.Register<AI::RouteAssigner>("AI.RouteAssigner");
   types.Register<AIAnimator>("AIAnimator");
+  types.Register<AI::SpawnRule>("AI.SpawnRule");
+  types.Register<AI::AISpawnSystem>("AI.AISpawnSystem");
+  types.Register<AI::TorchMovementBarrier>("AI.TorchMovementBarrier");
 }

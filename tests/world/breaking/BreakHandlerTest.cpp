@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "player/health/Health.h"
 #include "tests/player/LookTestScene.h"
 #include "world/breaking/BreakableObjectSettings.h"
 #include "world/breaking/IBreakableObject.h"
+#include "world/combat/ComplexHittableCollider.h"
+#include "world/combat/HitData.h"
+#include "world/creatures/DamageSenseTargetSupplier.h"
 
 namespace {
 
@@ -235,6 +240,36 @@ TEST_F(BreakHandlerTest, HitsWithEmptyHandsOrANonInstrumentAreRefused) {
   breaking->BreakSignal();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Невозможно нанести урон объекту пустыми руками"));
   EXPECT_TRUE(target->hits.empty());
+}
+
+TEST_F(BreakHandlerTest, TheKnifeStrikesACreaturesBodySoItsDamageSenseLearnsWhoStruckIt) {
+  engine::SceneObject* creature = world.Build(R"({"id": "beast", "name": "Beast", "position": [0, 1, 2], "components": [
+      {"type": "ComplexHittableCollider", "fields": {"_sharedData": {"Health": 20},
+                                                     "_breakableObjectSettings": "Wolf Settings"}},
+      {"type": "AI.DamageSenseTargetSupplier", "fields": {"_hittableParent": "beast"}}]})");
+  auto* body = creature->GetComponent<ComplexHittableCollider>();
+  auto* sense = creature->GetComponent<AI::DamageSenseTargetSupplier>();
+  Frames(1);
+  sense->SetEvents();
+  std::vector<HitData> heard;
+  Listener<const HitData&> onHit{body->OnHit, [&](const HitData& hit) { heard.push_back(hit); }};
+  Take("Knife");
+  ASSERT_TRUE(breaking->TryGetReadyToBreak(body));
+  breaking->BreakSignal();
+  // The knife is the body's right tool (10 of its 20), dealt as a melee hit by the player.
+  EXPECT_FLOAT_EQ(body->SharedHealth().CurrentValue(), 10.0f);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].Weapon, nullptr);
+  EXPECT_FLOAT_EQ(heard[0].Damage, 10.0f);
+  EXPECT_EQ(heard[0].Attacker.Get(), &hub->sceneObject());
+  EXPECT_TRUE(std::isinf(heard[0].ShotPosition.x));
+  EXPECT_EQ(sense->AttackerTarget(), &hub->sceneObject());
+  // The blow that brings it to zero is heard as well.
+  breaking->BreakSignal();
+  EXPECT_FLOAT_EQ(body->GetNormalizedHealth(), 0.0f);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[1].Attacker.Get(), &hub->sceneObject());
+  sense->ClearEvents();
 }
 
 }  // namespace
