@@ -46,7 +46,13 @@ bool AIMovementController::Arrived() const {
 }
 
 void AIMovementController::SetPosition(const engine::Vec3& position) {
-  if (isActive_ && AgentUsable()) navMeshAgent_.Get()->Warp(position);
+  if (isActive_ && AgentUsable()) {
+    navMeshAgent_.Get()->Warp(position);
+    return;
+  }
+  // With no mesh to stand on (none built, or the agent off it) the creature
+  // is still put where it is sent, rather than left where it was made.
+  if (!dead_ && !AgentUsable()) transform().SetPosition(position);
 }
 
 engine::Transform* AIMovementController::GetCombatTarget() const {

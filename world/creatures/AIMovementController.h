@@ -57,7 +57,8 @@ class AIMovementController : public engine::Component, public IPausable, public 
   const ::MovementSettings& Settings() const { return movementSettings_; }
   engine::NavMeshAgent* Agent() const { return navMeshAgent_.Get(); }
 
-  // Warps the agent there (when active and on the mesh).
+  // Warps the agent there (when active and on the mesh); without a usable
+  // agent, moves the creature there (unless it is dead).
   void SetPosition(const engine::Vec3& position) override;
   engine::Transform* GetCombatTarget() const;
 
