@@ -287,7 +287,7 @@ void BM_TutorialSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_TutorialSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the scene's creatures switched off (their registry, routes, spawn system
-// and the seven wolves and rabbits it makes): read against BM_GameSceneFrame, what the creatures cost a frame.
+// and the six wolves and rabbits it makes): read against BM_GameSceneFrame, what the creatures cost a frame.
 void BM_GameSceneFrameWithoutCreatures(benchmark::State& state) {
   BenchFolder folder("frame-no-creatures");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
@@ -366,7 +366,7 @@ BENCHMARK(BM_GameSceneFrameWolfBiting)->Unit(benchmark::kMicrosecond);
 
 // One creature made by the spawn system as a spawn pass makes it after a time skip (its
 // template instantiated, registered under its rule, started and handed a route), timed alone;
-// a pass after a long sleep makes at most the forest's seven. Each one made is taken away
+// a pass after a long sleep makes at most the forest's six. Each one made is taken away
 // again outside the timing.
 void BM_SpawnOneCreature(benchmark::State& state) {
   BenchFolder folder("spawn");

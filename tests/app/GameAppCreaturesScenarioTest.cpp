@@ -61,7 +61,7 @@ TEST(GameAppCreaturesScenarioTest, AWolfSeesThePlayerFollowsAndAttacksHimAndStop
   ASSERT_TRUE(game.Start()) << err.str();
   while (game.GameSceneFrames() < 30) ASSERT_TRUE(game.Step()) << err.str();  // past the game's start
   const GameState start = app::CaptureState();
-  EXPECT_EQ(start.creatures.size(), 7u);  // the spawn rules' three wolves and four rabbits
+  EXPECT_EQ(start.creatures.size(), 6u);  // the spawn rules' two wolves and four rabbits
   AnimalController* wolf = nullptr;
   for (AnimalController* animal : engine::FindAll<AnimalController>()) {
     if (wolf == nullptr && animal->Config() != nullptr && animal->Config()->AnimalName == "Wolf") wolf = animal;

@@ -135,12 +135,12 @@ TEST(GameAppWolfAttackScenarioTest, AnIdlePlayerNearAWolfRouteIsBittenButATorchK
   EXPECT_DOUBLE_EQ(bitten.state["last_hit"]["damage"].get<double>(), 12.0);
   EXPECT_GE(bitten.state["last_hit"]["count"].get<int>(), 2);
   EXPECT_DOUBLE_EQ(bitten.state["barrier"].get<double>(), 0.5);
-  // The forest's populations: three wolves and four rabbits, none dead.
+  // The forest's populations: two wolves and four rabbits, none dead.
   ASSERT_EQ(bitten.state["spawns"].size(), 2u);
   EXPECT_EQ(bitten.state["spawns"][0]["rule"], "Wolf Spawn Rule");
-  EXPECT_EQ(bitten.state["spawns"][0]["alive"], 3);
+  EXPECT_EQ(bitten.state["spawns"][0]["alive"], 2);
   EXPECT_EQ(bitten.state["spawns"][1]["alive"], 4);
-  EXPECT_EQ(bitten.state["creatures"].size(), 7u);
+  EXPECT_EQ(bitten.state["creatures"].size(), 6u);
 
   const Outcome kept = Play(spot, true, 8.0);
   ASSERT_TRUE(kept.state.is_object());
