@@ -247,21 +247,15 @@ void Shop::OnRVMoney(engine::Transform* clickedButton) {
 
 void Shop::OnRVArrows(engine::Transform* clickedButton) {
   clickedButton_ = clickedButton;
-  const ShopContainerHandler* box = Box();
-  if (box == nullptr || box->Container() == nullptr) {
-    engine::Log::Error("The scene has no delivery box for the video's reward");
-    return;
-  }
-  engine::Ref<Shop> self(this);
-  if (AdsSystem* ads = AdsSystem::Instance()) {
-    ads->TryToShowRewarded(RewardedPlacementTypes::ExtraArrowsFromShop, [self] {
-      if (Shop* shop = self.Get()) shop->AddArrowsByRV();
-    });
-  }
+  ShowItemRewardVideo(RewardedPlacementTypes::ExtraArrowsFromShop, &Shop::AddArrowsByRV);
 }
 
 void Shop::OnRVBullets(engine::Transform* clickedButton) {
   clickedButton_ = clickedButton;
+  ShowItemRewardVideo(RewardedPlacementTypes::ExtraBulletsFromShop, &Shop::AddBulletsByRV);
+}
+
+void Shop::ShowItemRewardVideo(RewardedPlacementTypes placement, void (Shop::*reward)()) {
   const ShopContainerHandler* box = Box();
   if (box == nullptr || box->Container() == nullptr) {
     engine::Log::Error("The scene has no delivery box for the video's reward");
@@ -269,8 +263,8 @@ void Shop::OnRVBullets(engine::Transform* clickedButton) {
   }
   engine::Ref<Shop> self(this);
   if (AdsSystem* ads = AdsSystem::Instance()) {
-    ads->TryToShowRewarded(RewardedPlacementTypes::ExtraBulletsFromShop, [self] {
-      if (Shop* shop = self.Get()) shop->AddBulletsByRV();
+    ads->TryToShowRewarded(placement, [self, reward] {
+      if (Shop* shop = self.Get()) (shop->*reward)();
     });
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/scene/Component.h"
 #include "inventory/slots/Slot.h"
+#include "progression/ads/RewardedPlacementTypes.h"
 
 namespace engine {
 class Canvas;
@@ -114,6 +115,9 @@ class Shop : public engine::Component, public IEventable {
   void UnsubscribeScreen();
   // The box, found in the scene when not found yet.
   ShopContainerHandler* Box();
+  // Offers the video whose reward is an item stack for the box; refused with an error while the
+  // scene has no box, so a watched video never rewards into nothing.
+  void ShowItemRewardVideo(RewardedPlacementTypes placement, void (Shop::*reward)());
 
   engine::Ref<engine::Canvas> parentCanvas_;
   engine::Ref<engine::GraphicRaycaster> parentRaycaster_;
