@@ -101,6 +101,7 @@
 #include "progression/ui/GameOverUI.h"
 #include "progression/ui/GameUI.h"
 #include "progression/ui/PauseUI.h"
+#include "progression/ui/SwitchButton.h"
 #include "world/breaking/BreakingTypes.h"
 #include "world/building/BuildingControlView.h"
 #include "world/building/BuildingDummy.h"
@@ -363,6 +364,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<AnalyticsSystem>("AnalyticsSystem");
   types.Register<InternetConnectionSystem>("InternetConnectionSystem");
   types.Register<GameUI>("GameUI");
+  types.Register<SwitchButton>("SwitchButton");
   types.Register<PauseUI>("PauseUI");
   types.Register<GameOverUI>("GameOverUI");
   RegisterShopTypes(types);
