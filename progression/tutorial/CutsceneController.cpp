@@ -1,5 +1,9 @@
 #include "progression/tutorial/CutsceneController.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/IEventable.h"
 #include "core/ITutoriable.h"
 #include "core/zelt/ZeltLibrary.h"
 #include "engine/audio/AudioClipAsset.h"
@@ -152,4 +156,21 @@ void CutsceneController::DisableCutscene() {
   if (engine::Image* flash = skipBackground_.Get()) flash->SetEnabled(false);
   SetActive(skipCanvas_, false);
   if (engine::AudioSource* source = source_.Get()) source->SetEnabled(false);
+  SetEventsOfWhatWasHeldOff();
+}
+
+void CutsceneController::SetEventsOfWhatWasHeldOff() {
+  // The game start's SetEvents reaches active components only, and the
+  // cutscene held the player's camera, hands and the tutorial off then (the
+  // hands would never learn what the player takes into them). SetEvents
+  // subscribes once, so a cutscene over before the game start costs nothing.
+  std::vector<IEventable*> eventables;
+  for (const engine::Ref<engine::SceneObject>* held : {&playCamera_, &hands_, &tutorialObject_}) {
+    engine::SceneObject* object = held->Get();
+    if (object == nullptr || !object->ActiveInHierarchy()) continue;
+    for (IEventable* e : object->GetComponentsInChildren<IEventable>()) {
+      if (std::find(eventables.begin(), eventables.end(), e) == eventables.end()) eventables.push_back(e);
+    }
+  }
+  for (IEventable* e : eventables) e->SetEvents();
 }

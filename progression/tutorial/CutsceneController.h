@@ -62,6 +62,7 @@ class CutsceneController : public engine::Component {
   }
 
  private:
+  void SetEventsOfWhatWasHeldOff();
   engine::Routine Flash();
 
   engine::Ref<engine::AudioSource> source_;

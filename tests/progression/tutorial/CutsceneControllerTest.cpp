@@ -11,6 +11,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "inventory/InventoryManager.h"
+#include "player/PlayerManager.h"
+#include "player/hands/PlayerHandsView.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -123,6 +126,29 @@ TEST_F(CutsceneTest, TheSecondSkipButtonHandsOverATenthOfASecondLaterAndNoClipPl
   const int played = cutscene->CurrentAudioTrack();
   RunTo(*cutscene, start, 12.0, started);
   EXPECT_EQ(cutscene->CurrentAudioTrack(), played);
+}
+
+// The cutscene holds the player's own camera and hands off through the game
+// start (their authored fields left empty: the scene's player's are taken);
+// once it hands over, the hands take up what the player takes into them.
+TEST_F(CutsceneTest, ThePlayersHandsHeldOffThroughTheGameStartShowWhatIsTakenAfterTheHandOver) {
+  root = world.Build(R"({"name": "Cutscene", "components": [
+      {"type": "CutsceneController", "fields": {"_cutsceneTime": 1.0}}]})");
+  ASSERT_NE(root, nullptr);
+  PlayerHandsView* hands = PlayerManager::Instance()->GetHandsView();
+  ASSERT_NE(hands, nullptr);
+  world.Run().Step(0.05f);
+  ASSERT_FALSE(hands->sceneObject().ActiveInHierarchy());
+  world.Run().StepSeconds(1.2, 0.05f);  // the game start (0.2 s) and the hand-over (1 s)
+  ASSERT_TRUE(hands->sceneObject().ActiveInHierarchy());
+  for (Tool::ToolTypes tool : {Tool::ToolTypes::Axe, Tool::ToolTypes::Torch}) {
+    InventoryManager::OnGettingTool.Invoke(tool);
+    world.Run().StepSeconds(1.0, 0.05f);
+    engine::SceneObject* model = hands->CurrentObjectInHands();
+    ASSERT_NE(model, nullptr) << engine::NameOf(tool);
+    EXPECT_EQ(model->Name(), engine::NameOf(tool));
+    EXPECT_TRUE(model->ActiveInHierarchy()) << engine::NameOf(tool);
+  }
 }
 
 }  // namespace
