@@ -35,6 +35,7 @@ using app::GameApp;
 using app::GameState;
 using engine::Vec3;
 using testsupport::ScriptLine;
+using testsupport::ScriptLook;
 
 constexpr double kFrame = 1.0 / 30.0;
 constexpr uint64_t kSeed = 33;
@@ -59,27 +60,15 @@ std::string Mouse(double t, const char* button) {
 std::string Tap(double t, const std::string& widget) {
   return ScriptLine(t, "\"type\": \"tap\", \"widget\": \"" + widget + "\"");
 }
-// Places the body centre at `body`, the view on `target`.
-std::string Look(double t, const Vec3& body, const Vec3& target) {
-  const Vec3 eye = body + Vec3(0.0f, 0.7f, 0.0f);
-  const Vec3 d = target - eye;
-  const double yaw = std::atan2(d.x, d.z) * 180.0 / engine::math::kPi;
-  const double pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 180.0 / engine::math::kPi;
-  std::ostringstream line;
-  line << "\"type\": \"place\", \"position\": [" << body.x << ", " << body.y << ", " << body.z
-       << "], \"yaw\": " << yaw << ", \"pitch\": " << pitch;
-  return ScriptLine(t, line.str());
-}
-
 // The bow (cabin floor, x 6, z 2.4) and the arrows (x 5.95, z 2.1) looked at from the room, the
 // bow used from its backpack cell through the menu, and the hunt.
 std::string Hunt(int bowCell) {
   const std::string cell = "UI/Inventory Window/Window/Backpack Panel/Backpack/Backpack Slot " + std::to_string(bowCell);
-  return Look(0.5, Vec3(6.0f, 1.0f, 1.0f), Vec3(6.0f, 0.15f, 2.4f)) +
-         Look(2.5, Vec3(5.95f, 1.0f, 0.8f), Vec3(5.95f, 0.13f, 2.1f)) +
+  return ScriptLook(0.5, Vec3(6.0f, 1.0f, 1.0f), Vec3(6.0f, 0.15f, 2.4f)) +
+         ScriptLook(2.5, Vec3(5.95f, 1.0f, 0.8f), Vec3(5.95f, 0.13f, 2.1f)) +
          Key(4.5, "Tab") + Tap(5.5, cell) + Tap(7.0, "UI/Inventory Window/Context Menu/Menu Panel/Use") +
          Key(8.0, "Tab") +
-         Look(9.5, kHunter, kRabbitSpot + Vec3(0.0f, 0.15f, 0.0f)) +
+         ScriptLook(9.5, kHunter, kRabbitSpot + Vec3(0.0f, 0.15f, 0.0f)) +
          Mouse(10.4, "right") + Mouse(kShot, "left") + Mouse(12.6, "right");
 }
 
@@ -173,7 +162,7 @@ TEST(ShootingScenarioTest, ThePlayerShootsARabbitWithTheBowAndPicksUpWhatItLeave
       continue;
     }
     lying.push_back(first.lootItems[i]);
-    script += Look(t, Vec3(at.x, 0.9f, at.z - 0.7f), at);
+    script += ScriptLook(t, Vec3(at.x, 0.9f, at.z - 0.7f), at);
     t += kLookTime;
   }
   const Hunted second = Play(folder.Path() / "second", "second", script, t + 0.5);

@@ -1,25 +1,58 @@
-// The tutorial played through the executable's loop by its input script
-// (tests/app/fixtures/tutorial-playthrough.jsonl): the cutscene skipped with
-// its two buttons, every lesson card held until it closes, the look and the
-// walk, the shore's trigger, the axe picked up by looking at it and dragged
-// onto the character, the pine felled, the bonfire fed, the OK by the fire,
-// the shore left, the beans taken, water and beans dragged onto the
-// character, the tutorial box opened and its shirt put on, the bed and its
-// Sleep button, the yard, the bow picked up and taken in hand.
+// The tutorial played through the executable's loop by its input script, from
+// the opening cutscene to its end: the cutscene skipped with its two buttons,
+// every lesson card held until it closes, the look and the walk, the shore's
+// trigger, the axe picked up by looking at it and dragged onto the character,
+// the pine felled, the bonfire fed, the OK by the fire, the shore left, the
+// beans taken, water and beans dragged onto the character, the tutorial box
+// opened and its shirt put on, the bed and its Sleep button, the yard, the
+// bow picked up and taken in hand (tests/app/fixtures/tutorial-playthrough.jsonl);
+// then the aim taken with the right mouse button, the sight swept up onto the
+// rabbit, the shot with the left button, aim left with the right one, the
+// meat the rabbit leaves looked at to take it, and the last lesson card.
+// Where the meat comes to rest is learnt from a first run of the same seed
+// and script up to the step that waits for it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/GameApp.h"
 #include "app/StateReport.h"
-#include "tests/support/DataSettings.h"
+#include "engine/math/Math.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "inventory/items/Item.h"
+#include "progression/tutorial/TutorialUI.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
+#include "world/persistence/CollectableResource.h"
 
 namespace {
+
+using engine::Vec3;
+using testsupport::ScriptLine;
+using testsupport::ScriptLook;
+
+constexpr double kFrame = 1.0 / 30.0;
+constexpr uint64_t kSeed = 7;
+// The fixture plays up to the OK of the lesson before the meat; the meat is
+// looked at from kLook for kLookTime, the last lesson card's OK held from kLastOK.
+constexpr double kLook = 125.0;
+constexpr double kLookTime = 1.6;
+constexpr double kLastOK = 128.5;
+
+std::string Fixture() {
+  std::ifstream in(std::filesystem::path(FROSTBOUND_SOURCE_DIR) / "tests/app/fixtures/tutorial-playthrough.jsonl");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 int CountOf(const app::GameState& s, const std::string& item) {
   int n = 0;
@@ -27,46 +60,101 @@ int CountOf(const app::GameState& s, const std::string& item) {
   return n;
 }
 
-TEST(TutorialScenarioTest, TheScriptPlaysTheTutorialFromTheCutsceneToTheBowInHand) {
-  testsupport::TempFolder folder;
-  app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 7, 1.0 / 30.0);
-  o.internetProbe = testsupport::kUnansweredProbeUrl;
-  o.newGame = true;
+struct Played {
+  app::GameState end;
+  std::optional<Vec3> meat;  // where the meat lay once the tutorial waited for it
+  int exitCode = -1;
+  std::string err;
+};
+
+// Runs `script` in the tutorial scene of a new game. With `untilMeat`, stops
+// two seconds into the step that waits for the meat and notes where it lies.
+Played Play(const std::filesystem::path& folder, const std::string& name, const std::string& script,
+            bool untilMeat) {
+  Played r;
+  std::filesystem::create_directories(folder);
+  app::Options o = testsupport::ScriptedNewGame(folder, name, script, kSeed, kFrame);
   o.scene = "Tutorial";
-  o.script = std::filesystem::path(FROSTBOUND_SOURCE_DIR) / "tests/app/fixtures/tutorial-playthrough.jsonl";
-  o.stateOut = folder.Path() / "state.json";
   std::ostringstream out, err;
   app::GameApp game(o, out, err);
-  ASSERT_TRUE(game.Start()) << err.str();
+  if (!game.Start()) {
+    r.err = err.str();
+    return r;
+  }
+  long long waitingSince = -1;
   while (game.Step()) {
+    if (!untilMeat) continue;
+    const TutorialUI* tutorial = game.Engine().FindFirst<TutorialUI>(true);
+    const TutorialUI::TutorialStateSetting* step = tutorial != nullptr ? tutorial->CurrentState() : nullptr;
+    if (step == nullptr || step->State != TutorialStates::CollectResourceFromAnimal) continue;
+    if (waitingSince < 0) waitingSince = game.GameSceneFrames();
+    if ((game.GameSceneFrames() - waitingSince) * kFrame < 2.0) continue;
+    for (CollectableResource* c : game.Engine().FindAll<CollectableResource>()) {
+      const Item* item = c->CollectableItem.Get();
+      if (item != nullptr && item->Name() == "RawMeat" && !c->IsCollected()) r.meat = c->transform().Position();
+    }
+    break;
   }
   game.Finish();
-  ASSERT_EQ(game.ExitCode(), 0) << err.str();
-  const app::GameState& end = game.FinalState();
+  r.exitCode = game.ExitCode();
+  r.err = err.str();
+  r.end = game.FinalState();
+  return r;
+}
+
+TEST(TutorialScenarioTest, TheScriptPlaysTheTutorialFromTheCutsceneToItsEndAndPassesIt) {
+  testsupport::TempFolder folder;
+  // The mouse stays where the fixture left it: the run goes on until the meat is read.
+  const std::string stay = ScriptLine(kLook + kLookTime, "\"type\": \"mouse_move\", \"x\": 1100, \"y\": 526");
+  const Played first = Play(folder.Path() / "first", "first", Fixture() + stay, true);
+  ASSERT_TRUE(first.meat) << "the tutorial never waited for the meat, or the rabbit left none:\n" << first.err;
+  ASSERT_GT(first.meat->y, -1.0f) << "the meat fell through the ground";
+  // Up to here: the pine is down, the beans and one water are gone, the
+  // shirt is worn, the bow in hand beside the axe, one arrow shot.
+  const app::GameState& mid = first.end;
+  ASSERT_TRUE(mid.tutorial.state);
+  EXPECT_EQ(*mid.tutorial.state, "CollectResourceFromAnimal");
+  ASSERT_TRUE(mid.breakables);
+  EXPECT_EQ(mid.breakables->broken, 1);
+  EXPECT_EQ(CountOf(mid, "Beans"), 0);
+  EXPECT_EQ(CountOf(mid, "Water"), 1);
+  ASSERT_TRUE(mid.worn[1]);
+  EXPECT_EQ(mid.worn[1]->item, "Shirt1");
+  ASSERT_GE(mid.hotbar.size(), 3u);
+  ASSERT_TRUE(mid.hotbar[1]);
+  EXPECT_EQ(mid.hotbar[1]->item, "Axe");
+  ASSERT_EQ(mid.bonfires.size(), 1u);
+  EXPECT_GT(mid.bonfires[0].value, 0);
+  EXPECT_EQ(mid.held, "Bow");
+  EXPECT_EQ(mid.hands, "Bow");
+  ASSERT_TRUE(mid.aim);
+  EXPECT_FALSE(mid.aim->aiming);
+  EXPECT_EQ(mid.aim->ammunition, 4);
+  bool rabbitDead = false;
+  for (const app::GameState::CreatureReading& c : mid.creatures) rabbitDead |= c.species == "Rabbit" && !c.alive;
+  EXPECT_TRUE(rabbitDead);
+
+  const std::string script =
+      Fixture() + ScriptLook(kLook, Vec3(first.meat->x, 0.9f, first.meat->z - 0.8f), *first.meat) +
+      ScriptLine(kLastOK, "\"type\": \"key_down\", \"key\": \"Enter\"") +
+      ScriptLine(kLastOK + 1.2, "\"type\": \"key_up\", \"key\": \"Enter\"") +
+      ScriptLine(kLastOK + 1.5, "\"type\": \"wait\", \"state\": \"/tutorial/passed\", \"equals\": true, \"timeout\": 5") +
+      ScriptLine(kLastOK + 2.5, "\"type\": \"mouse_move\", \"x\": 1100, \"y\": 526");
+  static_assert(kLook + kLookTime < kLastOK);
+  const Played whole = Play(folder.Path() / "whole", "whole", script, false);
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  const app::GameState& end = whole.end;
   EXPECT_EQ(end.scene, "Tutorial");
-  ASSERT_TRUE(end.tutorial.state) << err.str();
-  EXPECT_EQ(*end.tutorial.state, "TapToAim");
-  EXPECT_FALSE(end.tutorial.passed);
-  // What the steps did: the pine is down, the beans and one water are gone,
-  // the shirt is worn, the bow is in hand beside the axe on the hotbar.
-  ASSERT_TRUE(end.breakables);
-  EXPECT_EQ(end.breakables->broken, 1);
-  EXPECT_EQ(CountOf(end, "Beans"), 0);
-  EXPECT_EQ(CountOf(end, "Water"), 1);
-  ASSERT_TRUE(end.worn[1]);
-  EXPECT_EQ(end.worn[1]->item, "Shirt1");
-  ASSERT_TRUE(end.held);
-  EXPECT_EQ(*end.held, "Bow");
-  ASSERT_GE(end.hotbar.size(), 3u);
-  ASSERT_TRUE(end.hotbar[1]);
-  EXPECT_EQ(end.hotbar[1]->item, "Axe");
-  ASSERT_EQ(end.bonfires.size(), 1u);
-  EXPECT_GT(end.bonfires[0].value, 0);
+  EXPECT_FALSE(end.tutorial.state);
+  EXPECT_TRUE(end.tutorial.passed);
+  EXPECT_EQ(CountOf(end, "RawMeat"), 1);
+  EXPECT_EQ(end.hands, "Bow");
   // The state file says the same.
-  std::ifstream in(o.stateOut);
+  std::ifstream in(folder.Path() / "whole" / "whole.json");
   const nlohmann::json file = nlohmann::json::parse(in);
-  EXPECT_EQ(file["tutorial"]["state"], "TapToAim");
-  EXPECT_EQ(file["tutorial"]["passed"], false);
+  EXPECT_TRUE(file["tutorial"]["state"].is_null());
+  EXPECT_EQ(file["tutorial"]["passed"], true);
+  EXPECT_EQ(file["hands"], "Bow");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "app/StateReport.h"
+#include "engine/math/Math.h"
 #include "tests/support/DataSettings.h"
 
 namespace testsupport {
@@ -46,6 +47,19 @@ inline app::Options ScriptedNewGame(const std::filesystem::path& folder, const s
   o.stateOut = folder / (name + ".json");
   o.internetProbe = kUnansweredProbeUrl;
   return o;
+}
+
+// A "place" line at `t`: the body centre at `body` (metres), the view from
+// the eye (0.7 m above it) onto `target`.
+inline std::string ScriptLook(double t, const engine::Vec3& body, const engine::Vec3& target) {
+  const engine::Vec3 eye = body + engine::Vec3(0.0f, 0.7f, 0.0f);
+  const engine::Vec3 d = target - eye;
+  const double yaw = std::atan2(d.x, d.z) * 180.0 / engine::math::kPi;
+  const double pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 180.0 / engine::math::kPi;
+  std::ostringstream line;
+  line << "\"type\": \"place\", \"position\": [" << body.x << ", " << body.y << ", " << body.z
+       << "], \"yaw\": " << yaw << ", \"pitch\": " << pitch;
+  return ScriptLine(t, line.str());
 }
 
 // A key pressed at `t` and released a tenth of a second later.

@@ -131,6 +131,11 @@ TEST_F(ContainerItemsManagerTest, CoinsTheBalanceRefusesStayInTheirCell) {
 }
 
 TEST_F(ContainerItemsManagerTest, TheSliderTakesPartOfAStackWithItsCondition) {
+  // A stackable item taken joins the backpack's stack of it, whose condition
+  // stays; so that the part taken makes a stack of its own, whatever the
+  // start inventory gave, the backpack carries no arrows.
+  if (const int carried = Count("Arrow")) inventory->Remove(Find("Arrow"), carried, false);
+  ASSERT_EQ(Count("Arrow"), 0);
   ItemsContainer* box = MakeContainer(ContainerType::Predefined, {Slot(Find("Arrow"), 8, 60)});
   OpenContainer(box);
   InventorySliderView* slider = Slider();

@@ -57,11 +57,15 @@ class ShootHandlerTest : public testsupport::LookTestScene {
   }
 
   Weapon* WeaponItem(const std::string& name) const { return static_cast<Weapon*>(FindItem(name)); }
-  // Puts `weapon` at `condition` and `rounds` of its ammunition in the backpack and takes the
-  // weapon into the hands.
+  // Puts `weapon` at `condition` and `rounds` of its ammunition in the backpack (whatever of it
+  // the start inventory gave taken out first) and takes the weapon into the hands.
   void Arm(const std::string& weapon, int rounds, int condition = 100) {
     inventory->Add(FindItem(weapon), 1, condition);
-    if (rounds > 0) inventory->Add(WeaponItem(weapon)->Bullet.Get(), rounds, 100);
+    Item* ammunition = WeaponItem(weapon)->Bullet.Get();
+    if (const int carried = ammunition != nullptr ? inventory->GetItemCount(ammunition) : 0) {
+      inventory->Remove(ammunition, carried, false);
+    }
+    if (rounds > 0) inventory->Add(ammunition, rounds, 100);
     Take(weapon);
   }
   // A body of `health` on the "Creature" layer that hears its hits (a damage sense), a box of
