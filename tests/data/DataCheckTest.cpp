@@ -24,6 +24,7 @@
 #include "inventory/items/Item.h"
 #include "inventory/items/ItemsCatalogueCheck.h"
 #include "inventory/items/StartInventoryItemsSettings.h"
+#include "progression/tutorial/TutorialUI.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
 #include "engine/window/WindowSettings.h"
@@ -211,6 +212,26 @@ TEST(GameData, ItemsCatalogueAndPresetsAreSound) {
   const std::vector<std::string> problems = CheckItemsCatalogue(data);
   engine::Log::SetEnabled(true);
   for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+// Every scene with a tutorial: no step waits for an item that lies ready to
+// pick up before the step (the pick-up would be lost and the step never end).
+TEST(GameData, NoTutorialStepWaitsForAnItemThatCanBePickedUpBeforeIt) {
+  testsupport::TempFolder folder;
+  testsupport::GameWorld world({folder.Path()});
+  world.Boot();
+  int tutorials = 0;
+  for (const std::string& scene : engine::DataLibrary::Current().SceneNames()) {
+    if (ReadText(engine::DataLibrary::Current().ScenePath(scene)).find("\"TutorialUI\"") == std::string::npos) continue;
+    world.LoadScene(scene);
+    for (const TutorialUI* tutorial : engine::FindAll<TutorialUI>(true)) {
+      ++tutorials;
+      for (const std::string& p : TutorialUI::CheckCollectables(tutorial->States(), *tutorial->sceneObject().GetScene())) {
+        ADD_FAILURE() << scene << ": " << p;
+      }
+    }
+  }
+  EXPECT_GE(tutorials, 1);
 }
 
 // The receipts as the game scene reads them: each makes and takes items of

@@ -10,6 +10,7 @@
 #include "core/ITutoriable.h"
 #include "core/SaveSystem.h"
 #include "core/sleep/SleepHandler.h"
+#include "engine/animation/Animator.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/localization/LocalizationTable.h"
 #include "engine/physics/Collider.h"
@@ -244,6 +245,57 @@ TEST_F(TutorialSceneTest, ATriggerOfAnotherStepStaysAndEnteringThePassedSceneAga
   EXPECT_FALSE(again->IsActive());
   EXPECT_FALSE(again->sceneObject().ActiveInHierarchy());
   EXPECT_FALSE(GameController::Instance()->IsTutorial);
+}
+
+// The finger taps (its animator on, the hand dipping once a second) where a
+// step points at one spot, rests while it shuttles to show a swipe, and goes
+// with its step.
+TEST_F(TutorialSceneTest, TheFingerTapsWhereItPointsAndRestsWhileItShuttles) {
+  cutscene->OnFirstSkipButtonClicked();
+  cutscene->OnSecondSkipButtonClicked();
+  Seconds(0.6);
+  ASSERT_TRUE(tutorial->IsActive());
+  engine::Transform* fingerAt = tutorial->transform().Find("Tutorial Canvas/Finger");
+  ASSERT_NE(fingerAt, nullptr);
+  engine::SceneObject* finger = &fingerAt->sceneObject();
+  auto* tap = finger->GetComponent<engine::Animator>();
+  ASSERT_NE(tap, nullptr);
+  ASSERT_EQ(finger->transform().ChildCount(), 1);
+  engine::Transform& hand = *finger->transform().GetChild(0);
+  const engine::Vec3 rest = hand.LocalPosition();
+  // The dip of the hand below its rest over one second, in canvas units.
+  auto deepestDip = [&] {
+    float deepest = 0.0f;
+    for (int i = 0; i < 20; ++i) {
+      world.Run().Step(0.05f);
+      deepest = std::max(deepest, rest.y - hand.LocalPosition().y);
+    }
+    return deepest;
+  };
+
+  Raise(A::OnLessonClick, *tutorial);  // the greeting
+  Seconds(tutorial->States()[0].DelayBeforeNextLesson + 0.2);
+  ASSERT_EQ(tutorial->CurrentState()->State, TutorialStates::ControlRotation);
+  ASSERT_TRUE(tutorial->CurrentState()->Finger.IsFingerMoving);
+  EXPECT_TRUE(finger->ActiveInHierarchy());
+  EXPECT_FALSE(tap->Enabled());
+  EXPECT_LT(deepestDip(), 0.5f);
+
+  Raise(A::Rotate, *tutorial);
+  Seconds(tutorial->States()[1].DelayBeforeNextLesson + 0.2);
+  const Step* pointing = tutorial->CurrentState();
+  ASSERT_EQ(pointing->State, TutorialStates::ControlMovement);
+  ASSERT_FALSE(pointing->Finger.IsFingerMoving);
+  EXPECT_TRUE(finger->ActiveInHierarchy());
+  EXPECT_TRUE(tap->Enabled());
+  EXPECT_EQ(tap->CurrentStateName(), "Tap");
+  ASSERT_NE(pointing->Touch.TutorialWindowPoint.Get(), nullptr);
+  EXPECT_LT(engine::math::Distance(finger->transform().Position(), pointing->Touch.TutorialWindowPoint.Get()->Position()), 1e-3f);
+  EXPECT_GT(deepestDip(), 20.0f);
+
+  Raise(A::Move, *tutorial);
+  EXPECT_FALSE(finger->ActiveSelf());
+  EXPECT_FALSE(tap->Enabled());
 }
 
 // ---------------------------------------------------------------------------
