@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kFullCondition = 100;
+// Seconds past the balance's pause before a waiting coin reward is offered again.
+constexpr float kPaymentRetryMargin = 0.05f;
 
 const AdsSettings* Tuning() {
   AdsSystem* ads = AdsSystem::Instance();
@@ -273,7 +275,7 @@ void Shop::AddMoneyByRV() {
   AdsSystem* ads = AdsSystem::Instance();
   const AdsSettings* tuning = Tuning();
   if (ads == nullptr || tuning == nullptr) return;
-  OnAddRVMoney.Invoke(NextRVMoney());
+  unpaidRVMoney_.push_back(NextRVMoney());
   ads->Data().RVMoneyCounter += 1;
   if (ShopUI* ui = shopUI_.Get()) {
     if (ads->Data().RVMoneyCounter < tuning->MoneyRVCount) {
@@ -283,8 +285,29 @@ void Shop::AddMoneyByRV() {
     }
     ui->AnimateGettingResource(clickedButton_.Get(), ResourceAnimationType::Money);
   }
+  PayRVMoney();
+}
+
+void Shop::PayRVMoney() {
+  if (unpaidRVMoney_.empty()) return;
+  SaveSystem* balance = SaveSystem::Instance();
+  if (balance == nullptr) {
+    engine::Log::Error("The coin video's coins have no balance to go to");
+    return;
+  }
+  // The balance refuses additions that follow one another within its pause;
+  // a watched video's coins wait for its end instead.
+  const float wait = balance->SecondsUntilMoneyAccepted();
+  if (wait > 0.0f) {
+    if (!IsCallPending("PayRVMoney")) CallLater("PayRVMoney", wait + kPaymentRetryMargin);
+    return;
+  }
+  const int coins = unpaidRVMoney_.front();
+  unpaidRVMoney_.pop_front();
+  OnAddRVMoney.Invoke(coins);
   // A watched video's reward is on disk at once.
-  if (SaveSystem* save = SaveSystem::Instance()) save->Save(false);
+  balance->Save(false);
+  if (!unpaidRVMoney_.empty()) PayRVMoney();
 }
 
 void Shop::AddRVItems(Item* item, int count, engine::Transform* from, int animationType) {

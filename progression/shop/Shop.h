@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/runtime/NamedCalls.h"
 #include "engine/scene/Component.h"
 #include "inventory/slots/Slot.h"
 #include "progression/ads/RewardedPlacementTypes.h"
@@ -42,8 +44,10 @@ ENGINE_ENUM_NAMES(GoodsCategories, Resources, WeaponsAndTools, Clothes, Food, Cu
 // coins and a change within its pause after the last one) or its video
 // watched to the end. A delivery is written at once, the balance and the
 // box in one save; a video's coins, arrows or bullets are written at once
-// with a full save of the game. Indices of goods and tabs from the screen
-// that name nothing are ignored.
+// with a full save of the game. A watched coin video's coins are never lost
+// to the balance's pause between additions: they wait until the balance
+// takes additions again (one video's coins at a time) and are saved then.
+// Indices of goods and tabs from the screen that name nothing are ignored.
 class Shop : public engine::Component, public IEventable {
  public:
   // One tab's goods.
@@ -77,6 +81,9 @@ class Shop : public engine::Component, public IEventable {
   void OnRVArrows(engine::Transform* clickedButton);
   void OnRVBullets(engine::Transform* clickedButton);
   void AddMoneyByRV();
+  // Hands the oldest watched coin video's coins to the balance, or, within
+  // its pause after the last addition, calls itself again once it is over.
+  void PayRVMoney();
   void AddArrowsByRV();
   void AddBulletsByRV();
   // Closes the window and opens the delivery box beside the inventory.
@@ -102,6 +109,7 @@ class Shop : public engine::Component, public IEventable {
   void OnDestroy() override;
 
   void Fields(engine::FieldVisitor& v);
+  static void DeclareCalls(engine::NamedCalls& calls) { calls.Add("PayRVMoney", &Shop::PayRVMoney); }
 
  private:
   void SetCanvases(bool on);
@@ -128,6 +136,8 @@ class Shop : public engine::Component, public IEventable {
   engine::Ref<Item> arrowForRV_;
   engine::Ref<Item> bulletsForRv_;
   std::vector<Slot> buyedItems_;
+  // Coins of watched coin videos the balance has not taken yet, oldest first.
+  std::deque<int> unpaidRVMoney_;
   engine::Ref<ShopUI> shopUI_;
   engine::Ref<NotEnoughCoinsOfferUI> notEnoughCoinsUI_;
   engine::Ref<BuyInformationUI> buyInfoUI_;

@@ -153,6 +153,29 @@ TEST_F(ShopTest, CoinVideosGiveGrowingRewardsSavedAtOnceUntilTheRunsCountIsUsed)
   EXPECT_FALSE(Shown(ui->RVMoneyButton())) << "still used up on the next opening";
 }
 
+TEST_F(ShopTest, CoinVideosWatchedWithinTheBalancesPauseAreAllPaidOneAfterTheOther) {
+  const AdsSettings& t = Tuning();
+  ASSERT_GE(t.MoneyRVCount, 2);
+  const int first = t.MoneyForRV;
+  const int second = t.MoneyForRV + t.AdditiveMoneyForRV;
+  Open(GoodsCategories::Currency);
+  Seconds(1.1);
+  // Coins taken from a container, a video at once after them and a second one right after.
+  ASSERT_TRUE(SaveSystem::Instance()->TryToAddContainerMoney(5));
+  ui->OnRVMoneyClicked();
+  Seconds(0.2);
+  ui->OnRVMoneyClicked();
+  Seconds(0.2);
+  EXPECT_EQ(Coins(), 5) << "no addition within the balance's pause";
+  EXPECT_FALSE(SaveSystem::Instance()->TryToAddContainerMoney(5)) << "the pause still holds for others";
+  Seconds(1.0);
+  EXPECT_EQ(Coins(), 5 + first);
+  Seconds(1.5);
+  EXPECT_EQ(Coins(), 5 + first + second);
+  EXPECT_EQ(StoredCoins(), 5 + first + second) << "saved once paid";
+  EXPECT_EQ(world.Saves().Load<AdsSystem::AdsData>(AdsSystem::SettingsDataFilename).RVMoneyCounter, 2);
+}
+
 TEST_F(ShopTest, ArrowAndBulletVideosFillTheBoxAtOnceAndAreOfferedOnlyToThoseShortOfThem) {
   const AdsSettings& t = Tuning();
   Open(GoodsCategories::Currency);
