@@ -20,6 +20,7 @@
 #include "player/controls/MobileController.h"
 #include "player/haptics/VibrateSystem.h"
 #include "player/interaction/InteractionHandler.h"
+#include "player/interaction/InteractionView.h"
 #include "player/vision/Outline.h"
 #include "player/vision/PickupView.h"
 #include "progression/ui/GameUI.h"
@@ -242,6 +243,7 @@ void Vision::OnHit(const VisionData& data, engine::SceneObject& object) {
 }
 
 void Vision::HitPickup(engine::SceneObject& object) {
+  OfferTake(Find<CollectableResource>(object));
   if (interactionObject_ != &object) {
     interactionObject_ = &object;
     startLookTime_ = engine::Time::TimeSinceStart();
@@ -260,6 +262,7 @@ void Vision::HitPickup(engine::SceneObject& object) {
   if (!inventory->HasFreeWeightToAdd(item, resource->Quantity)) return;
   inventory->Add(item, resource->Quantity, kFullCondition);
   resource->OnCollect(resource->Quantity);
+  WithdrawTake();
   OnCollect.Invoke(resource);
   if (VibrateSystem* vibrate = VibrateSystem::Instance()) vibrate->TryToTaptic(TapticTypes::Light);
 }
@@ -321,6 +324,7 @@ void Vision::OnMiss(VisionTypes type) {
     case VisionTypes::Pickup:
       interactionObject_ = nullptr;
       if (PickupView* view = pickupView_.Get()) view->OnBreakPickup();
+      WithdrawTake();
       break;
     case VisionTypes::Breakable:
     case VisionTypes::Fight:
@@ -388,6 +392,21 @@ void Vision::DropOutlinedTarget(engine::Ref<engine::SceneObject>& target) {
 
 void Vision::SetInteraction(InteractionTypes type) {
   if (InteractionHandler* interaction = interactionHandler_.Get()) interaction->SetInteractionType(type);
+}
+
+InteractionTypes Vision::ShownInteraction() const {
+  const InteractionHandler* interaction = interactionHandler_.Get();
+  const InteractionView* view = interaction != nullptr ? interaction->View() : nullptr;
+  return view != nullptr ? view->CurrentInteractionType() : InteractionTypes::Empty;
+}
+
+void Vision::OfferTake(const CollectableResource* resource) {
+  if (resource == nullptr || resource->IsCollected()) return;
+  if (ShownInteraction() == InteractionTypes::Empty) SetInteraction(InteractionTypes::Take);
+}
+
+void Vision::WithdrawTake() {
+  if (ShownInteraction() == InteractionTypes::Take) SetInteraction(InteractionTypes::Empty);
 }
 
 void Vision::Thought(LocalizationIDs key) const {

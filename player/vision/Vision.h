@@ -125,6 +125,12 @@ class Vision : public engine::Component, public IPausable, public IEventable {
   void DropBreakable();
   void DropOutlinedTarget(engine::Ref<engine::SceneObject>& target);
   void SetInteraction(InteractionTypes type);
+  // The kind the action button shows now.
+  InteractionTypes ShownInteraction() const;
+  // A faced resource not yet taken names itself on the button ("Take") while nothing else
+  // is named there; the name goes when the resource is taken or out of view.
+  void OfferTake(const CollectableResource* resource);
+  void WithdrawTake();
   void Thought(LocalizationIDs key) const;
   void OnNewTool(Tool::ToolTypes);
   void OnNewWeapon(Weapon*);

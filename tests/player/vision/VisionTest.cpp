@@ -217,6 +217,60 @@ TEST_F(VisionTest, RaysPassTriggersAndFindTheResourceOnAParent) {
   EXPECT_EQ(Count("Stone"), 3);
 }
 
+TEST_F(VisionTest, TheActionButtonNamesWhatIsFacedWithWhatIsHeld) {
+  engine::SceneObject* stone = Pickup("StonePickup", Vec3(0.0f, 0.0f, 2.0f));
+  ASSERT_NE(stone, nullptr);
+  ASSERT_NE(Breakable("Tree", Vec3(4.0f, 1.2f, 2.0f)), nullptr);
+  const Vec3 pickup(0.0f, 0.08f, 2.0f);
+  const Vec3 tree(4.0f, 1.2f, 2.0f);
+  const Vec3 sky(0.0f, 3.0f, 10.0f);
+  const Vec3 beforeTree(4.0f, kBodyHeight, 0.0f);
+  struct Row {
+    const char* holds;  // taken into the hands before the row ("" keeps what is held)
+    const char* faces;
+    Vec3 from, at;
+    LocalizationIDs caption;
+  };
+  const Row rows[] = {
+      {"", "nothing", body, sky, LocalizationIDs::Interaction_Empty},
+      {"", "a pick-up", body, pickup, LocalizationIDs::Interaction_Take},
+      {"", "a tree", beforeTree, tree, LocalizationIDs::Interaction_Empty},
+      {"Axe", "nothing", body, sky, LocalizationIDs::Interaction_Empty},
+      {"", "a pick-up", body, pickup, LocalizationIDs::Interaction_Take},
+      {"", "a tree", beforeTree, tree, LocalizationIDs::Interaction_Hit},
+      {"Knife", "nothing", body, sky, LocalizationIDs::Interaction_Empty},
+      {"", "a pick-up", body, pickup, LocalizationIDs::Interaction_Take},
+      {"", "a tree", beforeTree, tree, LocalizationIDs::Interaction_Hit},
+  };
+  std::string held = "nothing";
+  for (const Row& row : rows) {
+    // Each row from a look at the sky, so that no look lasts long enough to pick the stone up.
+    FaceFrom(body, sky);
+    Seconds(0.6f);
+    if (*row.holds != 0) {
+      Take(row.holds);
+      held = row.holds;
+    }
+    SCOPED_TRACE(std::string("holding ") + held + ", facing " + row.faces);
+    FaceFrom(row.from, row.at);
+    Seconds(0.6f);  // shorter than a pick-up takes
+    EXPECT_EQ(Caption(), Localize(row.caption));
+  }
+  // Straight from the stone to the tree and back, and once the stone is taken nothing is there
+  // to take.
+  FaceFrom(body, sky);
+  Seconds(0.6f);
+  FaceFrom(body, pickup);
+  Seconds(0.6f);
+  FaceFrom(beforeTree, tree);
+  Seconds(0.6f);
+  EXPECT_EQ(Caption(), Localize(LocalizationIDs::Interaction_Hit));
+  FaceFrom(body, pickup);
+  Seconds(1.5f);
+  ASSERT_TRUE(stone->GetComponent<CollectableResource>()->IsCollected());
+  EXPECT_EQ(Caption(), Localize(LocalizationIDs::Interaction_Empty));
+}
+
 TEST_F(VisionTest, TurningStraightToAnotherBreakableLetsTheFirstGo) {
   Take("Axe");
   CountingBreakable* a = Breakable("Tree A", Vec3(-0.7f, 1.2f, 2.0f));
