@@ -124,7 +124,9 @@
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/tasks/TaskSystem.h"
+#include "player/look/MouseLook.h"
 #include "progression/tutorial/CutsceneController.h"
+#include "progression/tutorial/LessonWindow.h"
 #include "progression/tutorial/TutorialUI.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/needs/EnergyController.h"
@@ -285,6 +287,48 @@ void BM_TutorialSceneFrame(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_TutorialSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the tutorial's walking step: the finger tapping the joystick (its animator
+// and pose) over the darkened screen's lit square, the line of text and the task panel up;
+// read against BM_TutorialSceneFrame, what a step shown by the finger costs.
+void BM_TutorialFingerFrame(benchmark::State& state) {
+  BenchFolder folder("tutorial-finger");
+  app::Options options = BenchOptions(folder.Path());
+  options.scene = "Tutorial";
+  app::GameApp game(options, Quiet(), Quiet());
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the tutorial scene did not start");
+    return;
+  }
+  if (CutsceneController* cutscene = game.Engine().FindFirst<CutsceneController>(true)) cutscene->DisableCutscene();
+  for (int i = 0; i < 30; ++i) game.Step();
+  TutorialUI* tutorial = game.Engine().FindFirst<TutorialUI>(true);
+  LessonWindow* lesson = game.Engine().FindFirst<LessonWindow>(true);
+  if (tutorial == nullptr || !tutorial->IsActive() || lesson == nullptr) {
+    state.SkipWithError("the tutorial did not start");
+    return;
+  }
+  // The greeting card held until it closes, then a look around.
+  lesson->OnOKPressedDown();
+  for (int i = 0; i < 600 && lesson->IsOpen(); ++i) game.Step();
+  lesson->OnOKPressedUp();
+  for (int i = 0; i < 60; ++i) game.Step();
+  MouseLook::OnRotate.Invoke(PlayerActionsTypes::Rotate);
+  for (int i = 0; i < 60; ++i) game.Step();
+  const TutorialUI::TutorialStateSetting* step = tutorial->CurrentState();
+  if (step == nullptr || step->State != TutorialStates::ControlMovement) {
+    state.SkipWithError("the tutorial did not reach its walking step");
+    return;
+  }
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  game.Finish();
+}
+BENCHMARK(BM_TutorialFingerFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame with the scene's creatures switched off (their registry, routes, spawn system
 // and the six wolves and rabbits it makes): read against BM_GameSceneFrame, what the creatures cost a frame.
