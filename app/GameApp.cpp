@@ -256,6 +256,16 @@ bool GameApp::Start() {
   MessagesUI::OnShowText.Listen(
       this, std::function<void(const std::string&)>([this](const std::string& text) { PrintView(text); }));
   if (!OpenWindow()) return false;
+  const std::string& first = data.SceneNames().front();
+  // A player at the window (no script, no screenshot) starts as a player does; any other run
+  // without a scene goes straight to the game scene, as scripts and tests expect.
+  playersLaunch_ = options_.scene == first || (options_.scene.empty() && !options_.newGame && window_ &&
+                                               !script_ && !options_.screenshotAt);
+  if (playersLaunch_ && !window_ && !script_ && !options_.frames) {
+    return Fail(2, "--scene " + first +
+                       ": the player's launch without a window needs --script or --frames (nobody "
+                       "answers its screens, so it would never end)");
+  }
   return BeginBoot();
 }
 
@@ -395,9 +405,16 @@ void GameApp::AfterBootFrame() {
       save->Tutorial().IsBaseTutorialPassed = true;
     }
   }
-  // The boot scene's consent panel and routing are not built yet: the run
-  // starts the ads SDK as the boot scene does once the player has answered,
-  // with the stored answer (and without one, non-personalised).
+  if (playersLaunch_) {
+    // The boot scene's router asks and routes; the run plays from here on.
+    target_ = engine::SceneLoader::Current().SceneNames().front();
+    bootFrames_ = 0;
+    phase_ = Phase::Playing;
+    return;
+  }
+  // Going straight to a scene skips the boot scene's consent and routing:
+  // the run starts the ads SDK as the boot scene does once the player has
+  // answered, with the stored answer (and without one, non-personalised).
   if (AdsSystem* ads = AdsSystem::Instance()) ads->TryToInitializeADS();
   target_ = options_.scene;
   if (target_.empty() && settings != nullptr) target_ = settings->DefaultGameSceneName();
@@ -441,6 +458,13 @@ bool GameApp::ContinuesLoadingByItself() const {
   return !window_ || !options_.script.empty() || options_.screenshotAt.has_value();
 }
 
+void GameApp::ContinueLoadingScreen() {
+  SceneTransition* screen = SceneTransition::Find();
+  if (screen != nullptr && ContinuesLoadingByItself() && screen->IsContinueShown() && !screen->IsContinueClicked()) {
+    screen->OnContinueButtonClick();
+  }
+}
+
 void GameApp::AfterLoadingFrame() {
   ++bootFrames_;
   loadingSeconds_ += engine::Time::DeltaTime();
@@ -453,11 +477,7 @@ void GameApp::AfterLoadingFrame() {
     return;
   }
   const bool byItself = ContinuesLoadingByItself();
-  if (SceneTransition* screen = SceneTransition::Find()) {
-    if (byItself && screen->IsContinueShown() && !screen->IsContinueClicked()) {
-      screen->OnContinueButtonClick();
-    }
-  }
+  ContinueLoadingScreen();
   const bool onTheWay = loader.IsLoading() || active == GameController::TransitionSceneName;
   const bool tooLong = byItself && (loadingSeconds_ > kMaxLoadingSeconds || bootFrames_ > kMaxLoadingFrames);
   if (!onTheWay || tooLong) {
@@ -485,7 +505,19 @@ void GameApp::AfterPlayingFrame() {
             "aside as .damaged files in "
          << options_.saveDir.string() << '\n';
   }
-  if (!baselineSet_) {
+  if (playersLaunch_) {
+    ContinueLoadingScreen();
+    if (!baselineSet_) {
+      baselineSet_ = true;
+      minutesBaselinePending_ = true;
+      PrintView({});
+    }
+    if (minutesBaselinePending_ && PlayerManager::Instance() != nullptr) {
+      // A scene with a player has run its start-up (the clock started, the save loaded).
+      minutesBaselinePending_ = false;
+      baselineMinutes_ = ClockMinutes();
+    }
+  } else if (!baselineSet_) {
     // The scene's first frame has run its start-up (the clock starts and the
     // saved game loads in it): minutes count from here.
     baselineSet_ = true;
@@ -512,7 +544,7 @@ long long GameApp::ClockMinutes() {
 }
 
 long long GameApp::MinutesPassed() const {
-  if (!baselineSet_) return 0;
+  if (!baselineSet_ || minutesBaselinePending_) return 0;
   return ClockMinutes() - baselineMinutes_;
 }
 

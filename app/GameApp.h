@@ -45,6 +45,14 @@ namespace app {
 //
 // Or step by step (tests, benchmarks): Start(), Step() until it returns
 // false, Finish().
+//
+// The player's launch (in the window without --scene, --new-game, a script
+// or a screenshot, or with --scene naming the first scene): the boot scene's own routing takes
+// the player on (the consent panel on the first run, then the menu, the
+// game scene or the tutorial), the frames, the script and the screenshot's
+// clock count from the boot scene's first frame on and game minutes from
+// the first frame with a player; every loading screen on the way is
+// continued by the run under --loading-continue's rule.
 class GameApp {
  public:
   enum class Phase { NotStarted, Booting, Loading, Playing, Finished };
@@ -79,8 +87,10 @@ class GameApp {
   bool Windowed() const { return window_ != nullptr; }
   engine::Engine& Engine() { return *engine_; }
   const Options& GetOptions() const { return options_; }
-  // The scene the run boots into.
+  // The scene the run boots into (the first scene for the player's launch).
   const std::string& TargetScene() const { return target_; }
+  // Whether the run is the player's launch (known after Start).
+  bool PlayersLaunch() const { return playersLaunch_; }
   uint64_t Seed() const { return seed_; }
   // Frames run since the first scene's first frame (what --frames counts).
   long long FramesRun() const { return frames_; }
@@ -108,6 +118,8 @@ class GameApp {
   void EndWindowFrame();
   void AfterBootFrame();
   void AfterLoadingFrame();
+  // The player's launch: taps a loading screen's continue when the run does.
+  void ContinueLoadingScreen();
   // Whether the run taps the loading screen's continue on its way into the
   // first scene (--loading-continue; by default unless a player watches).
   bool ContinuesLoadingByItself() const;
@@ -146,6 +158,9 @@ class GameApp {
   long long sceneFrames_ = 0;
   long long baselineMinutes_ = 0;
   bool baselineSet_ = false;
+  // The player's launch: the game minutes count from the first frame with a player.
+  bool minutesBaselinePending_ = false;
+  bool playersLaunch_ = false;
   long long framesAfterScript_ = 0;
   // Real seconds of the game scene's frames in the window (the script's and
   // the screenshot's clock there).

@@ -30,7 +30,9 @@ struct Options {
   std::optional<long long> frames;
   std::optional<long long> minutes;
   std::filesystem::path script;
-  // Empty: the default game scene of the settings.
+  // Empty: the default game scene of the settings (the player's launch in
+  // the window without --new-game, a script or a screenshot); the first
+  // scene ("Boot"): the player's launch.
   std::string scene;
   bool newGame = false;
   bool saveOnExit = false;

@@ -1,5 +1,7 @@
 #include "app/StateReport.h"
 
+#include "app/ScreenReading.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -182,6 +184,7 @@ GameState CaptureState() {
     s.loading = loading;
   }
   s.shop = ReadShop();
+  s.screen = ReadScreen();
   return s;
 }
 
@@ -406,6 +409,7 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   }
   j["loading_screens"] = std::move(screens);
   j["shop"] = s.shop ? ToJson(*s.shop) : nlohmann::ordered_json(nullptr);
+  j["screen"] = s.screen ? nlohmann::ordered_json(*s.screen) : nlohmann::ordered_json(nullptr);
   return j;
 }
 

@@ -174,6 +174,8 @@ struct GameState {
   std::vector<LoadingScreenReading> loadingScreens;
   // The shop window (none in a scene without one).
   std::optional<ShopReading> shop;
+  // The window or screen in front (ScreenReading.h), or none.
+  std::optional<std::string> screen;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -211,7 +213,8 @@ double RoundSignificant(double value, int digits = 6);
 // "hint"}, or null when no loading screen is up), "loading_screens" (each
 // {"from", "to", "continued"}) and "shop" ({"open", "tab", "coins", "panels":
 // [{"good", "name", "price", "video", "buyable"}], "dialog", "box_sign",
-// "videos": {"coins", "arrows", "bullets"}, "flying_icons"}), in this order.
+// "videos": {"coins", "arrows", "bullets"}, "flying_icons"}) and "screen" (the window or
+// screen in front: "confirmation", "settings", "menu", "consent", or null), in this order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

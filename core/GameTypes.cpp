@@ -23,6 +23,7 @@
 #include "core/SceneTransition.h"
 #include "core/TransitionObject.h"
 #include "core/GeneralGameSettings.h"
+#include "core/FirstRunRouter.h"
 #include "core/Initializer.h"
 #include "core/NavMeshAgentTest.h"
 #include "core/LevelBounds.h"
@@ -100,7 +101,9 @@
 #include "progression/shop/ShopTypes.h"
 #include "progression/ui/GameOverUI.h"
 #include "progression/ui/GameUI.h"
+#include "progression/ui/MainMenuUI.h"
 #include "progression/ui/PauseUI.h"
+#include "progression/ui/SettingsUI.h"
 #include "progression/ui/SwitchButton.h"
 #include "world/breaking/BreakingTypes.h"
 #include "world/building/BuildingControlView.h"
@@ -199,6 +202,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
 
   // Game core.
   types.Register<Initializer>("Initializer");
+  types.Register<FirstRunRouter>("FirstRunRouter");
   types.Register<GameController>("GameController");
   types.Register<SaveSystem>("SaveSystem");
   types.Register<Settings>("Settings");
@@ -365,6 +369,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<InternetConnectionSystem>("InternetConnectionSystem");
   types.Register<GameUI>("GameUI");
   types.Register<SwitchButton>("SwitchButton");
+  types.Register<MainMenuUI>("MainMenuUI");
+  types.Register<SettingsUI>("SettingsUI");
   types.Register<PauseUI>("PauseUI");
   types.Register<GameOverUI>("GameOverUI");
   RegisterShopTypes(types);

@@ -94,6 +94,7 @@ GameState Sample() {
   shop.videoCoins = true;
   shop.flyingIcons = 2;
   s.shop = shop;
+  s.screen = "settings";
   return s;
 }
 
@@ -165,7 +166,8 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
                          "buyable": true},
                         {"good": null, "name": "", "price": "", "video": false, "buyable": false}],
              "dialog": "PurchaseInfo", "box_sign": true,
-             "videos": {"coins": true, "arrows": false, "bullets": false}, "flying_icons": 2}
+             "videos": {"coins": true, "arrows": false, "bullets": false}, "flying_icons": 2},
+    "screen": "settings"
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -213,6 +215,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["sites"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["elevators"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["aim"].is_null());
+  EXPECT_TRUE(j["screen"].is_null());
   EXPECT_EQ(j["arrows"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["loading"].is_null());
   EXPECT_EQ(j["loading_screens"], nlohmann::ordered_json::array());

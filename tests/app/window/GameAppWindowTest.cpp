@@ -613,3 +613,36 @@ TEST(GameAppWindowTest, BOpensTheShopWindowWithItsGoodsPanelsDrawn) {
 }
 
 }  // namespace
+
+// The player's launch in the window: the first-run question is drawn and a tap answers it;
+// with a game saved the main menu comes, a tap on Settings brings the settings screen in and
+// the picture shows its panels, laid out for 1280 x 720.
+TEST(GameAppWindowTest, TheLaunchsQuestionAndTheMenuAnswerTapsAndTheSettingsShow) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  // A saved game with the tutorial passed.
+  ASSERT_EQ(RunGame(folder, "--headless --new-game --seed 5 --frames 20 --save-on-exit"), 0)
+      << ReadText(folder / "log.txt");
+  const std::filesystem::path script = folder / "menu.jsonl";
+  std::ofstream(script) << "{\"t\": 0.1, \"type\": \"wait\", \"state\": \"/screen\", \"equals\": \"consent\"}\n"
+                           "{\"t\": 0.5, \"type\": \"tap\", \"widget\": \"Boot UI/Consent Panel/Accept Button\"}\n"
+                           "{\"t\": 0.6, \"type\": \"wait\", \"state\": \"/screen\", \"equals\": \"menu\"}\n"
+                           "{\"t\": 1.6, \"type\": \"tap\", \"widget\": \"Main Menu UI/Buttons/Settings Button\"}\n"
+                           "{\"t\": 1.7, \"type\": \"wait\", \"state\": \"/screen\", \"equals\": \"settings\"}\n";
+  const std::filesystem::path shot = folder / "settings.png";
+  const std::filesystem::path end = folder / "state.json";
+  ASSERT_EQ(RunGame(folder, "--scene Boot --seed 5 --script '" + script.string() + "' --screenshot-at 3 '" +
+                                shot.string() + "' --state-out '" + end.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+  const nlohmann::json state = nlohmann::json::parse(ReadText(end));
+  EXPECT_EQ(state["scene"], "Main Menu") << state.dump();
+  EXPECT_EQ(state["screen"], "settings") << state.dump();
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+  // The sound panel (dark, 1300 units wide at the top) and the green Apply button near the foot.
+  auto panel = [](int r, int g, int b) { return r < 70 && g < 80 && b < 90 && b >= r; };
+  EXPECT_GT(p.Count(X(400), Row(925), X(700), Row(835), panel), (X(700) - X(400)) * (Row(835) - Row(925)) / 2);
+  auto green = [](int r, int g, int b) { return g > r + 40 && g > b + 40; };
+  EXPECT_GT(p.Count(X(760), Row(245), X(1160), Row(175), green), (X(1160) - X(760)) * (Row(175) - Row(245)) / 2);
+}
