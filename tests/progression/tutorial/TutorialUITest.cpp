@@ -247,6 +247,43 @@ TEST_F(TutorialSceneTest, ATriggerOfAnotherStepStaysAndEnteringThePassedSceneAga
   EXPECT_FALSE(GameController::Instance()->IsTutorial);
 }
 
+// The lesson card's OK button starts its ready animation (the label bobbing)
+// only once the countdown is over, and stops it when the card closes.
+TEST_F(TutorialSceneTest, TheLessonButtonBobsOnceItsCountdownIsOver) {
+  cutscene->OnFirstSkipButtonClicked();
+  cutscene->OnSecondSkipButtonClicked();
+  Seconds(0.6);
+  LessonWindow* lesson = engine::FindFirst<LessonWindow>(true);
+  ASSERT_NE(lesson, nullptr);
+  ASSERT_TRUE(lesson->IsOpen());
+  engine::Transform* buttonAt = lesson->transform().Find("Panel/OK Button");
+  ASSERT_NE(buttonAt, nullptr);
+  auto* ready = buttonAt->sceneObject().GetComponent<engine::Animator>();
+  ASSERT_NE(ready, nullptr);
+  engine::Transform* label = buttonAt->Find("Text");
+  ASSERT_NE(label, nullptr);
+  const float rest = label->LocalPosition().y;
+  auto highestLift = [&] {
+    float highest = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+      world.Run().Step(0.05f);
+      highest = std::max(highest, label->LocalPosition().y - rest);
+    }
+    return highest;
+  };
+  EXPECT_FALSE(ready->Enabled());
+  EXPECT_LT(highestLift(), 0.5f);
+  Seconds(tutorial->States()[0].Info.HoldingTime);  // the countdown runs out unheld
+  EXPECT_TRUE(lesson->IsOpen());
+  EXPECT_TRUE(ready->Enabled());
+  EXPECT_GT(highestLift(), 5.0f);
+  lesson->OnOKPressedDown();
+  world.Run().Step(0.05f);
+  lesson->OnOKPressedUp();
+  EXPECT_FALSE(lesson->IsOpen());
+  EXPECT_FALSE(ready->Enabled());
+}
+
 // The finger taps (its animator on, the hand dipping once a second) where a
 // step points at one spot, rests while it shuttles to show a swipe, and goes
 // with its step.
