@@ -41,6 +41,10 @@ class INavigation {
   // From 0 when a build starts to 1 when it is complete.
   virtual float BuildProgress() const { return 1.0f; }
   virtual void CancelBuild() {}
+  // Told once the scene of the last build from a scene has woken (its
+  // objects' OnEnable has run): a mesh that carved the scene's obstacles
+  // ahead drops those that did not wake.
+  virtual void SceneWoken() {}
 
   // The mesh point nearest `source` within `maxDistance`, on an area of the mask.
   virtual std::optional<NavMeshHit> SamplePosition(const Vec3& source, float maxDistance,

@@ -260,10 +260,15 @@ bool NavigationWorld::Impl::AddTile(BuildJob& j, TileLayers& tile) {
   return tile.ok;
 }
 
+// Building a tile of the mesh from its cache layer costs a fraction of
+// rasterising it: a finishing call makes this many per tile asked for.
+constexpr int kBuildsPerTile = 4;
+
 bool NavigationWorld::Impl::Continue(int maxTiles) {
   if (!job) return false;
   BuildJob& j = *job;
   const int total = j.state->tilesX * j.state->tilesZ;
+  if (j.nextTile >= total) return FinishStep(maxTiles * kBuildsPerTile);
   const int first = j.nextTile;
   const int count = std::min(maxTiles, total - first);
   std::vector<TileLayers> tiles(static_cast<size_t>(std::max(count, 0)));
@@ -292,38 +297,124 @@ bool NavigationWorld::Impl::Continue(int maxTiles) {
     job.reset();
     return false;
   }
-  if (j.nextTile < total) return false;
-  Finish();
-  return true;
+  return false;  // the finishing starts with the next call
 }
 
-void NavigationWorld::Impl::Finish() {
-  std::unique_ptr<MeshState> state = std::move(job->state);
-  job.reset();
-  std::vector<dtCompressedTileRef> built;
-  {
-    ObstacleBatch batch(*state, settings.agentRadius);
-    for (ObstacleEntry* e : OrderedObstacles()) {
-      e->obstacle->WorldCylinder(e->base, e->radius, e->height);
-      e->ref = batch.Add(e->base, e->radius, e->height);
-      e->dirty = false;
-      e->queued = false;
-    }
-    changedObstacles.clear();
-    batch.Flush();
-    built = batch.Built();
+void NavigationWorld::Impl::ListCarves(BuildJob& j) {
+  j.carvesListed = true;
+  for (const NavMeshObstacle* o : j.dormant) {
+    Carve c;
+    c.obstacle = o;
+    c.dormant = true;
+    o->WorldCylinder(c.base, c.radius, c.height);
+    j.carves.push_back(c);
   }
-  std::sort(built.begin(), built.end());
-  for (int tz = 0; tz < state->tilesZ; ++tz) {
-    for (int tx = 0; tx < state->tilesX; ++tx) {
-      dtCompressedTileRef refs[32];
-      const int n = state->cache->getTilesAt(tx, tz, refs, 32);
-      for (int i = 0; i < n; ++i) {
-        if (!std::binary_search(built.begin(), built.end(), refs[i])) {
-          state->cache->buildNavMeshTile(refs[i], state->mesh);
+  for (ObstacleEntry* e : OrderedObstacles()) {
+    Carve c;
+    c.obstacle = e->obstacle;
+    e->obstacle->WorldCylinder(c.base, c.radius, c.height);
+    j.carves.push_back(c);
+  }
+  // In tile order: an obstacle batch then touches few tiles, and few tiles
+  // are made twice.
+  const float tileWidth = j.config.tileSize * j.config.cs;
+  auto tileOf = [&](const Carve& c) {
+    const int x = static_cast<int>(std::floor((c.base.x - j.bmin[0]) / tileWidth));
+    const int z = static_cast<int>(std::floor((c.base.z - j.bmin[2]) / tileWidth));
+    return std::pair{z, x};
+  };
+  std::stable_sort(j.carves.begin(), j.carves.end(),
+                   [&](const Carve& a, const Carve& b) { return tileOf(a) < tileOf(b); });
+  j.carving = std::make_unique<ObstacleBatch>(*j.state, settings.agentRadius);
+}
+
+bool NavigationWorld::Impl::FinishStep(int maxBuilds) {
+  BuildJob& j = *job;
+  MeshState& state = *j.state;
+  if (!j.carvesListed) ListCarves(j);
+  if (!j.carved) {
+    // Batches close by the tile cache's queue alone, whatever the calls ask,
+    // so the mesh does not depend on how the build was spread.
+    const size_t builtBefore = j.carving->Built().size();
+    while (j.nextCarve < j.carves.size()) {
+      Carve& c = j.carves[j.nextCarve++];
+      c.ref = j.carving->Add(c.base, c.radius, c.height);
+      if (static_cast<int>(j.carving->Built().size() - builtBefore) >= maxBuilds) return false;
+    }
+    j.carving->Flush();
+    j.carved = true;
+    return false;
+  }
+  if (!j.restListed) {
+    j.restListed = true;
+    std::vector<dtCompressedTileRef> built = j.carving->Built();
+    std::sort(built.begin(), built.end());
+    for (int tz = 0; tz < state.tilesZ; ++tz) {
+      for (int tx = 0; tx < state.tilesX; ++tx) {
+        dtCompressedTileRef refs[32];
+        const int n = state.cache->getTilesAt(tx, tz, refs, 32);
+        for (int i = 0; i < n; ++i) {
+          if (!std::binary_search(built.begin(), built.end(), refs[i])) j.rest.push_back(refs[i]);
         }
       }
     }
+  }
+  for (int made = 0; j.nextRest < j.rest.size() && made < maxBuilds; ++made) {
+    state.cache->buildNavMeshTile(j.rest[j.nextRest++], state.mesh);
+  }
+  if (j.nextRest < j.rest.size()) return false;
+  PutInUse(j);
+  return true;
+}
+
+void NavigationWorld::Impl::PutInUse(BuildJob& j) {
+  std::unique_ptr<MeshState> state = std::move(j.state);
+  std::vector<Carve> carves = std::move(j.carves);
+  job.reset();
+  std::unordered_map<const NavMeshObstacle*, Carve*> registered;
+  staged.clear();
+  for (Carve& c : carves) {
+    if (c.dormant) {
+      if (c.ref != 0) staged.emplace(c.obstacle, c);
+    } else {
+      registered.emplace(c.obstacle, &c);
+    }
+  }
+  {
+    // The registered obstacles as they are now: each keeps its carve when it
+    // stayed as it was carved; the others are carved again, or cleared.
+    ObstacleBatch batch(*state, settings.agentRadius);
+    for (ObstacleEntry* e : OrderedObstacles()) {
+      Vec3 base;
+      float radius = 0.0f;
+      float height = 0.0f;
+      e->obstacle->WorldCylinder(base, radius, height);
+      e->dirty = false;
+      e->queued = false;
+      auto it = registered.find(e->obstacle);
+      if (it != registered.end()) {
+        Carve& c = *it->second;
+        registered.erase(it);
+        if (c.ref != 0 && math::Distance(base, c.base) <= 1e-4f &&
+            std::fabs(radius - c.radius) <= 1e-4f && std::fabs(height - c.height) <= 1e-4f) {
+          e->ref = c.ref;
+          e->base = c.base;
+          e->radius = c.radius;
+          e->height = c.height;
+          continue;
+        }
+        if (c.ref != 0) batch.Remove(c.ref);
+      }
+      e->base = base;
+      e->radius = radius;
+      e->height = height;
+      e->ref = batch.Add(base, radius, height);
+    }
+    for (auto& [obstacle, c] : registered) {
+      if (c->ref != 0) batch.Remove(c->ref);  // went while the mesh was finished
+    }
+    changedObstacles.clear();
+    batch.Flush();
   }
   live = std::move(state);
   removedRefs.clear();
@@ -332,10 +423,19 @@ void NavigationWorld::Impl::Finish() {
 
 float NavigationWorld::Impl::Progress() const {
   if (!job) return live ? 1.0f : 0.0f;
-  const int total = job->state->tilesX * job->state->tilesZ;
-  // Carving the obstacles and assembling the tiles, done in the last call,
-  // takes about a quarter of a forest's build.
-  return total > 0 ? 0.75f * static_cast<float>(job->nextTile) / total : 0.0f;
+  const BuildJob& j = *job;
+  const int total = j.state->tilesX * j.state->tilesZ;
+  if (total <= 0) return 0.0f;
+  // Rasterising takes about three quarters of a forest's build; carving the
+  // obstacles and making the tiles the rest.
+  const float rasterised = static_cast<float>(j.nextTile) / total;
+  if (j.nextTile < total) return 0.75f * rasterised;
+  const size_t carveUnits = j.carvesListed ? j.carves.size() : j.dormant.size() + obstacles.size();
+  const float units = static_cast<float>(carveUnits + static_cast<size_t>(total));
+  const size_t madeTiles = j.restListed ? std::min(static_cast<size_t>(total), (static_cast<size_t>(total) - std::min(static_cast<size_t>(total), j.rest.size())) + j.nextRest)
+                                        : 0;
+  const float done = static_cast<float>(j.nextCarve + madeTiles);
+  return 0.75f + 0.25f * std::min(0.99f, done / units);
 }
 
 }  // namespace engine

@@ -42,13 +42,19 @@ void NavigationWorld::OnShutdown() {
 }
 
 bool NavigationWorld::BuildNavMesh(Scene& scene, const std::function<void(float)>& progress) {
-  return BuildNavMesh(Impl::CollidersOf(scene), progress);
+  if (!BeginBuild(scene)) return false;
+  if (progress) progress(0.0f);
+  return FinishBuild(progress);
 }
 
 bool NavigationWorld::BuildNavMesh(const std::vector<Collider*>& colliders,
                                    const std::function<void(float)>& progress) {
   if (!BeginBuild(colliders)) return false;
   if (progress) progress(0.0f);
+  return FinishBuild(progress);
+}
+
+bool NavigationWorld::FinishBuild(const std::function<void(float)>& progress) {
   // Report about every twentieth of the tiles.
   const int total = impl_->job->state->tilesX * impl_->job->state->tilesZ;
   const int chunk = std::max(1, total / 20);
@@ -61,7 +67,19 @@ bool NavigationWorld::BuildNavMesh(const std::vector<Collider*>& colliders,
 }
 
 bool NavigationWorld::BeginBuild(Scene& scene) {
-  return BeginBuild(Impl::CollidersOf(scene));
+  if (!BeginBuild(Impl::CollidersOf(scene))) return false;
+  // The obstacles of a dormant scene that will wake enabled are carved with
+  // the build (see SceneWoken); awake ones are registered already.
+  for (SceneObject* root : scene.RootObjects()) {
+    for (NavMeshObstacle* o : root->GetComponentsInChildren<NavMeshObstacle>(true)) {
+      if (o->world_ != nullptr || impl_->obstacles.contains(o) || !o->Enabled() || !o->IsAlive() ||
+          !o->sceneObject().IsDormant() || !o->sceneObject().ActiveInHierarchyOnceAwake()) {
+        continue;
+      }
+      impl_->job->dormant.push_back(o);
+    }
+  }
+  return true;
 }
 bool NavigationWorld::BeginBuild(const std::vector<Collider*>& colliders) {
   return impl_->Begin(colliders);
@@ -79,8 +97,20 @@ void NavigationWorld::CancelBuild() {
   impl_->job.reset();
 }
 
+void NavigationWorld::SceneWoken() {
+  if (impl_->staged.empty()) return;
+  std::unordered_map<const NavMeshObstacle*, Impl::Carve> left;
+  left.swap(impl_->staged);
+  if (!impl_->live) return;
+  ObstacleBatch batch(*impl_->live, impl_->settings.agentRadius);
+  for (auto& [obstacle, carve] : left) batch.Remove(carve.ref);
+  batch.Flush();
+  ++impl_->meshVersion;
+}
+
 void NavigationWorld::ClearNavMesh() {
   impl_->job.reset();
+  impl_->staged.clear();
   impl_->live.reset();
   impl_->removedRefs.clear();
   for (auto& [o, e] : impl_->obstacles) {
@@ -192,6 +222,16 @@ void NavigationWorld::AddObstacle(NavMeshObstacle& obstacle) {
   if (!inserted) return;
   it->second.obstacle = &obstacle;
   it->second.order = impl_->nextObstacleOrder++;
+  // Carved ahead with the mesh of its scene: the carve is taken over, and
+  // the queued look below finds it in place unless the obstacle moved.
+  if (auto ahead = impl_->staged.find(&obstacle); ahead != impl_->staged.end()) {
+    it->second.ref = ahead->second.ref;
+    it->second.base = ahead->second.base;
+    it->second.radius = ahead->second.radius;
+    it->second.height = ahead->second.height;
+    it->second.dirty = false;
+    impl_->staged.erase(ahead);
+  }
   obstacle.world_ = this;
   impl_->Watch(it->second);
   impl_->Queue(it->second);

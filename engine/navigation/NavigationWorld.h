@@ -29,6 +29,13 @@ class NavMeshObstacle;
 // worker threads (BuildWorkers) and adds them to the mesh in tile order, so
 // the mesh is the one a build on one thread makes.
 //
+// A build from a scene that is still dormant (being loaded) carves the
+// scene's obstacles that will wake enabled into the new mesh while it builds
+// it, so the tiles are made once, with them; an obstacle that then wakes
+// unchanged finds its carve in place, and SceneWoken drops the carves of
+// those that did not wake. The finishing of a build (carving, assembling
+// the tiles) is spread over the calls as the rasterising is.
+//
 // Once per frame, after the routines (OnAfterRoutines), it carves the
 // obstacles that appeared, moved or changed, clears those that went, and then
 // moves the agents. Obstacles' transforms tell it what moved, so obstacles
@@ -75,6 +82,7 @@ class NavigationWorld : public EngineModule, public INavigation {
   float BuildProgress() const override;
   // Drops the build under way; the mesh in use stays.
   void CancelBuild() override;
+  void SceneWoken() override;
   void ClearNavMesh();
 
   // Carves obstacle changes now (queries and the frame hook do it anyway).
@@ -100,6 +108,8 @@ class NavigationWorld : public EngineModule, public INavigation {
   void ObstacleChanged(NavMeshObstacle& obstacle);
 
  private:
+  // Carries a begun build to its end, reporting progress.
+  bool FinishBuild(const std::function<void(float)>& progress);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -151,6 +151,12 @@ class ObstacleBatch {
   bool Changed() const { return changed_; }
   // Tiles rebuilt by the batches so far.
   const std::vector<dtCompressedTileRef>& Built() const { return built_; }
+  // Forgets the requests not yet carved (the tile cache they went to is
+  // being dropped).
+  void Drop() {
+    tiles_.clear();
+    requests_ = 0;
+  }
 
  private:
   static constexpr int kQueue = 64;
@@ -201,9 +207,27 @@ struct NavigationWorld::Impl : public TransformListener {
     std::vector<std::pair<unsigned char*, int>> layers;  // tile cache layer data, size
   };
 
+  // An obstacle carved into a mesh being built: one of a dormant scene's,
+  // or one registered when the finishing began.
+  struct Carve {
+    const NavMeshObstacle* obstacle = nullptr;
+    bool dormant = false;
+    dtObstacleRef ref = 0;
+    Vec3 base{0.0f};
+    float radius = 0.0f;
+    float height = 0.0f;
+  };
+
   // The triangles of the sources, each with its area id, and the triangles
-  // that touch each tile (with its border).
+  // that touch each tile (with its border). Once the tiles are rasterised
+  // the build finishes over further calls: the obstacles are carved (in
+  // batches of the tile cache's queue, in tile order, so each tile is made
+  // about once), then the tiles no obstacle touched are made, and the last
+  // call puts the mesh in use.
   struct BuildJob {
+    ~BuildJob() {
+      if (carving) carving->Drop();
+    }
     std::unique_ptr<MeshState> state;
     std::vector<float> vertices;
     std::vector<int> triangles;
@@ -214,6 +238,17 @@ struct NavigationWorld::Impl : public TransformListener {
     rcConfig config{};
     int nextTile = 0;
     bool failed = false;
+    // The dormant scene's obstacles that will wake enabled.
+    std::vector<const NavMeshObstacle*> dormant;
+    // Finishing.
+    bool carvesListed = false;
+    std::vector<Carve> carves;
+    size_t nextCarve = 0;
+    std::unique_ptr<ObstacleBatch> carving;
+    bool carved = false;
+    bool restListed = false;
+    std::vector<dtCompressedTileRef> rest;
+    size_t nextRest = 0;
   };
   NavigationSettings settings;
   std::unique_ptr<MeshState> live;
@@ -225,6 +260,9 @@ struct NavigationWorld::Impl : public TransformListener {
   std::vector<ObstacleEntry*> changedObstacles;
   std::unordered_map<const Transform*, std::vector<ObstacleEntry*>> watches;
   std::vector<dtObstacleRef> removedRefs;
+  // Carves of a dormant scene's obstacles in the mesh in use, waiting for
+  // their obstacles to wake (AddObstacle takes them; SceneWoken drops the rest).
+  std::unordered_map<const NavMeshObstacle*, Carve> staged;
   uint64_t nextObstacleOrder = 1;
   uint64_t meshVersion = 1;
   int workers = DefaultWorkers();
@@ -255,9 +293,11 @@ struct NavigationWorld::Impl : public TransformListener {
   // one a build on one thread makes.
   bool Continue(int maxTiles);
 
-  // Carves the obstacles into the new mesh, builds its remaining tiles and
-  // puts it in use.
-  void Finish();
+  // A step of the finishing (see BuildJob) of about `maxBuilds` tiles; true
+  // once the new mesh is in use.
+  bool FinishStep(int maxBuilds);
+  void ListCarves(BuildJob& j);
+  void PutInUse(BuildJob& j);
   float Progress() const;
 
   // -------------------------------------------------------------------------

@@ -205,6 +205,7 @@ void SceneLoader::Activate(const std::shared_ptr<SceneLoadOperation>& op) {
   op->progress_ = 1.0f;
   op->done_ = true;
   engine.Awaken(scene.RootObjects());
+  if (INavigation* nav = NavMesh::Navigation()) nav->SceneWoken();
 }
 
 void SceneLoader::Fail(const std::shared_ptr<SceneLoadOperation>& op) {

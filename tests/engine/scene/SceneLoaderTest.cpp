@@ -10,6 +10,7 @@
 #include "engine/data/FieldCodec.h"
 #include "engine/data/FieldContext.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Engine.h"
@@ -78,6 +79,16 @@ class MeshProbe : public engine::Component {
   }
 };
 
+// Fells a tree as the scene wakes, before the tree itself wakes.
+class Feller : public engine::Component {
+ public:
+  Ref<engine::NavMeshObstacle> tree;
+  void Fields(engine::FieldVisitor& v) { v.Field("tree", tree); }
+  void Awake() override {
+    if (tree) tree->sceneObject().SetActive(false);
+  }
+};
+
 std::vector<std::string> RootNames(const engine::Scene& scene) {
   std::vector<std::string> out;
   for (engine::SceneObject* o : scene.RootObjects()) out.push_back(o->Name());
@@ -92,13 +103,25 @@ class SceneLoaderTest : public testdata::DataTest {
     types.Register<Tally>("Tally");
     types.Register<NavFloor>("NavFloor");
     types.Register<MeshProbe>("MeshProbe");
+    types.Register<Feller>("Feller");
+    types.Register<engine::NavMeshObstacle>("NavMeshObstacle");
     folder
         .Write("scenes.json",
-               R"({"scenes": ["First", "Second", "Broken", "Missing", "Walkable", "Plain"]})")
+               R"({"scenes": ["First", "Second", "Broken", "Missing", "Walkable", "Plain", "Forest"]})")
         .Write("scenes/Walkable.json", R"({"objects": [
           {"name": "Ground", "components": [{"type": "NavFloor", "fields": {"size": [20, 1, 20], "area": 0}}]},
           {"name": "Rock", "components": [{"type": "NavFloor", "fields": {"size": [2, 2, 2]}}]},
           {"name": "Fox", "components": [{"type": "MeshProbe"}]}
+        ]})")
+        .Write("scenes/Forest.json", R"({"objects": [
+          {"name": "Feller", "components": [{"type": "Feller", "fields": {"tree": "stump"}}]},
+          {"name": "Ground", "components": [{"type": "NavFloor", "fields": {"size": [20, 1, 20], "area": 0}}]},
+          {"name": "Pine", "position": [4, 0.5, 0], "components": [
+            {"type": "NavMeshObstacle", "fields": {"center": [0, 1, 0], "radius": 1, "height": 2}}]},
+          {"name": "Stump", "position": [-4, 0.5, 0], "components": [
+            {"type": "NavMeshObstacle", "id": "stump", "fields": {"center": [0, 1, 0], "radius": 1, "height": 2}}]},
+          {"name": "Sapling", "active": false, "position": [0, 0.5, 4], "components": [
+            {"type": "NavMeshObstacle", "fields": {"center": [0, 1, 0], "radius": 1, "height": 2}}]}
         ]})")
         .Write("scenes/Plain.json", R"({"objects": [
           {"name": "Rock", "components": [{"type": "NavFloor", "fields": {"size": [2, 2, 2]}}]}
@@ -128,6 +151,18 @@ class SceneLoaderTest : public testdata::DataTest {
     run.Step(0.02f);
     ASSERT_EQ(loader->ActiveSceneName(), "First");
     g_events.clear();
+  }
+
+  // From the scene "First", a held load of `name` whose mesh is built a tile a frame on one
+  // thread.
+  std::shared_ptr<engine::SceneLoadOperation> HeldLoadFromFirst(engine::NavigationWorld& nav,
+                                                                const char* name) {
+    nav.SetBuildWorkers(1);
+    LoadFirst();
+    loader->SetNavigationTilesPerFrame(1);
+    auto op = loader->LoadSceneAsync(name);
+    if (op) op->SetAllowSceneActivation(false);
+    return op;
   }
 
   engine::SceneLoader* loader = nullptr;
@@ -290,12 +325,8 @@ TEST_F(SceneLoaderTest, ALoadedSceneGetsItsNavigationMeshBeforeItsObjectsWake) {
 
 TEST_F(SceneLoaderTest, AnAsyncLoadBuildsTheNavigationMeshOverFramesWithinItsProgress) {
   auto& nav = e.AddModule<engine::NavigationWorld>();
-  nav.SetBuildWorkers(1);
-  LoadFirst();
-  loader->SetNavigationTilesPerFrame(1);
-  auto op = loader->LoadSceneAsync("Walkable");
+  auto op = HeldLoadFromFirst(nav, "Walkable");
   ASSERT_NE(op, nullptr);
-  op->SetAllowSceneActivation(false);
   std::vector<float> progress;
   int framesBuildingTheMesh = 0;
   for (int i = 0; i < 200 && op->Progress() < 0.9f; ++i) {
@@ -326,6 +357,41 @@ TEST_F(SceneLoaderTest, AnAsyncLoadBuildsTheNavigationMeshOverFramesWithinItsPro
   EXPECT_EQ(op->Progress(), 1.0f);
   EXPECT_EQ(nav.MeshVersion(), version);
   EXPECT_TRUE(e.FindObject("Fox")->GetComponent<MeshProbe>()->meshAtAwake);
+}
+
+// The obstacles of a scene being loaded are carved into its mesh while it is built, so the
+// scene's first frame carves nothing again; an obstacle that does not wake with the scene
+// leaves no hole, and one that moves later is carved at its new place.
+TEST_F(SceneLoaderTest, AnAsyncLoadCarvesTheScenesObstaclesAheadAndKeepsOnlyThoseThatWake) {
+  auto& nav = e.AddModule<engine::NavigationWorld>();
+  auto op = HeldLoadFromFirst(nav, "Forest");
+  ASSERT_NE(op, nullptr);
+  for (int i = 0; i < 400 && op->Progress() < 0.9f; ++i) run.Step(0.02f);
+  ASSERT_FLOAT_EQ(op->Progress(), 0.9f);
+  ASSERT_TRUE(nav.HasNavMesh());
+  EXPECT_EQ(nav.ObstacleCount(), 0);  // carved, though none is awake yet
+  auto carved = [&](float x, float z) {
+    return !nav.SamplePosition(engine::Vec3(x, 0.5f, z), 0.9f, engine::NavMesh::kAllAreas);
+  };
+  EXPECT_TRUE(carved(4, 0));
+  EXPECT_TRUE(carved(-4, 0));
+  EXPECT_FALSE(carved(0, 4));  // inactive: nothing to carve
+  const uint64_t built = nav.MeshVersion();
+
+  op->SetAllowSceneActivation(true);
+  run.Step(0.02f);
+  ASSERT_EQ(loader->ActiveSceneName(), "Forest");
+  run.StepFrames(2, 0.02f);
+  EXPECT_EQ(nav.ObstacleCount(), 1);
+  EXPECT_TRUE(carved(4, 0));
+  EXPECT_FALSE(carved(-4, 0));  // felled before it woke: its hole is gone
+  // One change only, the felled tree's: the pine that woke kept its carve.
+  EXPECT_EQ(nav.MeshVersion(), built + 1);
+
+  e.FindObject("Pine")->transform().SetPosition(engine::Vec3(4, 0.5f, -5));
+  run.Step(0.02f);
+  EXPECT_FALSE(carved(4, 0));
+  EXPECT_TRUE(carved(4, -5));
 }
 
 TEST_F(SceneLoaderTest, ShutdownWhileALoadBuildsItsMeshLeavesNothing) {
