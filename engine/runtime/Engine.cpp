@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -298,9 +301,33 @@ Engine::TypeList& Engine::ListFor(std::type_index type, void* (*cast)(Component*
   it->second = std::make_unique<TypeList>();
   TypeList& list = *it->second;
   list.cast = cast;
-  for (Component* c : all_) {
+  // Where the type lies inside a component depends only on the component's
+  // most derived class, so the cast is made once per class met (components
+  // of one class mostly come one after another: the last class is kept at
+  // hand). The classes come from the list beside the registry: reading each
+  // component's own would touch every component in memory, and a scene of
+  // twenty thousand components makes that the whole cost of a first query.
+  constexpr std::ptrdiff_t kNotOfType = PTRDIFF_MIN;
+  // Keyed by the class's type_info object: a class met under two such objects is only
+  // cast twice.
+  std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  const std::type_info* lastClass = nullptr;
+  std::ptrdiff_t lastOffset = kNotOfType;
+  for (size_t i = 0; i < all_.size(); ++i) {
+    Component* c = all_[i];
     if (c == nullptr) continue;
-    if (void* typed = cast(c)) list.entries.push_back({c->serial_, c, typed});
+    const std::type_info& cls = *allClasses_[i];
+    if (&cls != lastClass) {
+      auto [at, fresh] = offsets.try_emplace(&cls, kNotOfType);
+      if (fresh) {
+        if (void* typed = cast(c)) at->second = static_cast<char*>(typed) - reinterpret_cast<char*>(c);
+      }
+      lastClass = &cls;
+      lastOffset = at->second;
+    }
+    if (lastOffset != kNotOfType) {
+      list.entries.push_back({c->serial_, c, reinterpret_cast<char*>(c) + lastOffset});
+    }
   }
   listSets_.clear();  // each class works out again which lists it joins
   return list;
@@ -329,6 +356,7 @@ void Engine::Register(Component& c) {
   }
   c.registryIndex_ = all_.size();
   all_.push_back(&c);
+  allClasses_.push_back(&typeid(c));
   if (c.kind_ == ComponentKind::Behaviour) {
     c.behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(&c);
@@ -700,7 +728,15 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::CompactLists() {
-  std::erase(all_, nullptr);
+  size_t kept = 0;
+  for (size_t i = 0; i < all_.size(); ++i) {
+    if (all_[i] == nullptr) continue;
+    all_[kept] = all_[i];
+    allClasses_[kept] = allClasses_[i];
+    ++kept;
+  }
+  all_.resize(kept);
+  allClasses_.resize(kept);
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < all_.size(); ++i) all_[i]->registryIndex_ = i;
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;

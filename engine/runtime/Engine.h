@@ -283,6 +283,7 @@ class Engine {
   Scene* active_ = nullptr;
   Scene* kept_ = nullptr;
   std::vector<Component*> all_;         // creation order; null once freed
+  std::vector<const std::type_info*> allClasses_;  // the most derived class of each of all_
   std::vector<Component*> behaviours_;  // creation order; null once freed
   CallList callLists_[kCallSlots];
   bool listsDirty_ = false;
