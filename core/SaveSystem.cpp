@@ -212,6 +212,13 @@ void SaveSystem::LoadGame() {
 }
 
 void SaveSystem::StartNewGame() {
+  // The new game's world records go to disk as one save, committed (on disk, all or none)
+  // before the scene's first frame ends: one flush instead of one per record. Until the
+  // first full save there is no location record, so a start after a crash at any moment of
+  // this takes the new-game path again; the savers read back what they store (tasks,
+  // quests) from the batch.
+  engine::SaveStore& store = Store();
+  store.BeginBatch();
   for (auto& asset : objectWithSaveList_) {
     if (asset) asset->Refill();
   }
@@ -232,6 +239,9 @@ void SaveSystem::StartNewGame() {
   if (auto* quests = QuestSystem::Instance()) {
     quests->Save();
     quests->Load();
+  }
+  if (!store.CommitBatch()) {
+    engine::Log::Error("The new game's world records were not saved; the next save writes them");
   }
 }
 

@@ -33,6 +33,7 @@ class AtomicFile {
     Flushed,           // the renamed file is on disk
     FolderFlushed,     // the renames are on disk
     JournalCleared,    // the journal is empty again
+    RemovalsFlushed,   // the files a store removed are gone on disk
   };
   using Observer = std::function<void(Stage, const std::filesystem::path& target)>;
 

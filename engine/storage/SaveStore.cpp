@@ -255,6 +255,7 @@ bool SaveStore::CommitBatch() {
     return true;
   }
   if (--batchDepth_ > 0) return true;
+  if (removalsToFlush_) FlushRemovals();
   std::vector<Pending> records = std::move(pending_);
   pending_.clear();
   pendingIndex_.clear();
@@ -581,11 +582,25 @@ bool SaveStore::Delete(std::string_view key) {
     Log::Error("Save store: cannot delete \"" + std::string(key) + "\": " + ec.message());
     return false;
   }
-  std::string error;
-  if (options_.flush && !AtomicFile::FlushFolder(options_.folder, &error)) {
-    Log::Error("Save store: " + error);
+  // In a batch the removal reaches the disk with the batch's commit, before its journal: a
+  // crash before that may bring the record back, as if the batch had not begun.
+  if (batchDepth_ > 0) {
+    removalsToFlush_ = true;
+    return true;
   }
+  FlushRemovals();
   return true;
+}
+
+void SaveStore::FlushRemovals() {
+  removalsToFlush_ = false;
+  std::string error;
+  if (!options_.flush) return;
+  if (!AtomicFile::FlushFolder(options_.folder, &error)) {
+    Log::Error("Save store: " + error);
+    return;
+  }
+  Observe(AtomicFile::Stage::RemovalsFlushed, options_.folder);
 }
 
 }  // namespace engine

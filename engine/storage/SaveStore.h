@@ -150,7 +150,9 @@ class SaveStore {
   // True when the key has a record on disk (file or folder) or queued in the open batch.
   bool Exists(std::string_view key) const;
   // Removes the record's file (and drops it from an open batch). Only a file is removed: a
-  // folder of that name is refused with an error. True when no record remains.
+  // folder of that name is refused with an error. True when no record remains. The removal is
+  // on disk when Delete returns, or, in a batch, when the batch commits (with one flush for
+  // all the batch's removals, before its records are committed).
   bool Delete(std::string_view key);
 
   // Waits until the last save's record files are on disk in their places and its journal is
@@ -212,6 +214,8 @@ class SaveStore {
                    bool restLoaded = false);
   void KeepAside(std::string_view key, const std::string& fileText);
   bool WriteRecords(std::vector<Pending> records);
+  // Flushes the folder, so the files removed are gone on disk.
+  void FlushRemovals();
 
   // Finishes what a stopped save left in the folder.
   void Recover();
@@ -229,6 +233,7 @@ class SaveStore {
   std::shared_ptr<Background> background_;
   bool passwordMismatch_ = false;
   int batchDepth_ = 0;
+  bool removalsToFlush_ = false;  // files removed in the open batch, not yet flushed
   std::vector<Pending> pending_;
   std::unordered_map<std::string, size_t> pendingIndex_;
   std::unordered_map<std::string, OnDisk> onDisk_;

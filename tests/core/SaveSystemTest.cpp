@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -26,6 +27,7 @@
 #include "player/health/HealthController.h"
 #include "progression/shop/Shop.h"
 #include "tests/support/CodeKeeper.h"
+#include "tests/support/DataSettings.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ExpectMath.h"
 #include "tests/support/TempFolder.h"
@@ -399,6 +401,53 @@ TEST_F(SaveSystemTest, AFullSaveCommitsTheAdsRecordWithTheGameInOneStep) {
     EXPECT_EQ(steps.written, std::set<std::string>{"AdsSettings"});
   }
   EXPECT_EQ(world.Saves().Load<AdsSystem::AdsData>("AdsSettings").AdsDisabledMinutesLeft, 9);
+}
+
+// A new game writes its world records as one save: one commit, the last game's self-saving
+// records removed on disk before it, and no location record, so that a start after a crash
+// at any moment takes the new-game path again and finds either the last game's world or the
+// whole new one, never a mix; once the first frame is over the new records are on disk.
+TEST_F(SaveSystemTest, ANewGameCommitsItsWorldRecordsAsOneSaveWithoutTheLocationRecord) {
+  world.Saves().Save("SafeCode", CodeKeeper::Data{9999});  // the last game's safe
+  world.Saves().Delete("PlayerLocaltionData");
+  engine::SceneObject* safe = engine::SceneObject::Create("Safe");
+  auto* keeper = safe->AddComponent<CodeKeeper>();
+  keeper->SaveName = "SafeCode";
+  engine::FindFirst<QuestObjectsSaveSystem>()->SaveableList().emplace_back(keeper);
+  world.Saves().WaitForFlushes();
+
+  std::vector<engine::AtomicFile::Stage> stages;
+  std::set<std::string> written;
+  world.Saves().SetObserver([&](engine::AtomicFile::Stage stage, const std::filesystem::path& target) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    stages.push_back(stage);
+    if (stage == engine::AtomicFile::Stage::TempWritten) written.insert(target.filename().string());
+  });
+  save->OnLoadScene(engine::FindFirst<InventoryManager>(), TimeSystem::Instance());
+  world.Saves().WaitForFlushes();
+  world.Saves().SetObserver({});
+
+  using Stage = engine::AtomicFile::Stage;
+  EXPECT_EQ(std::count(stages.begin(), stages.end(), Stage::JournalCommitted), 1);
+  const auto removals = std::find(stages.begin(), stages.end(), Stage::RemovalsFlushed);
+  EXPECT_LT(removals, std::find(stages.begin(), stages.end(), Stage::JournalCommitted));
+  // (The records the scene's first load wrote the same are left as they are.)
+  EXPECT_TRUE(written.contains("SafeCode"));
+  EXPECT_FALSE(written.contains("PlayerLocaltionData"));
+  EXPECT_FALSE(world.Saves().InBatch());
+
+  // What the next start finds, as a store of its own reads the folder.
+  engine::SaveStoreOptions options;
+  options.folder = world.Saves().Folder();
+  options.password = testsupport::GameSavePassword();
+  engine::SaveStore next(options);
+  EXPECT_FALSE(next.Exists("PlayerLocaltionData"));
+  EXPECT_EQ(next.Load<CodeKeeper::Data>("SafeCode").Code, CodeKeeper::kFreshCode);
+  for (const char* key : {"SCENE_05BreakableObjectsData", "SCENE_05CollectableObjectsData",
+                          "TaskSystem", "QuestSystemPlayerData"}) {
+    EXPECT_TRUE(next.Exists(key)) << key;
+  }
 }
 
 }  // namespace

@@ -578,6 +578,55 @@ TEST_F(SaveStoreTest, DeleteInsideABatchDropsThePendingRecord) {
   EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{".save-journal", "Other"}));
 }
 
+// A removal outside a batch is on disk when Delete returns; the removals of a batch reach the
+// disk together, with its commit and before its journal, so a save that replaces what was
+// removed never lands while the removal could still come undone.
+TEST_F(SaveStoreTest, RemovalsInABatchReachTheDiskWithItsCommitBeforeItsJournal) {
+  using Stage = engine::AtomicFile::Stage;
+  std::mutex mutex;
+  std::vector<Stage> stages;
+  SaveStoreOptions options = Options();
+  options.observer = [&](Stage stage, const std::filesystem::path&) {
+    std::lock_guard lock(mutex);
+    stages.push_back(stage);
+  };
+  SaveStore store(options);
+  for (const char* key : {"Safe", "Winch", "Kept"}) store.Save(key, 1);
+  store.WaitForFlushes();
+  auto seen = [&] {
+    std::lock_guard lock(mutex);
+    std::vector<Stage> out;
+    out.swap(stages);
+    return out;
+  };
+  seen();
+  EXPECT_TRUE(store.Delete("Kept"));
+  EXPECT_EQ(seen(), std::vector<Stage>{Stage::RemovalsFlushed});
+
+  store.BeginBatch();
+  EXPECT_TRUE(store.Delete("Safe"));
+  EXPECT_TRUE(store.Delete("Winch"));
+  EXPECT_FALSE(store.Exists("Safe"));
+  EXPECT_TRUE(store.Save("Safe", 2));
+  EXPECT_TRUE(seen().empty());  // nothing flushed before the commit
+  EXPECT_TRUE(store.CommitBatch());
+  store.WaitForFlushes();
+  const std::vector<Stage> commit = seen();
+  const auto removals = std::find(commit.begin(), commit.end(), Stage::RemovalsFlushed);
+  const auto journal = std::find(commit.begin(), commit.end(), Stage::JournalCommitted);
+  ASSERT_NE(journal, commit.end());
+  EXPECT_LT(removals, journal);
+  EXPECT_EQ(std::count(commit.begin(), commit.end(), Stage::RemovalsFlushed), 1);
+
+  // A batch of removals alone flushes them at its commit too.
+  store.BeginBatch();
+  EXPECT_TRUE(store.Delete("Safe"));
+  EXPECT_TRUE(seen().empty());
+  EXPECT_TRUE(store.CommitBatch());
+  EXPECT_EQ(seen(), std::vector<Stage>{Stage::RemovalsFlushed});
+  EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{".save-journal"}));
+}
+
 TEST_F(SaveStoreTest, ClosingTheStoreCommitsAnOpenBatch) {
   {
     SaveStore store(Options());
