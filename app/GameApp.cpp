@@ -40,6 +40,7 @@
 #include "engine/window/WindowRunner.h"
 #include "player/PlayerManager.h"
 #include "progression/ads/AdsSystem.h"
+#include "progression/ui/GameOverUI.h"
 
 namespace app {
 
@@ -556,6 +557,12 @@ std::optional<long long> GameApp::MinutesRule() const {
   return std::nullopt;
 }
 
+bool GameApp::IsGameOverShown() {
+  const PlayerManager* player = PlayerManager::Instance();
+  const GameOverUI* gameOver = player != nullptr ? player->GameOverView() : nullptr;
+  return gameOver != nullptr && gameOver->IsActive();
+}
+
 bool GameApp::ShouldEnd() const {
   if (engine_ && engine_->QuitRequested()) return true;
   if (screenshotTaken_) return true;
@@ -564,6 +571,9 @@ bool GameApp::ShouldEnd() const {
   if (const std::optional<long long> minutes = MinutesRule(); minutes && MinutesPassed() >= *minutes) {
     return true;
   }
+  // Headless, a dead player's game-over window holds the clock for good: a run by game minutes
+  // ends there once its script has nothing left to play.
+  if (!window_ && MinutesRule() && (!player_ || player_->Finished()) && IsGameOverShown()) return true;
   if (!window_ && !options_.frames && !options_.minutes && player_ && player_->Finished() &&
       framesAfterScript_ >= kFramesAfterScript) {
     return true;
@@ -583,8 +593,10 @@ void GameApp::Finish() {
       Fail(1, "--save-on-exit: the game was not saved (see frostbound.log); the previous save is kept");
     }
   }
-  if (!engine_->QuitRequested()) engine_->Quit();
+  // The end state is what the run left, read before the quit: quitting counts as the game
+  // being minimised, which opens the pause window.
   finalState_ = CaptureState();
+  if (!engine_->QuitRequested()) engine_->Quit();
   finalState_.loadingScreens = loadingScreens_;
   CollectSounds();
   finalState_.sounds = sounds_.LastMinute(ClockMinutes());

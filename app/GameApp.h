@@ -128,6 +128,8 @@ class GameApp {
   void AfterPlayingFrame();
   // The game minutes after which the run ends, if that rule is in force.
   std::optional<long long> MinutesRule() const;
+  // Whether the player is dead with the game-over window up.
+  static bool IsGameOverShown();
   bool ShouldEnd() const;
   // The errors logged while the game scene loaded, as lines to print.
   std::string LoadErrors() const;

@@ -1,5 +1,7 @@
 #include "app/ScreenReading.h"
 
+#include "app/HudReadings.h"
+
 #include "core/FirstRunRouter.h"
 #include "core/ui/ConfirmationWindow.h"
 #include "engine/runtime/Engine.h"
@@ -13,6 +15,7 @@ std::optional<std::string> ReadScreen() {
   for (const ConfirmationWindow* dialog : engine::FindAll<ConfirmationWindow>()) {
     if (dialog->IsShown()) return "confirmation";
   }
+  if (std::optional<std::string> game = ReadGameScreen()) return game;
   for (const SettingsUI* settings : engine::FindAll<SettingsUI>()) {
     if (settings->IsOpen()) return "settings";
   }

@@ -185,6 +185,9 @@ GameState CaptureState() {
   }
   s.shop = ReadShop();
   s.screen = ReadScreen();
+  s.hud = ReadHud();
+  s.pause = ReadPause();
+  s.gameOver = ReadGameOver();
   return s;
 }
 
@@ -410,6 +413,9 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["loading_screens"] = std::move(screens);
   j["shop"] = s.shop ? ToJson(*s.shop) : nlohmann::ordered_json(nullptr);
   j["screen"] = s.screen ? nlohmann::ordered_json(*s.screen) : nlohmann::ordered_json(nullptr);
+  j["hud"] = s.hud ? ToJson(*s.hud) : nlohmann::ordered_json(nullptr);
+  j["pause"] = s.pause ? ToJson(*s.pause) : nlohmann::ordered_json(nullptr);
+  j["game_over"] = s.gameOver ? ToJson(*s.gameOver) : nlohmann::ordered_json(nullptr);
   return j;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/PlayerReadings.h"
 #include "app/CombatReadings.h"
+#include "app/HudReadings.h"
 #include "app/ShopReadings.h"
 #include "app/WorldReadings.h"
 #include "engine/math/Math.h"
@@ -176,6 +177,11 @@ struct GameState {
   std::optional<ShopReading> shop;
   // The window or screen in front (ScreenReading.h), or none.
   std::optional<std::string> screen;
+  // The in-game HUD's buttons, the pause and the game-over windows (none in
+  // a scene without the player's HUD).
+  std::optional<HudReading> hud;
+  std::optional<PauseReading> pause;
+  std::optional<GameOverReading> gameOver;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the

@@ -144,6 +144,9 @@
 #include "progression/shop/Shop.h"
 #include "progression/shop/ShopContainerHandler.h"
 #include "progression/shop/ShopUI.h"
+#include "progression/ui/GameOverUI.h"
+#include "progression/ui/GameUI.h"
+#include "progression/ui/PauseUI.h"
 #include "world/breaking/Tree.h"
 #include "world/combat/Arrow.h"
 #include "world/combat/ShootHandler.h"
@@ -203,6 +206,18 @@ bool ReachGameScene(app::GameApp& game) {
   if (!game.Start()) return false;
   while (game.GameSceneFrames() == 0) {
     if (!game.Step()) return false;
+  }
+  return true;
+}
+
+// The game scene reached and half a second played (past the start of play); false, the
+// benchmark skipped, when it did not start.
+bool ReachPlay(app::GameApp& game, benchmark::State& state) {
+  if (!ReachGameScene(game)) {
+    state.SkipWithError("the game scene did not start");
+    return false;
+  }
+  for (int i = 0; i < 30 && game.Step(); ++i) {
   }
   return true;
 }
@@ -1318,12 +1333,7 @@ void BM_GameSceneFrameShopOpen(benchmark::State& state) {
   const bool buying = state.range(0) != 0;
   BenchFolder folder(buying ? "frame-shop-buying" : "frame-shop");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
-  if (!ReachGameScene(game)) {
-    state.SkipWithError("the game scene did not start");
-    return;
-  }
-  for (int i = 0; i < 30 && game.Step(); ++i) {
-  }
+  if (!ReachPlay(game, state)) return;
   PlayerManager* player = PlayerManager::Instance();
   ShopUI* shop = player != nullptr ? player->ShopUI() : nullptr;
   ShopContainerHandler* box = engine::FindFirst<ShopContainerHandler>(true);
@@ -1353,6 +1363,37 @@ void BM_GameSceneFrameShopOpen(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A frame of the game scene under the in-game windows (0: the pause window, 1: the game-over
+// window; the HUD's button layer is in every frame of BM_GameSceneFrame). The counter says the
+// window stayed open.
+void BM_GameSceneFrameUnderWindow(benchmark::State& state) {
+  const bool gameOver = state.range(0) != 0;
+  BenchFolder folder(gameOver ? "frame-game-over" : "frame-pause");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachPlay(game, state)) return;
+  PlayerManager* player = PlayerManager::Instance();
+  ::GameUI* hud = player != nullptr ? player->GameUI() : nullptr;
+  GameOverUI* over = player != nullptr ? player->GameOverView() : nullptr;
+  if (hud == nullptr || over == nullptr || player->PauseUI() == nullptr) {
+    state.SkipWithError("the game scene has no HUD, pause or game-over window");
+    return;
+  }
+  if (gameOver) {
+    over->Init();
+  } else {
+    hud->OnPauseButtonPressed();
+  }
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+  state.counters["open"] = (gameOver ? over->IsActive() : player->PauseUI()->IsActive()) ? 1.0 : 0.0;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameUnderWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The world containers' records as one durable save: the scene's boxes, the
 // argument's number of dropped bags (three items each) and the daily chest.

@@ -20,6 +20,7 @@
 #include "player/needs/NeedType.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
+#include "player/health/HealthView.h"
 
 namespace {
 
@@ -153,9 +154,12 @@ TEST_F(GameAppSleepScenarioTest, ThePlayerSleepsInTheCampShelterAndWakesSaved) {
     const GameState continued = app::CaptureState();
     long long tended = 0;
     while (game.Step()) {
-      if (game.MinutesPassed() - tended >= 4 * 60) {
+      if (game.MinutesPassed() - tended >= 60) {
         tended = game.MinutesPassed();
         for (NeedController* need : engine::FindAll<NeedController>()) need->Refill();
+        // And his health, as the rewarded refill would: a death would stop the clock under the
+        // game-over window.
+        HealthView::OnRVRefillHealth.Invoke();
       }
     }
     game.Finish();

@@ -95,6 +95,9 @@ GameState Sample() {
   shop.flyingIcons = 2;
   s.shop = shop;
   s.screen = "settings";
+  s.hud = app::HudReading{false, true, true, false, false, true, "near"};
+  s.pause = app::PauseReading{true, false, true, true, "Game saved"};
+  s.gameOver = app::GameOverReading{false, "You survived: 02d 07h 05m"};
   return s;
 }
 
@@ -167,7 +170,11 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
                         {"good": null, "name": "", "price": "", "video": false, "buyable": false}],
              "dialog": "PurchaseInfo", "box_sign": true,
              "videos": {"coins": true, "arrows": false, "bullets": false}, "flying_icons": 2},
-    "screen": "settings"
+    "screen": "settings",
+    "hud": {"canvas": false, "inventory_button": true, "shop_button": true, "pause_button": false,
+            "cook_button": false, "action_button": true, "overweight": "near"},
+    "pause": {"open": true, "sound": false, "vibrate": true, "saved": true, "message": "Game saved"},
+    "game_over": {"open": false, "survived": "You survived: 02d 07h 05m"}
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.
@@ -215,7 +222,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_EQ(j["sites"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["elevators"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["aim"].is_null());
-  EXPECT_TRUE(j["screen"].is_null());
+  for (const char* part : {"screen", "hud", "pause", "game_over"}) EXPECT_TRUE(j[part].is_null()) << part;
   EXPECT_EQ(j["arrows"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["loading"].is_null());
   EXPECT_EQ(j["loading_screens"], nlohmann::ordered_json::array());

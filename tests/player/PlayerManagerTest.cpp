@@ -263,9 +263,9 @@ TEST_F(PlayerManagerTest, ThePauseAndDialogsTakeTheInputAndDeathOpensTheGameOver
   EXPECT_TRUE(mover->Movement());
   EXPECT_TRUE(mover->Look.IsCursorLockEnabled());
 
-  EXPECT_FALSE(hub->GameOverView()->IsShown());
+  EXPECT_FALSE(hub->GameOverView()->IsActive());
   HealthController::OnDie.Invoke();
-  EXPECT_TRUE(hub->GameOverView()->IsShown());
+  EXPECT_TRUE(hub->GameOverView()->IsActive());
 }
 
 TEST_F(PlayerManagerTest, AContainerOpensWithTheInventory) {

@@ -646,3 +646,50 @@ TEST(GameAppWindowTest, TheLaunchsQuestionAndTheMenuAnswerTapsAndTheSettingsShow
   auto green = [](int r, int g, int b) { return g > r + 40 && g > b + 40; };
   EXPECT_GT(p.Count(X(760), Row(245), X(1160), Row(175), green), (X(1160) - X(760)) * (Row(175) - Row(245)) / 2);
 }
+
+namespace {
+
+// The pause window: the script's tap on the HUD's pause button (top right) opens it, and a mouse
+// click on its Save button saves; the picture shows the window in the middle of the dimmed view
+// with its green Continue and red Exit buttons under the save's confirmation, and the state
+// file reports the window open with the save done.
+TEST(GameAppWindowTest, APauseButtonTapOpensThePauseWindowWhichAnswersAClick) {
+  if (!testsupport::HaveTool("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  testsupport::TempFolder folder;
+  const std::filesystem::path script = folder / "pause.jsonl";
+  // Save: 500 x 100 units centred 40 below the middle (960, 540): pointer y counts up from the bottom.
+  std::ofstream(script) << "{\"t\": 2, \"type\": \"tap\", \"widget\": \"UI/Game UI/Pause Button\"}\n"
+                           "{\"t\": 2.1, \"type\": \"wait\", \"state\": \"/screen\", \"equals\": \"pause\"}\n"
+                           "{\"t\": 3, \"type\": \"mouse_move\", \"x\": 640, \"y\": 333}\n"
+                           "{\"t\": 3.1, \"type\": \"mouse_down\", \"button\": \"left\"}\n"
+                           "{\"t\": 3.3, \"type\": \"mouse_up\", \"button\": \"left\"}\n"
+                           "{\"t\": 3.4, \"type\": \"wait\", \"state\": \"/pause/saved\", \"equals\": true}\n";
+  const std::filesystem::path shot = folder / "pause.png";
+  const std::filesystem::path state = folder / "state.json";
+  ASSERT_EQ(RunGame(folder, "--new-game --seed 5 --script '" + script.string() + "' --screenshot-at 5 '" +
+                                shot.string() + "' --state-out '" + state.string() + "'"),
+            0)
+      << ReadText(folder / "log.txt");
+  const nlohmann::json end = nlohmann::json::parse(ReadText(state));
+  EXPECT_EQ(end["screen"], "pause") << end.dump();
+  EXPECT_EQ(end["pause"]["saved"], true);
+  EXPECT_EQ(end["pause"]["message"], "Game saved");
+  EXPECT_EQ(end["hud"]["canvas"], false);
+
+  testsupport::Picture p;
+  ASSERT_TRUE(LoadShot(shot, p));
+  // The window's dark panel (900 x 860 centred) beside the buttons.
+  auto panel = [](int r, int g, int b) { return r < 60 && g < 70 && b < 80 && b > r; };
+  EXPECT_GT(p.Count(X(530), Row(960), X(700), Row(120), panel), (X(700) - X(530)) * (Row(120) - Row(960)) * 8 / 10);
+  // Continue (green) 170 below the middle, Exit (red) 300 below it, 500 x 100 each.
+  auto green = [](int r, int g, int b) { return g > 110 && g > r + 50 && g > b + 50; };
+  auto red = [](int r, int g, int b) { return r > 130 && r > g + 60 && r > b + 60; };
+  const int button = (X(1160) - X(760)) * (Row(340) - Row(400));
+  EXPECT_GT(p.Count(X(760), Row(400), X(1160), Row(340), green), button * 8 / 10);
+  EXPECT_GT(p.Count(X(760), Row(270), X(1160), Row(210), red), button * 8 / 10);
+  // The save's confirmation (green-grey, in Save's place) holds light text.
+  auto light = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  EXPECT_GT(p.Count(X(760), Row(530), X(1160), Row(470), light), 100);
+}
+
+}  // namespace

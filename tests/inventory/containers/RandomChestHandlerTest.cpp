@@ -10,6 +10,9 @@
 #include "engine/scene/Transform.h"
 #include "inventory/ItemsList.h"
 #include "tests/inventory/containers/ContainerWorld.h"
+#include "player/PlayerManager.h"
+#include "player/health/Health.h"
+#include "player/health/HealthController.h"
 
 namespace {
 
@@ -50,7 +53,9 @@ TEST_F(RandomChestHandlerTest, ANewDayOnTheClockMovesAndRefillsTheChest) {
   EXPECT_FALSE(chest->IsFilled());
   EXPECT_LT(engine::math::Distance(chest->transform().Position(), Spot(0)), 1e-3f);
 
-  // Skipped past midnight.
+  // Skipped past midnight. The player is kept alive through the long skip (a death would open
+  // the game-over window, which stops the clock).
+  PlayerManager::Instance()->Health()->Health()->Pause();
   ASSERT_TRUE(TimeSystem::Instance()->SkipTime(17 * 60));
   Wait(4.0);
   EXPECT_EQ(TimeSystem::Instance()->ActiveDay(), 1);

@@ -26,6 +26,8 @@
 #include "inventory/usage/ItemUsageController.h"
 #include "player/needs/NeedController.h"
 #include "tests/inventory/ui/InventoryPointerTest.h"
+#include "player/PlayerManager.h"
+#include "progression/ui/PauseUI.h"
 
 namespace {
 
@@ -457,6 +459,12 @@ TEST_F(InventoryDragHandlerTest, MinimisingOrClosingDuringADragOrAPendingCountPu
   expectBack();
   EXPECT_TRUE(IconOf(Cell(1))->Enabled());  // drawn in its slot again
   world.Engine().SendApplicationPause(false);
+  // Minimising opened the pause window (which closed the inventory); the player continues and
+  // opens the inventory again.
+  PauseUI* pause = PlayerManager::Instance()->PauseUI();
+  ASSERT_TRUE(pause != nullptr && pause->IsActive());
+  pause->ContinueButtonClick();
+  if (!inventory->IsOpen()) Open();
   Wait(0.3);
 
   startDrag();
