@@ -114,6 +114,51 @@ TEST(LaunchScenarioTest, ConsentThenTutorialThenTheMenusNewGameAndContinue) {
   EXPECT_NEAR(continued.state.position->z, walked.z, 0.2f);
 }
 
+// From a fresh save folder to the forest and back through the pause window: the first launch's
+// question, then (a game saved with the tutorial passed) the menu's new game; the player walks,
+// pauses with the HUD's button, saves, leaves for the main menu (asked first) and continues
+// from the menu: he is back where he saved, nothing saved on the way out.
+TEST(LaunchScenarioTest, NewGamePlayedThenPausedSavedLeftForTheMenuAndContinued) {
+  testsupport::TempFolder folder;
+  RunLaunch(folder.Path(), "first",
+            Wait(0.1, "/screen", "consent") + ScriptTouch(0.3, "tap", "Boot UI/Consent Panel/Accept Button") +
+                Wait(0.4, "/scene", "Tutorial"),
+            false);
+  {
+    app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 21, kDt);
+    o.newGame = true;
+    o.frames = 20;
+    o.saveOnExit = true;
+    o.internetProbe = testsupport::kUnansweredProbeUrl;
+    std::ostringstream out, err;
+    app::GameApp game(o, out, err);
+    ASSERT_EQ(game.Run(), 0) << err.str();
+  }
+  const std::string pause = "UI/Pause UI/Window/";
+  const auto shown = [](double t, const std::string& widget) {
+    return ScriptLine(t, R"("type": "wait", "widget": ")" + widget + R"(")");
+  };
+  const Launch run = RunLaunch(
+      folder.Path(), "paused",
+      Wait(0.1, "/screen", "menu") + ScriptTouch(0.9, "tap", "Main Menu UI/Buttons/New Game Button") +
+          Wait(1.0, "/screen", "confirmation") +
+          ScriptTouch(1.5, "tap", "Main Menu UI/Confirmation Window/Panel/Yes") + Wait(1.6, "/scene", "SCENE_05") +
+          ScriptLine(2.5, R"("type": "key_down", "key": "W")") + ScriptLine(4.0, R"("type": "key_up", "key": "W")") +
+          ScriptTouch(4.5, "tap", "UI/Game UI/Pause Button") + Wait(4.6, "/screen", "pause") +
+          shown(4.7, pause + "Exit Button") + ScriptTouch(5.2, "tap", pause + "Save Button") +
+          ScriptLine(5.3, R"("type": "wait", "state": "/pause/saved", "equals": true)") +
+          ScriptTouch(5.8, "tap", pause + "Exit Button") + Wait(5.9, "/screen", "confirmation") +
+          ScriptTouch(6.4, "tap", "UI/Pause UI/Exit Confirmation/Panel/Yes") + Wait(6.5, "/scene", "Main Menu") +
+          Wait(6.6, "/screen", "menu") + ScriptTouch(7.4, "tap", "Main Menu UI/Buttons/Continue Button") +
+          Wait(7.5, "/scene", "SCENE_05"),
+      false);
+  EXPECT_EQ(run.state.scene, "SCENE_05");
+  EXPECT_TRUE(run.file["screen"].is_null()) << run.file["screen"].dump();
+  ASSERT_TRUE(run.state.position.has_value());
+  EXPECT_GT(std::hypot(run.state.position->x, run.state.position->z), 1.0f)
+      << "continued where the pause window saved him, off the spawn point";
+}
+
 TEST(LaunchScenarioTest, AHeadlessLaunchWithNothingToEndItIsRefused) {
   testsupport::TempFolder folder;
   app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 1, kDt);

@@ -99,7 +99,7 @@ TEST_F(PauseAndGameOverScenarioTest, PauseSaveSoundContinueThenEscapeAndExitToTh
   EXPECT_EQ(resumed["hud"]["pause_button"], true);
   const nlohmann::json end = ReadJson(folder.Path() / "run.json");
   EXPECT_EQ(end["scene"], "Main Menu");
-  EXPECT_EQ(end["screen"], nullptr);
+  EXPECT_EQ(end["screen"], "menu");
 }
 
 TEST_F(PauseAndGameOverScenarioTest, ADeadPlayerRevivedByAVideoPlaysOnWithFullHealth) {
