@@ -188,6 +188,7 @@ GameState CaptureState() {
   s.hud = ReadHud();
   s.pause = ReadPause();
   s.gameOver = ReadGameOver();
+  s.services = ReadServices();
   return s;
 }
 
@@ -416,6 +417,7 @@ nlohmann::ordered_json ToJson(const GameState& s) {
   j["hud"] = s.hud ? ToJson(*s.hud) : nlohmann::ordered_json(nullptr);
   j["pause"] = s.pause ? ToJson(*s.pause) : nlohmann::ordered_json(nullptr);
   j["game_over"] = s.gameOver ? ToJson(*s.gameOver) : nlohmann::ordered_json(nullptr);
+  AddToJson(s.services, j);
   return j;
 }
 

@@ -10,6 +10,7 @@
 #include "app/PlayerReadings.h"
 #include "app/CombatReadings.h"
 #include "app/HudReadings.h"
+#include "app/ServicesReadings.h"
 #include "app/ShopReadings.h"
 #include "app/WorldReadings.h"
 #include "engine/math/Math.h"
@@ -182,6 +183,8 @@ struct GameState {
   std::optional<HudReading> hud;
   std::optional<PauseReading> pause;
   std::optional<GameOverReading> gameOver;
+  // The rate prompt, the reminders, the about window and the analytics sent.
+  ServicesReading services;
 };
 
 // Reads the state of the current engine's game: the scene, the clock, the
@@ -219,8 +222,10 @@ double RoundSignificant(double value, int digits = 6);
 // "hint"}, or null when no loading screen is up), "loading_screens" (each
 // {"from", "to", "continued"}) and "shop" ({"open", "tab", "coins", "panels":
 // [{"good", "name", "price", "video", "buyable"}], "dialog", "box_sign",
-// "videos": {"coins", "arrows", "bullets"}, "flying_icons"}) and "screen" (the window or
-// screen in front: "confirmation", "settings", "menu", "consent", or null), in this order.
+// "videos": {"coins", "arrows", "bullets"}, "flying_icons"}), "screen" (the window or
+// screen in front: "confirmation", "settings", "menu", "consent", or null), "hud", "pause" and "game_over" (see
+// HudReadings.h), then the services' "rate", "reminders", "about" and "analytics" (see AddToJson of ServicesReadings.h), in this
+// order.
 // Unknown values are null.
 nlohmann::ordered_json ToJson(const GameState& state);
 // Writes ToJson(state) to `file`; false with `error` when it cannot.

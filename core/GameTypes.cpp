@@ -99,6 +99,7 @@
 #include "player/temperature/TemperatureZone.h"
 #include "player/vision/Vision.h"
 #include "progression/shop/ShopTypes.h"
+#include "progression/services/DeviceServicesTypes.h"
 #include "progression/ui/GameOverUI.h"
 #include "progression/ui/GameUI.h"
 #include "progression/ui/MainMenuUI.h"
@@ -374,6 +375,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<PauseUI>("PauseUI");
   types.Register<GameOverUI>("GameOverUI");
   RegisterShopTypes(types);
+  RegisterDeviceServicesTypes(types);
   types.Register<TaskSystem>("TaskSystem");
   types.Register<QuestSystem>("QuestSystem");
   types.Register<JournalUI>("JournalUI");

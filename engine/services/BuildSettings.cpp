@@ -17,17 +17,14 @@ bool IsWebLink(const std::string& value) {
   return value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
 }
 
-// A plain address that is safe to put into a mailto link as it is: no
-// characters that would start a query, a fragment or an escape.
-bool IsMailAddress(const std::string& value) {
-  const size_t at = value.find('@');
-  if (at == std::string::npos || at == 0 || at + 1 >= value.size()) return false;
-  if (value.find('@', at + 1) != std::string::npos) return false;
-  for (size_t i = 0; i < value.size(); ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
-    if (i == at) continue;
-    const bool ok = std::isalnum(c) || c == '.' || c == '-' || c == '_' || (i < at && c == '+');
-    if (!ok) return false;
+bool IsMailAddress(const std::string& value) { return url::IsPlainMailAddress(value); }
+
+// A version as the player is shown it: printable ASCII without spaces.
+bool IsVersion(const std::string& value) {
+  if (value.empty() || value.size() > 32) return false;
+  for (char ch : value) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c <= 0x20 || c >= 0x7f) return false;
   }
   return true;
 }
@@ -73,6 +70,8 @@ std::optional<BuildSettings> BuildSettings::Parse(std::string_view json,
       {"termsOfUseUrl", &BuildSettings::termsOfUseUrl, IsWebLink,
        "must be an http or https address"},
       {"savePassword", &BuildSettings::savePassword, NotEmpty, "must not be empty"},
+      {"appVersion", &BuildSettings::appVersion, IsVersion,
+       "must be 1 to 32 printable characters without spaces"},
   };
   for (const Field& f : fields) {
     auto it = doc.find(f.name);

@@ -25,6 +25,7 @@ struct BuildSettings {
   std::string privacyPolicyUrl;  // http or https
   std::string termsOfUseUrl;     // http or https
   std::string savePassword;      // secret
+  std::string appVersion;        // the application's version string, as shown to the player
 
   static constexpr const char* kFileName = "build-settings.json";
 

@@ -33,6 +33,7 @@ BuildSettings FakeServices::TestBuildSettings() {
   s.privacyPolicyUrl = "https://example.com/privacy";
   s.termsOfUseUrl = "https://example.com/terms";
   s.savePassword = "test-save-password";
+  s.appVersion = "0.0.0-test";
   return s;
 }
 

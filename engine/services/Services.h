@@ -56,6 +56,11 @@ class Services : public EngineModule {
   AdsService* FindAds() const { return ads_.get(); }
   HttpProbeService* FindHttpProbe() const { return httpProbe_.get(); }
   GameAnalyticsService* FindGameAnalytics() const { return gameAnalytics_.get(); }
+  AppAnalyticsService* FindAppAnalytics() const { return appAnalytics_.get(); }
+  NotificationService* FindNotifications() const { return notifications_.get(); }
+  StoreReviewService* FindStoreReview() const { return storeReview_.get(); }
+  AppUpdateService* FindAppUpdate() const { return appUpdate_.get(); }
+  LinkOpenerService* FindLinkOpener() const { return linkOpener_.get(); }
 
   // The build's settings (application keys, links, the save password), set
   // at start-up. Never log them.

@@ -43,6 +43,19 @@ std::string Escape(std::string_view text) {
   return out;
 }
 
+bool IsPlainMailAddress(std::string_view value) {
+  const size_t at = value.find('@');
+  if (at == std::string_view::npos || at == 0 || at + 1 >= value.size()) return false;
+  if (value.find('@', at + 1) != std::string_view::npos) return false;
+  for (size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (i == at) continue;
+    const bool ok = std::isalnum(c) || c == '.' || c == '-' || c == '_' || (i < at && c == '+');
+    if (!ok) return false;
+  }
+  return true;
+}
+
 std::string PercentDecode(std::string_view text) {
   std::string out;
   out.reserve(text.size());

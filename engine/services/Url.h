@@ -9,6 +9,11 @@ namespace engine::url {
 // Escapes text for a web request: letters, digits and "-._~" stay, a space
 // becomes "+", every other byte becomes %XX (upper-case hex).
 std::string Escape(std::string_view text);
+// Whether `address` is a plain mail address that is safe to put into a
+// mailto link as it is: one "@" with text on both sides, letters, digits,
+// ".", "-", "_" (and "+" before the "@"); nothing that would start a query,
+// a fragment, an escape or a second recipient.
+bool IsPlainMailAddress(std::string_view address);
 // Decodes %XX sequences ("+" stays "+"); a malformed sequence stays as it is.
 std::string PercentDecode(std::string_view text);
 

@@ -185,6 +185,7 @@ bool AdsSystem::TryToShowRewarded(RewardedPlacementTypes type,
     if (sdk->Show(engine::AdType::RewardedVideo, placement)) {
       actionOnEarned_ = std::move(actionOnRewarded);
       actionOnNotEarned_ = std::move(actionOnNotRewarded);
+      rewardedType_ = type;
       isRewardedDropped_ = false;
       isRewardedShowed_ = true;
       rewardPending_ = true;
@@ -232,6 +233,7 @@ void AdsSystem::Update() {
     actionOnNotEarned_ = nullptr;
     isRewardedShowed_ = false;
     lastTimeShowingRewarded_ = Now();
+    OnRewardedVideoRewarded.Invoke(rewardedType_);
     if (reward) reward();
   }
   if (isRewardedDropped_) {

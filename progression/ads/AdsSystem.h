@@ -62,6 +62,10 @@ class AdsSystem : public SingletonBehaviour<AdsSystem>, public IEventable {
 
   static inline engine::Event<InterstitialPlacementTypes> OnShowInterstitial;
   static inline engine::Event<RewardedPlacementTypes> OnShowRewarded;
+  // A rewarded video of that placement was watched to its end: raised in the
+  // frame its reward runs, just before it (never for a video closed early or
+  // one that failed).
+  static inline engine::Event<RewardedPlacementTypes> OnRewardedVideoRewarded;
   static inline engine::Event<> OnInterstitialClosed;
 
   static constexpr const char* SettingsDataFilename = "AdsSettings";
@@ -173,6 +177,8 @@ class AdsSystem : public SingletonBehaviour<AdsSystem>, public IEventable {
   int interstitialWarningSeconds_ = 10;
 
   std::function<void()> actionOnEarned_;
+  // The placement of the rewarded video shown last.
+  RewardedPlacementTypes rewardedType_ = RewardedPlacementTypes::RefillNeeds;
   std::function<void()> actionOnNotEarned_;
   // A rewarded video ended without its reward; its action runs next frame.
   bool isRewardedDropped_ = false;

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
+#include "progression/ui/AboutGameWindow.h"
 #include "progression/ui/MenuSlides.h"
 #include "progression/ui/SettingsUI.h"
 
@@ -58,6 +59,7 @@ engine::Transform* MainMenuUI::Get(Element element) const {
 void MainMenuUI::Start() {
   confirmationWindow_ = sceneObject().GetComponentInChildren<ConfirmationWindow>(true);
   settings_ = engine::FindFirst<SettingsUI>(true);
+  about_ = engine::FindFirst<AboutGameWindow>(true);
 
   buttonsOffset_ = engine::Vec3(-ScreenWidthOf(sceneObject()), 0.0f, 0.0f);
   for (int e = Title; e < ElementCount; ++e) {
@@ -322,7 +324,13 @@ void MainMenuUI::SettingsClick() {
 void MainMenuUI::AboutCLick() {
   if (isLeaving_ || !shown_) return;
   Click();
-  engine::Log::Warning("The about window is not available in this build yet");
+  AboutGameWindow* about = about_.Get();
+  if (about == nullptr) {
+    engine::Log::Warning("The menu has no about window");
+    return;
+  }
+  Hide();
+  about->ShowWindow(this);
 }
 
 void MainMenuUI::Fields(engine::FieldVisitor& v) {

@@ -20,6 +20,7 @@ class SceneLoadOperation;
 class ConfirmationWindow;
 class DayNightSystem;
 class SettingsUI;
+class AboutGameWindow;
 
 // The main menu of "Main Menu": the title and the buttons Continue, New
 // game, Settings, Exit and About, which slide in from the sides (the title
@@ -116,6 +117,7 @@ class MainMenuUI : public engine::Component {
 
   engine::Ref<ConfirmationWindow> confirmationWindow_;
   engine::Ref<SettingsUI> settings_;
+  engine::Ref<AboutGameWindow> about_;
   std::array<engine::Vec3, ElementCount> shownPositions_{};
   std::array<engine::RoutineHandle, ElementCount> slides_{};
   engine::Vec3 buttonsOffset_{0.0f};

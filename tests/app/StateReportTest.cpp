@@ -98,6 +98,11 @@ GameState Sample() {
   s.hud = app::HudReading{false, true, true, false, false, true, "near"};
   s.pause = app::PauseReading{true, false, true, true, "Game saved"};
   s.gameOver = app::GameOverReading{false, "You survived: 02d 07h 05m"};
+  s.services.rate = app::ServicesReading::RateReading{true, 3, 2, 1, false, 0, 1};
+  s.services.reminders = std::vector<app::ServicesReading::ReminderReading>{{"The fire is going out", "Notification #0"}};
+  s.services.about = app::ServicesReading::AboutReading{true, "v. 1.0.0", "About"};
+  s.services.appEvents = 4;
+  s.services.gameEvents = 7;
   return s;
 }
 
@@ -174,7 +179,12 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "hud": {"canvas": false, "inventory_button": true, "shop_button": true, "pause_button": false,
             "cook_button": false, "action_button": true, "overweight": "near"},
     "pause": {"open": true, "sound": false, "vibrate": true, "saved": true, "message": "Game saved"},
-    "game_over": {"open": false, "survived": "You survived: 02d 07h 05m"}
+    "game_over": {"open": false, "survived": "You survived: 02d 07h 05m"},
+    "rate": {"shown": true, "stars": 3, "times_shown": 2, "dropped": 1, "silenced": false, "rate_complete": 0,
+             "reviews": 1},
+    "reminders": [{"title": "The fire is going out", "custom_data": "Notification #0"}],
+    "about": {"open": true, "version": "v. 1.0.0", "text": "About"},
+    "analytics": {"app_events": 4, "game_events": 7}
   })");
   EXPECT_EQ(j, expected) << j.dump(2);
   // The text holds the rounded figures, not a float's long tail.

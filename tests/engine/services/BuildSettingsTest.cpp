@@ -42,6 +42,8 @@ TEST(BuildSettings, BadValuesNameTheSettingButNeverShowAValue) {
       {"termsOfUseUrl", "https://a.example/ x", "\"termsOfUseUrl\" must be an http"},
       {"feedbackEmail", "me@x.example?cc=other@y.example", "\"feedbackEmail\" must be a plain"},
       {"feedbackEmail", "nobody", "\"feedbackEmail\" must be a plain"},
+      {"appVersion", "1.0 beta", "\"appVersion\" must be 1 to 32 printable"},
+      {"appVersion", nullptr, "\"appVersion\" is missing"},
       {"extraSecret", "hunter2-value", "unknown build setting \"extraSecret\""},
   };
   for (const Case& c : cases) {
