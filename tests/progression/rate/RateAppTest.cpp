@@ -7,6 +7,7 @@
 
 #include "core/TimeSystem.h"
 #include "core/ui/DaysGoneWindow.h"
+#include "core/FirstRunRouter.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/input/InputInjector.h"
 #include "engine/localization/Localization.h"
@@ -33,6 +34,8 @@ Item* FindItem(const std::string& name) { return engine::DataLibrary::Current().
 // Start() makes a new RateApp, as a new start of the game scene does.
 struct RateWorld {
   RateWorld() {
+    // The boot scene's first-launch question would take the keys (Escape declines and leaves).
+    if (FirstRunRouter* router = engine::FindFirst<FirstRunRouter>(true)) engine::Destroy(&router->sceneObject());
     panel = w.World().Build(R"({"template": "RateGamePanel"})")->GetComponent<RateGamePanel>();
     Start();
   }

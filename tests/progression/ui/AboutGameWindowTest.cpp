@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/ui/ConfirmationWindow.h"
+#include "core/FirstRunRouter.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputInjector.h"
 #include "engine/localization/Localization.h"
@@ -13,6 +15,7 @@
 #include "progression/ui/FeedBackButton.h"
 #include "progression/ui/MainMenuUI.h"
 #include "tests/progression/ads/AdsTestWorld.h"
+#include "tests/progression/ui/MenuWorld.h"
 
 namespace {
 
@@ -22,6 +25,8 @@ std::string Text(const char* key) { return engine::Localization::Shared().Get(ke
 
 struct AboutWorld {
   AboutWorld() {
+    // The boot scene's first-launch question would take the keys (Escape declines and leaves).
+    if (FirstRunRouter* router = engine::FindFirst<FirstRunRouter>(true)) engine::Destroy(&router->sceneObject());
     about = w.World().Build(R"({"template": "AboutGameWindow"})")->GetComponent<AboutGameWindow>();
     menu = engine::SceneObject::Create("Menu")->AddComponent<MainMenuUI>();
     w.Frames(1);
@@ -90,6 +95,26 @@ TEST(AboutGameWindow, ItsButtonsAskTheStoreForAReviewAndComposeTheFeedbackMail) 
   ASSERT_TRUE(in.Tap(a.Widget("Window/Panel/Close Button")));
   a.w.Frames(3);
   EXPECT_FALSE(a.about->IsShown());
+}
+
+TEST(AboutGameWindow, TheMenusAboutButtonOpensItOverTheHiddenMenuAndEscapeBringsTheMenuBack) {
+  menutest::MenuWorld m(false);
+  AboutGameWindow* about = engine::FindFirst<AboutGameWindow>(true);
+  ASSERT_NE(about, nullptr) << "the menu scene holds the About window";
+  ASSERT_TRUE(m.Menu().IsMenuOpen());
+  ASSERT_TRUE(menutest::MenuWorld::Tap("Buttons/About Button"));
+  m.Run(0.1);
+  EXPECT_TRUE(about->IsShown());
+  EXPECT_FALSE(m.Menu().IsMenuOpen()) << "the menu slid away";
+  const engine::Transform* version = about->transform().Find("Window/Panel/Version");
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->sceneObject().GetComponent<engine::Text>()->GetText(), "v. 0.0.0-test");
+  m.Press(engine::Key::Escape);
+  EXPECT_FALSE(about->IsShown());
+  m.Run(0.8);
+  EXPECT_TRUE(m.Menu().IsMenuOpen()) << "the menu is back";
+  EXPECT_EQ(menutest::MenuWorld::Active(), "Main Menu");
+  EXPECT_FALSE(engine::FindFirst<ConfirmationWindow>(true)->IsShown()) << "Escape closed the window, not the game";
 }
 
 TEST(FeedBackButton, EscapesSpacesAsPercentTwentyAndRefusesAnAddressThatCouldAddToTheMail) {
