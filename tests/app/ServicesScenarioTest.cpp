@@ -1,7 +1,8 @@
 // A scripted day of play and what the device services make of it, through the executable's
 // loop and its input script with the desktop stand-ins: a player past the tutorial takes the
 // cabin box's coins, opens the shop from the HUD, buys a good, watches the coin video and
-// closes the shop; the game saved on exit is continued and the clock runs past midnight. The
+// closes the shop; the game saved on exit is continued late in the evening and the clock runs
+// past midnight. The
 // analytics files then hold each fact's events, the video's reward event in the frame the
 // coins come and not when the video started; the reminders are scheduled once however often
 // the game starts.
@@ -19,6 +20,8 @@
 #include "app/StateReport.h"
 #include "engine/services/DesktopAppAnalyticsService.h"
 #include "engine/services/DesktopGameAnalyticsService.h"
+#include "engine/storage/SaveStore.h"
+#include "core/TimeSystem.h"
 #include "progression/ads/AdsSystem.h"
 #include "tests/support/AdsRecord.h"
 #include "tests/support/HeadlessGame.h"
@@ -137,10 +140,21 @@ TEST(ServicesScenarioTest, AScriptedDayLeavesTheAnalyticsFilesHoldingItsEventsAn
   }
   EXPECT_TRUE(shopCoins);
 
-  // The game continued: the clock runs on past midnight, at four frames a second.
+  // The game continued late in the evening (its clock record set to 23:50): the clock runs on
+  // past midnight, at four frames a second.
+  {
+    std::filesystem::create_directories(save);
+    engine::SaveStoreOptions options;
+    options.password = testsupport::GameSavePassword();
+    options.folder = save;
+    engine::SaveStore store(options);
+    TimeData evening;
+    evening.Minutes = 23 * 60 + 50;
+    ASSERT_TRUE(store.Save(TimeSystem::TimeDataFilename, evening));
+  }
   app::Options night = testsupport::HeadlessGame(save, 12, 0.25);
   night.internetProbe = testsupport::kUnansweredProbeUrl;
-  night.minutes = 17 * 60;
+  night.minutes = 30;
   night.stateOut = folder.Path() / "night.json";
   {
     const app::GameState s = RunGame(night);
@@ -150,7 +164,7 @@ TEST(ServicesScenarioTest, AScriptedDayLeavesTheAnalyticsFilesHoldingItsEventsAn
   }
   std::vector<std::string> gameEvents;
   for (const auto& e : ReadLines(save / engine::DesktopGameAnalyticsService::kFileName)) gameEvents.push_back(Short(e));
-  EXPECT_GE(IndexOf(gameEvents, "progression Fail 0001"), 0) << "the first game hour";
+  EXPECT_GE(IndexOf(gameEvents, "progression Fail 0016"), 0) << "midnight, 16 hours after the 8:00 start";
   EXPECT_GE(IndexOf(gameEvents, "progression Start 001"), 0) << "day 1";
   bool newDay = false;
   for (const auto& e : ReadLines(save / engine::DesktopAppAnalyticsService::kFileName)) {
