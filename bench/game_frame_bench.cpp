@@ -245,6 +245,17 @@ std::ostream& Quiet() {
   return null;
 }
 
+// The timed loop of a frame benchmark: one game frame per iteration; a run that ends early
+// (the player died, the script quit) fails the benchmark rather than timing idle frames.
+void TimeFrames(benchmark::State& state, app::GameApp& game) {
+  for (auto _ : state) {
+    if (!game.Step()) {
+      state.SkipWithError("the run ended");
+      break;
+    }
+  }
+}
+
 void BM_GameSceneFrame(benchmark::State& state) {
   BenchFolder folder("frame");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
@@ -252,12 +263,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
     state.SkipWithError("the game scene did not start");
     return;
   }
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   engine::Engine& engine = game.Engine();
   state.counters["components"] = static_cast<double>(engine.FindAll<engine::Component>().size());
   state.counters["colliders"] = static_cast<double>(engine.FindAll<engine::Collider>().size());
@@ -292,12 +298,7 @@ void BM_TutorialSceneFrame(benchmark::State& state) {
     state.SkipWithError("the tutorial did not start");
     return;
   }
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   state.counters["components"] = static_cast<double>(game.Engine().FindAll<engine::Component>().size());
   game.Finish();
 }
@@ -335,12 +336,7 @@ void BM_TutorialFingerFrame(benchmark::State& state) {
     state.SkipWithError("the tutorial did not reach its walking step");
     return;
   }
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   game.Finish();
 }
 BENCHMARK(BM_TutorialFingerFrame)->Unit(benchmark::kMicrosecond);
@@ -360,12 +356,7 @@ void BM_GameSceneFrameWithoutCreatures(benchmark::State& state) {
     return;
   }
   creatures->SetActive(false);
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameWithoutCreatures)->Unit(benchmark::kMicrosecond);
@@ -409,12 +400,7 @@ void BM_GameSceneFrameWolfBiting(benchmark::State& state) {
     return;
   }
   const int hitsBefore = player->Health() != nullptr ? player->Health()->HitsTaken() : 0;
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   if (player->Health() != nullptr) {
     state.counters["bites"] = static_cast<double>(player->Health()->HitsTaken() - hitsBefore);
   }
@@ -493,12 +479,7 @@ void BM_GameSceneFrameAtTheDoor(benchmark::State& state) {
       return;
     }
   }
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   double raysPerSecond = 0.0;
   for (const VisionData& data : vision->Visions()) {
     if (data.Active) raysPerSecond += 1.0 / vision->UpdateTimes[static_cast<size_t>(data.UpdateType)];
@@ -622,12 +603,7 @@ void BM_GameSceneFrameByBonfires(benchmark::State& state) {
   }
   for (int i = 0; i < 30 && game.Step(); ++i) {
   }
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   state.counters["bonfires"] = static_cast<double>(engine::FindAll<Bonfire>().size());
   if (const PlayerTemperature* warmth = player->Temperature()) state.counters["warmth"] = warmth->Temperature();
   game.Finish();
@@ -660,12 +636,7 @@ void BM_GameSceneFrameCompassAndBuilding(benchmark::State& state) {
     player->OnStartBuilding(BuildingTypes::Shelter);
     building->View()->OnRotateButtonPressed();
   }
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   state.counters["markers"] = static_cast<double>(compass->Markers().size());
   state.counters["building"] = building->IsBuildingModeActive() ? 1.0 : 0.0;
   game.Finish();
@@ -1313,12 +1284,7 @@ void BM_GameSceneFrameContainerOpen(benchmark::State& state) {
   }
   player->TryToOpenContainer(box);
   box->OpenContainer();
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   const ContainerItemsManager* bridge = player->Inventory()->ContainerBridge();
   state.counters["open"] = bridge != nullptr && bridge->IsContainerOpen() ? 1.0 : 0.0;
   state.counters["cells"] = static_cast<double>(player->Inventory()->ShownContainerCells());
@@ -1384,12 +1350,7 @@ void BM_GameSceneFrameUnderWindow(benchmark::State& state) {
   } else {
     hud->OnPauseButtonPressed();
   }
-  for (auto _ : state) {
-    if (!game.Step()) {
-      state.SkipWithError("the run ended");
-      break;
-    }
-  }
+  TimeFrames(state, game);
   state.counters["open"] = (gameOver ? over->IsActive() : player->PauseUI()->IsActive()) ? 1.0 : 0.0;
   game.Finish();
 }
