@@ -17,15 +17,9 @@
 #include "tests/support/DataSettings.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowShot.h"
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // One run that chops "Pine 001" from 1.6 m south of it, screenshot at `at`
 // seconds on the script's clock, which stands still at `waitAt` until
@@ -48,17 +42,7 @@ testing::AssertionResult Chop(const testsupport::TempFolder& folder, const std::
           " --new-game --seed 5 --script '" + script.string() + "' --screenshot-at " + std::to_string(at) +
           " '" + png.string() + "' --state-out '" + end.string() + "'",
       log.string());
-  int status = 0;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    status = std::system(command.c_str());
-    if (ReadText(log).find("only SDL's offscreen video driver started") == std::string::npos) break;
-  }
-  if (status != 0) return testing::AssertionFailure() << ReadText(log);
-  std::string error;
-  if (!shot.Load(png.string(), error)) return testing::AssertionFailure() << error;
-  if (shot.width != 1280 || shot.height != 720) return testing::AssertionFailure() << "a picture of another size";
-  state = nlohmann::json::parse(ReadText(end));
-  return testing::AssertionSuccess();
+  return testsupport::ShootGameRun(command, log, png, end, shot, state);
 }
 
 TEST(BreakingWindowTest, TheBarShowsWhileChoppingAndThePineFallsOutOfTheView) {
