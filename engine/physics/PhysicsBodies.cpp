@@ -280,6 +280,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
   const bool kinematic = r.IsKinematic();
   btVector3 inertia(0, 0, 0);
   b.principal.setIdentity();
+  b.sweepRadius = 0.0f;
   btCollisionShape* shape = b.placeholder.get();
   b.queryLayers = 0;
   if (!b.children.empty()) {
@@ -309,6 +310,11 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
       b.compound->recalculateLocalAabb();
     }
     shape = b.compound.get();
+    if (!kinematic) {
+      btVector3 lo, hi;
+      b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+      b.sweepRadius = std::max(0.0f, std::min({-lo.x(), -lo.y(), -lo.z(), hi.x(), hi.y(), hi.z()}));
+    }
   } else if (!kinematic) {
     b.placeholder->calculateLocalInertia(r.Mass(), inertia);
   }

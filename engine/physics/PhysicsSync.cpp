@@ -238,12 +238,69 @@ void PhysicsWorld::Impl::ReadBack() {
   }
 }
 
+namespace {
+
+// What the sphere of a continuous body stops at: what the body collides with
+// (its layer's mask), not triggers, not the body itself or colliders moving
+// with it, and only surfaces it moves into.
+struct FirstTouch : public btCollisionWorld::ClosestConvexResultCallback {
+  FirstTouch(const btRigidBody& body, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), self(body), motion(to - from) {
+    if (const btBroadphaseProxy* proxy = body.getBroadphaseHandle()) {
+      m_collisionFilterGroup = proxy->m_collisionFilterGroup;
+      m_collisionFilterMask = proxy->m_collisionFilterMask;
+    }
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != &self && o->hasContactResponse() && o->getUserIndex3() != self.getUserIndex3();
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool worldNormal) override {
+    const btVector3 normal = worldNormal ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                               r.m_hitNormalLocal;
+    if (normal.dot(motion) >= 0.0f) return m_closestHitFraction;  // moving away from it
+    return ClosestConvexResultCallback::addSingleResult(r, worldNormal);
+  }
+  const btRigidBody& self;
+  btVector3 motion;
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::StopAtFirstTouch(BodyProxy& b, const btVector3& from) {
+  btRigidBody& rb = *b.rb;
+  const btTransform to = rb.getWorldTransform();
+  if ((to.getOrigin() - from).length2() <= b.sweepRadius * b.sweepRadius) return;
+  btSphereShape sphere(b.sweepRadius);
+  FirstTouch touch(rb, from, to.getOrigin());
+  world.convexSweepTest(&sphere, btTransform(to.getBasis(), from), to, touch);
+  if (!touch.hasHit()) return;
+  const btTransform stop(to.getBasis(), from.lerp(to.getOrigin(), touch.m_closestHitFraction));
+  rb.setWorldTransform(stop);
+  rb.setInterpolationWorldTransform(stop);
+  // It meets the surface as a contact would: what carried it into it is gone.
+  const btVector3 normal = touch.m_hitNormalWorld;
+  const btScalar into = rb.getLinearVelocity().dot(normal);
+  if (into < 0.0f) rb.setLinearVelocity(rb.getLinearVelocity() - normal * into);
+  world.updateSingleAabb(&rb);
+}
+
 void PhysicsWorld::Impl::Step(float dt) {
   if (!(dt > 0.0f)) return;
   counts = StepCounts();
   Sync();
   for (auto& [rbPtr, b] : bodies) ApplyBodyState(*b, dt);
+  std::vector<std::pair<BodyProxy*, btVector3>> swept;
+  for (auto& [rbPtr, b] : bodies) {
+    if (b->Dynamic() && b->inWorld && b->sweepRadius > 0.0f &&
+        b->body->CollisionDetection() == CollisionDetectionMode::Continuous) {
+      swept.emplace_back(b.get(), b->rb->getWorldTransform().getOrigin());
+    }
+  }
   world.stepSimulation(dt, 0);
+  for (auto& [b, from] : swept) StopAtFirstTouch(*b, from);
   ReadBack();
   SyncTransforms();
   lastCounts = counts;

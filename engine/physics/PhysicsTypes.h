@@ -26,6 +26,15 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // Phases of a contact between two colliders, worked out after each step.
 enum class ContactPhase { Enter, Stay, Exit };
 
+// How a dynamic body meets what it moves towards. Discrete: contacts are
+// found where the body stands at each step, so a fast body may sink deep into
+// a surface (or pass it) between two steps. Continuous: a step that would
+// carry the body's centre further than the sphere inside its colliders is
+// swept, and the body stops where that sphere first touches something it
+// collides with, losing the part of its velocity that carried it into it
+// (the contact itself is resolved at the next step).
+enum class CollisionDetectionMode { Discrete, Continuous };
+
 // Freezes of a rigid body's motion along / about world axes (bit flags).
 enum class RigidbodyConstraints : uint32_t {
   None = 0,

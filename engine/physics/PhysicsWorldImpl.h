@@ -210,6 +210,9 @@ struct PhysicsWorld::Impl : public TransformListener {
     std::unique_ptr<btRigidBody> rb;
     bool inWorld = false;
     bool builtKinematic = false;
+    // Radius of the sphere about the centre of mass inside the body's
+    // colliders (0: none); a continuous body's long steps are swept with it.
+    float sweepRadius = 0.0f;
     std::vector<ColliderProxy*> children;
     // Every collider moving with this body (its `body` is this one), compound part or not.
     std::vector<ColliderProxy*> attached;
@@ -357,6 +360,9 @@ struct PhysicsWorld::Impl : public TransformListener {
 
   // Pending velocities, forces, wake and sleep requests, then drag.
   void ApplyBodyState(BodyProxy& b, float dt);
+  // A continuous body whose step carried its centre from `from` further than
+  // its sphere: put back where the sphere first touched what it collides with.
+  void StopAtFirstTouch(BodyProxy& b, const btVector3& from);
   void ReadBack();
   void Step(float dt);
 

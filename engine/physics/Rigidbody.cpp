@@ -53,6 +53,8 @@ void Rigidbody::SetUseGravity(bool useGravity) {
   Changed(false);
 }
 
+void Rigidbody::SetCollisionDetection(CollisionDetectionMode mode) { collisionDetection_ = mode; }
+
 void Rigidbody::SetKinematic(bool kinematic) {
   if (kinematic_ == kinematic) return;
   if (world_ != nullptr && !kinematic) {
@@ -203,7 +205,10 @@ void Rigidbody::CopyTo(Component& target) const {
   body->SetKinematic(kinematic_);
   body->SetConstraints(constraints_);
   body->SetMaxAngularVelocity(maxAngularVelocity_);
+  body->SetCollisionDetection(collisionDetection_);
 }
+
+ENGINE_ENUM_NAMES(CollisionDetectionMode, Discrete, Continuous)
 
 ENGINE_ENUM_NAMES(RigidbodyConstraints, None, FreezePositionX, FreezePositionY, FreezePositionZ,
                   FreezeRotationX, FreezeRotationY, FreezeRotationZ, FreezePosition, FreezeRotation,
@@ -217,6 +222,7 @@ void Rigidbody::Fields(FieldVisitor& v) {
   v.Field("isKinematic", kinematic_);
   v.Field("constraints", constraints_);
   v.Field("maxAngularVelocity", maxAngularVelocity_);
+  v.Field("collisionDetectionMode", collisionDetection_);
 }
 
 }  // namespace engine

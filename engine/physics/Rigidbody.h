@@ -40,6 +40,8 @@ class Rigidbody : public Component {
   void SetKinematic(bool kinematic);
   RigidbodyConstraints Constraints() const { return constraints_; }
   void SetConstraints(RigidbodyConstraints constraints);
+  CollisionDetectionMode CollisionDetection() const { return collisionDetection_; }
+  void SetCollisionDetection(CollisionDetectionMode mode);
   // Radians per second; faster spins are cut to this after each step.
   float MaxAngularVelocity() const { return maxAngularVelocity_; }
   void SetMaxAngularVelocity(float radiansPerSecond);
@@ -107,6 +109,7 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool kinematic_ = false;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+  CollisionDetectionMode collisionDetection_ = CollisionDetectionMode::Discrete;
   Vec3 velocity_{0.0f};
   Vec3 angularVelocity_{0.0f};
   bool velocityPending_ = false;

@@ -7,11 +7,9 @@
 // seed and script up to the kill; the second run adds the looks at it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,23 +150,18 @@ TEST(ShootingScenarioTest, ThePlayerShootsARabbitWithTheBowAndPicksUpWhatItLeave
 
   std::string script = Hunt(kBowCell);
   double t = kLooks;
-  std::vector<std::string> lying;  // what came to rest on the ground
   for (size_t i = 0; i < first.loot.size(); ++i) {
+    // Both came to rest on the clearing's ground (about 0 m high there), not in or under it.
     const Vec3& at = first.loot[i];
-    // A skin thrown out of a body (and only that) has been seen to fall through the
-    // terrain; what lies on the ground must be picked up.
-    if (at.y < -1.0f) {
-      std::cerr << first.lootItems[i] << " fell through the ground to " << at.y << "\n";
-      continue;
-    }
-    lying.push_back(first.lootItems[i]);
+    EXPECT_GT(at.y, -0.2f) << first.lootItems[i];
+    EXPECT_LT(at.y, 0.4f) << first.lootItems[i];
     script += ScriptLook(t, Vec3(at.x, 0.9f, at.z - 0.7f), at);
     t += kLookTime;
   }
   const Hunted second = Play(folder.Path() / "second", "second", script, t + 0.5);
   ASSERT_TRUE(second.rabbitDied) << second.err;
-  EXPECT_NE(std::find(lying.begin(), lying.end(), "RawMeat"), lying.end());
-  for (const std::string& item : lying) EXPECT_EQ(CountOf(second.end, item), 1) << item;
+  EXPECT_EQ(CountOf(second.end, "RawMeat"), 1);
+  EXPECT_EQ(CountOf(second.end, "Skin"), 1);
   bool deadRabbit = false;
   for (const GameState::CreatureReading& c : second.end.creatures) deadRabbit |= c.species == "Rabbit" && !c.alive;
   EXPECT_TRUE(deadRabbit);

@@ -82,6 +82,43 @@ TEST(Rigidbody, DisabledBodiesReportTheirLastVelocityAndRestartAtRest) {
   EXPECT_GT(o->transform().Position().x, x);
 }
 
+TEST(Rigidbody, AContinuousBodyStopsAtWhatItWouldPassBetweenTwoSteps) {
+  // A small box thrown down at 30 m/s (0.6 m a step) at a floor 5 cm thick, with a trigger
+  // zone on the way that stops nothing.
+  struct Case {
+    CollisionDetectionMode mode;
+    bool landsOnTheFloor;
+  };
+  for (const Case c : {Case{CollisionDetectionMode::Discrete, false}, Case{CollisionDetectionMode::Continuous, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Engine e;
+    PhysicsWorld& world = e.AddModule<PhysicsWorld>();
+    SceneObject* floor = SceneObject::Create("Floor");
+    floor->transform().SetPosition(Vec3(0, -0.025f, 0));
+    floor->AddComponent<BoxCollider>()->SetSize(Vec3(4, 0.05f, 4));
+    SceneObject* zone = SceneObject::Create("Zone");
+    zone->transform().SetPosition(Vec3(0, 1, 0));
+    auto* trigger = zone->AddComponent<BoxCollider>();
+    trigger->SetSize(Vec3(4, 0.5f, 4));
+    trigger->SetTrigger(true);
+    SceneObject* o = SceneObject::Create("Box");
+    o->transform().SetPosition(Vec3(0, 2.05f, 0));
+    o->AddComponent<BoxCollider>()->SetSize(Vec3(0.2f, 0.2f, 0.2f));
+    auto* body = o->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetCollisionDetection(c.mode);
+    body->SetVelocity(Vec3(0, -30, 0));
+    for (int i = 0; i < 10; ++i) world.Step(0.02f);
+    const float y = o->transform().Position().y;
+    if (c.landsOnTheFloor) {
+      EXPECT_NEAR(y, 0.1f, 0.05f);
+      EXPECT_NEAR(body->Velocity().y, 0.0f, 0.5f);
+    } else {
+      EXPECT_LT(y, -1.0f);
+    }
+  }
+}
+
 TEST(Rigidbody, CopyToCarriesTheAuthoredFields) {
   Engine e;
   SceneObject* a = SceneObject::Create("A");
@@ -92,6 +129,7 @@ TEST(Rigidbody, CopyToCarriesTheAuthoredFields) {
   source->SetUseGravity(false);
   source->SetConstraints(RigidbodyConstraints::FreezeRotationX |
                          RigidbodyConstraints::FreezePositionY);
+  source->SetCollisionDetection(CollisionDetectionMode::Continuous);
   auto* box = a->AddComponent<BoxCollider>();
   box->SetSize(Vec3(1, 2, 3));
   box->SetTrigger(true);
@@ -107,6 +145,7 @@ TEST(Rigidbody, CopyToCarriesTheAuthoredFields) {
   EXPECT_TRUE(copy->IsKinematic());
   EXPECT_FALSE(copy->UseGravity());
   EXPECT_EQ(copy->Constraints(), source->Constraints());
+  EXPECT_EQ(copy->CollisionDetection(), CollisionDetectionMode::Continuous);
   EXPECT_EQ(boxCopy->Size(), Vec3(1, 2, 3));
   EXPECT_TRUE(boxCopy->IsTrigger());
   EXPECT_EQ(boxCopy->NavigationArea(), 4);
