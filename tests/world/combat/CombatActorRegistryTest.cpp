@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -49,23 +50,28 @@ class CombatActorRegistryTest : public ::testing::Test {
 };
 
 TEST_F(CombatActorRegistryTest, ThreatQueriesKeepTheGroupsTheComparatorAsksForInThreatOrder) {
+  // Objects gone before the actors are made leave them their handle slots, last freed first, so
+  // the identities need not follow the order the actors were made in.
+  for (int i = 0; i < 7; ++i) engine::Destroy(world.Build(R"({"name": "Gone"})"));
+  world.Run().Step(0.02f);
   CombatActor* rabbit = Actor("Rabbit", 1.0f);
   CombatActor* player = Actor("Player", 5.0f);
   CombatActor* fox = Actor("Fox", 5.0f);
   CombatActor* wolf = Actor("Wolf", 10.0f);
   for (CombatActor* a : {wolf, fox, player, rabbit}) registry->Register(a);
   EXPECT_EQ(changes, 4);
-  // Within a group, actors come by the identity of their objects (the order they were made).
-  const std::vector<std::string> five = {"Player", "Fox"};
+  // Within a group, actors come by ascending identity of their objects.
+  std::vector<std::string> five = {"Player", "Fox"};
+  if (ICombatActor::IdentityOf(*fox) < ICombatActor::IdentityOf(*player)) std::swap(five[0], five[1]);
   struct Case {
     Comparator comparator;
     std::vector<std::string> expected;
   };
   for (const Case& c : std::vector<Case>{
            {Comparator::Less, {"Rabbit"}},
-           {Comparator::LessOrEqual, {"Rabbit", "Player", "Fox"}},
+           {Comparator::LessOrEqual, {"Rabbit", five[0], five[1]}},
            {Comparator::Equal, five},
-           {Comparator::MoreOrEqual, {"Player", "Fox", "Wolf"}},
+           {Comparator::MoreOrEqual, {five[0], five[1], "Wolf"}},
            {Comparator::More, {"Wolf"}},
            {Comparator::NotEqual, {"Rabbit", "Wolf"}}}) {
     EXPECT_EQ(Names(5.0f, c.comparator), c.expected) << engine::NameOf(c.comparator);
