@@ -5,8 +5,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
+#include "progression/ui/FrameRateCounter.h"
 #include "progression/ui/GameOverUI.h"
 #include "progression/ui/GameUI.h"
+#include "progression/ui/GameVersionView.h"
+#include "progression/ui/HideGameVersion.h"
 #include "progression/ui/PauseUI.h"
 
 namespace app {
@@ -30,6 +33,12 @@ std::optional<HudReading> ReadHud() {
   r.cookButton = hud->IsCookButtonShown();
   r.actionButton = hud->IsInteractionButtonShown();
   if (hud->IsOverWeightIconShown()) r.overweight = hud->IsOverWeightIconOver() ? "over" : "near";
+  if (const FrameRateCounter* fps = engine::FindFirst<FrameRateCounter>()) r.fps = fps->Shown();
+  const HideGameVersion* toggle = engine::FindFirst<HideGameVersion>(true);
+  const GameVersionView* version = toggle != nullptr ? toggle->Version() : nullptr;
+  if (version != nullptr && version->sceneObject().ActiveInHierarchy()) {
+    if (const engine::Text* text = version->sceneObject().GetComponent<engine::Text>()) r.version = text->GetText();
+  }
   return r;
 }
 
@@ -68,7 +77,9 @@ nlohmann::ordered_json ToJson(const HudReading& hud) {
           {"pause_button", hud.pauseButton},
           {"cook_button", hud.cookButton},
           {"action_button", hud.actionButton},
-          {"overweight", OrNull(hud.overweight)}};
+          {"overweight", OrNull(hud.overweight)},
+          {"fps", hud.fps ? nlohmann::ordered_json(*hud.fps) : nlohmann::ordered_json(nullptr)},
+          {"version", OrNull(hud.version)}};
 }
 
 nlohmann::ordered_json ToJson(const PauseReading& pause) {

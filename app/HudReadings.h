@@ -18,6 +18,10 @@ struct HudReading {
   bool cookButton = false;
   bool actionButton = false;
   std::optional<std::string> overweight;
+  // The frame-rate counter's last reading and the version text, each none
+  // while its button has it hidden (or the HUD has none).
+  std::optional<int> fps;
+  std::optional<std::string> version;
 };
 
 // The pause window: open or not, the sound and vibration settings as its

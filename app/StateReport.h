@@ -223,7 +223,8 @@ double RoundSignificant(double value, int digits = 6);
 // {"from", "to", "continued"}) and "shop" ({"open", "tab", "coins", "panels":
 // [{"good", "name", "price", "video", "buyable"}], "dialog", "box_sign",
 // "videos": {"coins", "arrows", "bullets"}, "flying_icons"}), "screen" (the window or
-// screen in front: "confirmation", "settings", "menu", "consent", or null), "hud", "pause" and "game_over" (see
+// screen in front: "confirmation", "game_over", "pause", "rate", "settings", "about", "menu",
+// "consent", or null), "hud", "pause" and "game_over" (see
 // HudReadings.h), then the services' "rate", "reminders", "about" and "analytics" (see AddToJson of ServicesReadings.h), in this
 // order.
 // Unknown values are null.

@@ -144,6 +144,8 @@
 #include "progression/shop/Shop.h"
 #include "progression/shop/ShopContainerHandler.h"
 #include "progression/shop/ShopUI.h"
+#include "progression/rate/RateApp.h"
+#include "progression/rate/RateGamePanel.h"
 #include "progression/ui/GameOverUI.h"
 #include "progression/ui/GameUI.h"
 #include "progression/ui/PauseUI.h"
@@ -1331,30 +1333,36 @@ void BM_GameSceneFrameShopOpen(benchmark::State& state) {
 BENCHMARK(BM_GameSceneFrameShopOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A frame of the game scene under the in-game windows (0: the pause window, 1: the game-over
-// window; the HUD's button layer is in every frame of BM_GameSceneFrame). The counter says the
-// window stayed open.
+// window, 2: the rate prompt, opened as its moments open it; the HUD's button layer and its
+// frame-rate counter are in every frame of BM_GameSceneFrame). The counter says the window
+// stayed open.
 void BM_GameSceneFrameUnderWindow(benchmark::State& state) {
-  const bool gameOver = state.range(0) != 0;
-  BenchFolder folder(gameOver ? "frame-game-over" : "frame-pause");
+  const int window = static_cast<int>(state.range(0));
+  BenchFolder folder(window == 1 ? "frame-game-over" : window == 2 ? "frame-rate" : "frame-pause");
   app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
   if (!ReachPlay(game, state)) return;
   PlayerManager* player = PlayerManager::Instance();
   ::GameUI* hud = player != nullptr ? player->GameUI() : nullptr;
   GameOverUI* over = player != nullptr ? player->GameOverView() : nullptr;
-  if (hud == nullptr || over == nullptr || player->PauseUI() == nullptr) {
-    state.SkipWithError("the game scene has no HUD, pause or game-over window");
+  RateApp* rateApp = engine::FindFirst<RateApp>();
+  RateGamePanel* rate = engine::FindFirst<RateGamePanel>();
+  if (hud == nullptr || over == nullptr || player->PauseUI() == nullptr || rateApp == nullptr || rate == nullptr) {
+    state.SkipWithError("the game scene has no HUD, pause, game-over window or rate prompt");
     return;
   }
-  if (gameOver) {
+  if (window == 1) {
     over->Init();
+  } else if (window == 2) {
+    rateApp->TryToShowRateWindow();
   } else {
     hud->OnPauseButtonPressed();
   }
   TimeFrames(state, game);
-  state.counters["open"] = (gameOver ? over->IsActive() : player->PauseUI()->IsActive()) ? 1.0 : 0.0;
+  const bool open = window == 1 ? over->IsActive() : window == 2 ? rate->IsShown() : player->PauseUI()->IsActive();
+  state.counters["open"] = open ? 1.0 : 0.0;
   game.Finish();
 }
-BENCHMARK(BM_GameSceneFrameUnderWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrameUnderWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The world containers' records as one durable save: the scene's boxes, the
 // argument's number of dropped bags (three items each) and the daily chest.

@@ -7,7 +7,10 @@
 #include "progression/services/Notification.h"
 #include "progression/ui/AboutGameWindow.h"
 #include "progression/ui/FeedBackButton.h"
+#include "progression/ui/FrameRateCounter.h"
 #include "progression/ui/GameVersionView.h"
+#include "progression/ui/HideFPSCounter.h"
+#include "progression/ui/HideGameVersion.h"
 
 void RegisterDeviceServicesTypes(engine::TypeRegistry& types) {
   types.Register<RateApp>("RateApp");
@@ -17,4 +20,7 @@ void RegisterDeviceServicesTypes(engine::TypeRegistry& types) {
   types.Register<AboutGameWindow>("AboutGameWindow");
   types.Register<FeedBackButton>("FeedBackButton");
   types.Register<GameVersionView>("GameVersionView");
+  types.Register<HideGameVersion>("HideGameVersion");
+  types.Register<HideFPSCounter>("HideFPSCounter");
+  types.Register<FrameRateCounter>("FrameRateCounter");
 }

@@ -95,7 +95,7 @@ GameState Sample() {
   shop.flyingIcons = 2;
   s.shop = shop;
   s.screen = "settings";
-  s.hud = app::HudReading{false, true, true, false, false, true, "near"};
+  s.hud = app::HudReading{false, true, true, false, false, true, "near", 60, std::nullopt};
   s.pause = app::PauseReading{true, false, true, true, "Game saved"};
   s.gameOver = app::GameOverReading{false, "You survived: 02d 07h 05m"};
   s.services.rate = app::ServicesReading::RateReading{true, 3, 2, 1, false, 0, 1};
@@ -177,7 +177,7 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
              "videos": {"coins": true, "arrows": false, "bullets": false}, "flying_icons": 2},
     "screen": "settings",
     "hud": {"canvas": false, "inventory_button": true, "shop_button": true, "pause_button": false,
-            "cook_button": false, "action_button": true, "overweight": "near"},
+            "cook_button": false, "action_button": true, "overweight": "near", "fps": 60, "version": null},
     "pause": {"open": true, "sound": false, "vibrate": true, "saved": true, "message": "Game saved"},
     "game_over": {"open": false, "survived": "You survived: 02d 07h 05m"},
     "rate": {"shown": true, "stars": 3, "times_shown": 2, "dropped": 1, "silenced": false, "rate_complete": 0,

@@ -72,6 +72,20 @@ inline std::string ScriptTouch(double t, const std::string& type, const std::str
   return ScriptLine(t, "\"type\": \"" + type + "\", \"widget\": \"" + widget + "\"");
 }
 
+// The whole run of `options` to its end, its end state (a failure to start or a non-zero exit
+// fails the test); what it wrote on the error stream goes to `errors` when given.
+inline app::GameState RunGameToEnd(const app::Options& options, std::string* errors = nullptr) {
+  std::ostringstream out, err;
+  app::GameApp game(options, out, err);
+  EXPECT_TRUE(game.Start()) << err.str();
+  while (game.Step()) {
+  }
+  game.Finish();
+  EXPECT_EQ(game.ExitCode(), 0) << err.str();
+  if (errors != nullptr) *errors = err.str();
+  return game.FinalState();
+}
+
 // A headless run of `minutes` game minutes in `saveDir` that follows `script` (written beside
 // the save folder), saves on exit and hands back its end state; what it wrote on the error
 // stream goes to `errors`.
@@ -86,15 +100,7 @@ inline app::GameState RunScriptedGame(const std::filesystem::path& saveDir, cons
   o.minutes = minutes;
   o.script = file;
   o.saveOnExit = true;
-  std::ostringstream out, err;
-  app::GameApp game(o, out, err);
-  EXPECT_TRUE(game.Start()) << err.str();
-  while (game.Step()) {
-  }
-  game.Finish();
-  EXPECT_EQ(game.ExitCode(), 0) << err.str();
-  *errors = err.str();
-  return game.FinalState();
+  return RunGameToEnd(o, errors);
 }
 
 // Steps `game` (frames of `dt`) until `seconds` of the game scene have run;
