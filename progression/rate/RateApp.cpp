@@ -14,6 +14,7 @@
 #include "progression/ads/AdsSystem.h"
 #include "progression/rate/RateGamePanel.h"
 #include "progression/tasks/TaskSystem.h"
+#include "world/minigames/MiniGame.h"
 #include "world/persistence/CollectableResource.h"
 
 void RateApp::Start() {
@@ -97,6 +98,10 @@ bool RateApp::AnotherWindowIsOpen() {
   }
   for (const InventoryView* inventory : engine::FindAll<InventoryView>()) {
     if (inventory->IsOpen()) return true;
+  }
+  // A puzzle's screen (the clock stands still in it, but a moment's second runs on).
+  for (const MiniGame* puzzle : engine::FindAll<MiniGame>()) {
+    if (puzzle->IsPlaying()) return true;
   }
   const AdsSystem* ads = AdsSystem::Instance();
   return ads != nullptr && ads->AdIsShowing();

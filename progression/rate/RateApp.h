@@ -16,7 +16,7 @@ class Item;
 // `_itemToCollect`, a completed task from the seventh on) and, one second
 // after such a moment, opens the scene's RateGamePanel. A moment is dropped,
 // not kept for later, when the player is under attack, a time skip runs, or
-// another window, the inventory, a dialog or an ad is up.
+// another window, the inventory, a dialog, a puzzle or an ad is up.
 //
 // Submitting a rating stores "RateComplete" = 1 in the settings store and
 // silences the prompt for good; Later silences it for the rest of the run.
@@ -44,7 +44,7 @@ class RateApp : public engine::Component, public IEventable {
   // dropped because something else was on screen.
   int TimesShown() const { return timesShown_; }
   int DroppedOverWindow() const { return droppedOverWindow_; }
-  // Whether a window, the inventory, a dialog or an ad is up.
+  // Whether a window, the inventory, a dialog, a puzzle or an ad is up.
   static bool AnotherWindowIsOpen();
 
   void Start() override;

@@ -21,6 +21,8 @@
 #include "progression/rate/RateGamePanel.h"
 #include "progression/tasks/TaskSystem.h"
 #include "tests/progression/ads/AdsTestWorld.h"
+#include "tests/world/minigames/MiniGameScene.h"
+#include "world/minigames/BatteryMiniGame.h"
 #include "world/persistence/CollectableResource.h"
 
 namespace {
@@ -127,6 +129,28 @@ TEST(RateApp, AMomentDuringASkipUnderAnotherWindowOrAfterLaterIsDroppedNotPostpo
   TimeSystem::NewDay.Invoke(6);
   r.w.Frames(5);
   EXPECT_TRUE(r.Shown());
+}
+
+class RateAppOverPuzzle : public testsupport::MiniGameScene {};
+
+// The rifle taken just before the battery panel is entered: the prompt's second runs out
+// while the puzzle's screen is up, and the moment is dropped.
+TEST_F(RateAppOverPuzzle, AMomentWhileAPuzzleIsPlayedIsDropped) {
+  Carry("Battery", 3);
+  BatteryMiniGame* puzzle = Place<BatteryMiniGame>("BatteryPanel");
+  RateGamePanel* rate = world.Build(R"({"template": "RateGamePanel"})")->GetComponent<RateGamePanel>();
+  RateApp* app = world.Build(R"({"name": "Rate App", "components": [{"type": "RateApp", "fields": {
+                   "_itemToCollect": "Rifle"}}]})")->GetComponent<RateApp>();
+  ASSERT_NE(puzzle, nullptr);
+  Frames(1);
+  app->SetEvents();
+  CollectableResource::OnCollectItem.Invoke(FindItem("Rifle"), 1);
+  ASSERT_TRUE(puzzle->TryToEnterMiniGame());
+  Seconds(1.5f);
+  EXPECT_FALSE(rate->IsShown());
+  EXPECT_EQ(app->DroppedOverWindow(), 1);
+  puzzle->TryToExitMiniGame();
+  app->ClearEvents();
 }
 
 TEST(RateGamePanel, SubmitStoresTheRatingAndAsksTheStoreOnlyForFourOrFiveStars) {
