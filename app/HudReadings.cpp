@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerManager.h"
+#include "progression/tutorial/LessonWindow.h"
 #include "progression/ui/FrameRateCounter.h"
 #include "progression/ui/GameOverUI.h"
 #include "progression/ui/GameUI.h"
@@ -67,6 +68,9 @@ std::optional<std::string> ReadGameScreen() {
   if (gameOver != nullptr && gameOver->IsActive()) return "game_over";
   const PauseUI* pause = engine::FindFirst<PauseUI>(true);
   if (pause != nullptr && pause->IsActive()) return "pause";
+  for (const LessonWindow* lesson : engine::FindAll<LessonWindow>(true)) {
+    if (lesson->IsOpen()) return "lesson";
+  }
   return std::nullopt;
 }
 

@@ -45,7 +45,8 @@ struct GameOverReading {
 std::optional<HudReading> ReadHud();
 std::optional<PauseReading> ReadPause();
 std::optional<GameOverReading> ReadGameOver();
-// The in-game window over the game ("game_over", "pause"), or none.
+// The in-game window over the game ("game_over", "pause", "lesson" for a
+// lesson card), or none.
 std::optional<std::string> ReadGameScreen();
 
 nlohmann::ordered_json ToJson(const HudReading& hud);

@@ -39,6 +39,7 @@
 #include "world/creatures/SpawnRule.h"
 #include "player/health/HealthController.h"
 #include "player/health/Health.h"
+#include "progression/tutorial/LessonWindow.h"
 #include "progression/tutorial/TutorialUI.h"
 
 namespace app {
@@ -163,7 +164,15 @@ GameState CaptureState() {
   s.compass = ReadCompass();
   s.sites = ReadSites();
   s.elevators = ReadElevators();
-  if (SaveSystem* save = SaveSystem::Instance()) s.tutorial.passed = save->Tutorial().IsBaseTutorialPassed;
+  if (SaveSystem* save = SaveSystem::Instance()) {
+    const SaveSystem::TutorialData& record = save->Tutorial();
+    s.tutorial.passed = record.IsBaseTutorialPassed;
+    s.tutorial.context = {record.NeedsTutorial, record.HealthTutorial, record.RandomContainerTutorial,
+                          record.IsContextTutorialPassed};
+  }
+  for (const LessonWindow* lesson : engine::FindAll<LessonWindow>(true)) {
+    if (lesson->IsOpen()) s.tutorial.lesson = GameState::LessonReading{lesson->HeaderKey(), lesson->IsReady()};
+  }
   for (const TutorialUI* tutorial : engine::FindAll<TutorialUI>(true)) {
     if (!tutorial->IsActive()) continue;
     if (const TutorialUI::TutorialStateSetting* step = tutorial->CurrentState()) {
@@ -381,9 +390,17 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                          {"moving", e.moving}, {"moving_up", e.movingUp}, {"danger_zone_armed", e.dangerZoneArmed}});
   }
   j["elevators"] = std::move(elevators);
+  const GameState::ContextLessonsReading& context = s.tutorial.context;
+  nlohmann::ordered_json contextNeeds = nlohmann::ordered_json::object();
+  for (size_t i = 0; i < context.needs.size(); ++i) contextNeeds[kNeedNames[i]] = context.needs[i];
   j["tutorial"] = {
       {"state", s.tutorial.state ? nlohmann::ordered_json(*s.tutorial.state) : nlohmann::ordered_json(nullptr)},
-      {"passed", s.tutorial.passed}};
+      {"passed", s.tutorial.passed},
+      {"lesson", s.tutorial.lesson ? nlohmann::ordered_json{{"header", s.tutorial.lesson->header},
+                                                            {"ready", s.tutorial.lesson->ready}}
+                                   : nlohmann::ordered_json(nullptr)},
+      {"context", {{"needs", std::move(contextNeeds)}, {"health", context.health},
+                   {"random_chest", context.randomChest}, {"passed", context.passed}}}};
   if (s.aim) {
     j["aim"] = {{"aiming", s.aim->aiming},
                 {"weapon", s.aim->weapon ? nlohmann::ordered_json(*s.aim->weapon) : nlohmann::ordered_json()},

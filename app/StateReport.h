@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -145,11 +146,24 @@ struct GameState {
   // The scene's elevators by path (empty in a scene without any).
   std::vector<ElevatorReading> elevators;
   // The tutorial: the step it waits on now (none outside a running
-  // tutorial: before it starts, between scenes, once passed) and whether
-  // the base tutorial is passed (for good).
+  // tutorial: before it starts, between scenes, once passed), whether
+  // the base tutorial is passed (for good), the lesson card while one is up
+  // (a step's or a context lesson's) and the context lessons seen so far.
+  struct LessonReading {
+    std::string header;  // the card's header text key
+    bool ready = false;  // its countdown is over: OK closes it
+  };
+  struct ContextLessonsReading {
+    std::array<bool, 4> needs{};  // by need: Temperature, Energy, Thirst, Hunger
+    bool health = false;
+    bool randomChest = false;
+    bool passed = false;  // every need's and the health's seen: no more context lessons
+  };
   struct TutorialReading {
     std::optional<std::string> state;
     bool passed = false;
+    std::optional<LessonReading> lesson;
+    ContextLessonsReading context;
   };
   TutorialReading tutorial;
   // Ranged combat: the aim mode (none without a player) and the arrows out
@@ -216,15 +230,17 @@ double RoundSignificant(double value, int digits = 6);
 // "scale", "alpha"}]}), "sites" (each {"object", "counts", "handed_in",
 // "required", "finished", "panel_shown"}), "elevators" (each {"object",
 // "value", "stop", "moving", "moving_up", "danger_zone_armed"}), "tutorial"
-// ({"state" (the step's name or null), "passed"}), "aim" ({"aiming",
+// ({"state" (the step's name or null), "passed", "lesson" ({"header",
+// "ready"} or null), "context" ({"needs": {"Temperature", "Energy",
+// "Thirst", "Hunger"}, "health", "random_chest", "passed"})}), "aim" ({"aiming",
 // "weapon", "ammunition", "offer"}), "arrows" (each {"state", "position",
 // "stuck_in"}), "loading" ({"from", "to", "progress", "continue_shown",
 // "hint"}, or null when no loading screen is up), "loading_screens" (each
 // {"from", "to", "continued"}) and "shop" ({"open", "tab", "coins", "panels":
 // [{"good", "name", "price", "video", "buyable"}], "dialog", "box_sign",
 // "videos": {"coins", "arrows", "bullets"}, "flying_icons"}), "screen" (the window or
-// screen in front: "confirmation", "game_over", "pause", "rate", "settings", "about", "menu",
-// "consent", or null), "hud", "pause" and "game_over" (see
+// screen in front: "confirmation", "game_over", "pause", "lesson", "rate", "settings", "about",
+// "menu", "consent", or null), "hud", "pause" and "game_over" (see
 // HudReadings.h), then the services' "rate", "reminders", "about" and "analytics" (see AddToJson of ServicesReadings.h), in this
 // order.
 // Unknown values are null.

@@ -127,6 +127,7 @@
 #include "player/look/MouseLook.h"
 #include "progression/tutorial/CutsceneController.h"
 #include "progression/tutorial/LessonWindow.h"
+#include "progression/tutorial/TutorialContextUI.h"
 #include "progression/tutorial/TutorialUI.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "player/needs/EnergyController.h"
@@ -548,6 +549,36 @@ void BM_GameSceneFrameInventoryOpen(benchmark::State& state) {
   game.Finish();
 }
 BENCHMARK(BM_GameSceneFrameInventoryOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The frame with the context lessons listening, as after the tutorial (the base tutorial passed,
+// no context lesson seen: each need's, the health's and the chests' changes reach them). With
+// the argument 1 the daily chest's lesson card is up (its countdown, then its ready button; the
+// game paused behind it). Read against BM_GameSceneFrame (a new game without the tutorial, whose
+// context lessons are passed and only the closed card is in the scene).
+void BM_GameSceneFrameContextLessons(benchmark::State& state) {
+  const bool cardUp = state.range(0) != 0;
+  BenchFolder folder(cardUp ? "frame-context-card" : "frame-context");
+  app::GameApp game(BenchOptions(folder.Path()), Quiet(), Quiet());
+  if (!ReachPlay(game, state)) return;
+  SaveSystem* save = SaveSystem::Instance();
+  TutorialContextUI* context = engine::FindFirst<TutorialContextUI>(true);
+  LessonWindow* lesson = engine::FindFirst<LessonWindow>(true);
+  if (save == nullptr || context == nullptr || lesson == nullptr) {
+    state.SkipWithError("the game scene has no context lessons");
+    return;
+  }
+  save->Tutorial().IsContextTutorialPassed = false;
+  context->SetEvents();
+  if (cardUp) ContainerItemsManager::OnOpenRandomChest.Invoke();
+  if (!context->EventsSet() || lesson->IsOpen() != cardUp) {
+    state.SkipWithError("the context lessons did not start");
+    return;
+  }
+  TimeFrames(state, game);
+  state.counters["card_up"] = lesson->IsOpen() ? 1.0 : 0.0;
+  game.Finish();
+}
+BENCHMARK(BM_GameSceneFrameContextLessons)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSceneFrameWithSounds(benchmark::State& state) {
   BenchFolder folder("sound");

@@ -78,6 +78,7 @@ void LessonWindow::Fill(const std::string& headerKey, const std::string& descrip
   StopRoutine(fillerEffect_);
   if (engine::Image* filler = buttonFiller_.Get()) filler->SetFillAmount(1.0f);
   holdingTime_ = static_cast<float>(holdingTime);
+  headerKey_ = headerKey;
   if (engine::Text* header = headerText_.Get()) header->SetText(Text(headerKey));
   if (engine::Text* description = descriptionText_.Get()) description->SetText(Text(descriptionKey));
   InitButtonFiller();

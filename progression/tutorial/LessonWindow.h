@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/ui/Window.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -58,6 +60,8 @@ class LessonWindow : public Window {
   // Seconds of the countdown run so far, and its length.
   float Elapsed() const { return startHoldingTime_; }
   float HoldingTime() const { return holdingTime_; }
+  // The text key of the open card's header (the last card's once closed).
+  const std::string& HeaderKey() const { return headerKey_; }
 
   void Awake() override;
   void Start() override;
@@ -82,6 +86,7 @@ class LessonWindow : public Window {
   engine::Ref<engine::Animator> buttonAnimator_;
   engine::Ref<engine::Image> buttonFiller_;
   std::string okKeyName_;
+  std::string headerKey_;
   engine::Key okKey_ = engine::Key::None;
   engine::RoutineHandle fillerEffect_;
   engine::RoutineHandle animatorEffect_;

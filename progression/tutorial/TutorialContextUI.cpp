@@ -5,6 +5,7 @@
 #include "core/ui/TimeSkipUI.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/FieldContext.h"
+#include "engine/scene/SceneObject.h"
 #include "inventory/containers/ContainerItemsManager.h"
 #include "player/PlayerManager.h"
 #include "player/health/HealthController.h"
@@ -83,6 +84,9 @@ void TutorialContextUI::OnDestroy() {
 void TutorialContextUI::Open(size_t lesson, void (TutorialContextUI::*ok)(PlayerActionsTypes)) {
   LessonWindow* window = lessonWindow_.Get();
   if (window == nullptr || lesson >= lessonsData_.size() || window->IsOpen()) return;
+  // A card hidden with its canvas (the tutorial's, once the tutorial is over) would pause the
+  // game behind nothing: the lesson waits, unseen, for a card on screen.
+  if (!window->sceneObject().ActiveInHierarchy()) return;
   isLessonShowed_ = true;
   window->Init(lessonsData_[lesson]);
   window->OnOKButtonClick.Add(this, ok);

@@ -21,7 +21,8 @@ class LessonWindow;
 // shop is open and right after a quest completes, and come again 2 s after
 // the skip, the shop or the task reward window is over. Once the four need
 // lessons and the health lesson were seen the context lessons end for good.
-// The seen flags live in the tutorial record.
+// The seen flags live in the tutorial record. A lesson whose card is hidden
+// (its object inactive) is not shown and stays unseen.
 class TutorialContextUI : public engine::Component, public ITutoriable, public IEventable {
  public:
   static constexpr float DelayToContinueShowLessons = 2.0f;

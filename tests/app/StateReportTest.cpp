@@ -78,7 +78,8 @@ GameState Sample() {
   s.compass = app::CompassReading{271.25f, {{"Workbench", "Workbench/Compass Point", -142.5f, 0.9f, 1.0f / 3.0f}}};
   s.sites = {{"Woodshed Site", {3, 1, 0}, 4, 6, false, true}};
   s.elevators = {{"Elevator", 1.0f / 3.0f, "", true, false, true}, {"Lift", 1.0f, "Up", false, true, false}};
-  s.tutorial = {"DragAxe", false};
+  s.tutorial = {"DragAxe", false, GameState::LessonReading{"ContextTutorial_RandomChest_Header", true},
+                {{false, true, false, true}, true, false, false}};
   s.aim = app::AimReading{true, "Bow", 7, false};
   s.arrows = {{"flying", engine::Vec3(1.0f / 3.0f, 2.0f, 30.0f), std::nullopt},
               {"stuck", engine::Vec3(-8.0f, 1.2f, -10.5f), "Shot Targets/Straw Target/Board"}};
@@ -161,7 +162,10 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
                    "danger_zone_armed": true},
                   {"object": "Lift", "value": 1, "stop": "Up", "moving": false, "moving_up": true,
                    "danger_zone_armed": false}],
-    "tutorial": {"state": "DragAxe", "passed": false},
+    "tutorial": {"state": "DragAxe", "passed": false,
+                 "lesson": {"header": "ContextTutorial_RandomChest_Header", "ready": true},
+                 "context": {"needs": {"Temperature": false, "Energy": true, "Thirst": false, "Hunger": true},
+                             "health": true, "random_chest": false, "passed": false}},
     "aim": {"aiming": true, "weapon": "Bow", "ammunition": 7, "offer": false},
     "arrows": [{"state": "flying", "position": [0.333333, 2, 30], "stuck_in": null},
                {"state": "stuck", "position": [-8, 1.2, -10.5], "stuck_in": "Shot Targets/Straw Target/Board"}],

@@ -98,4 +98,18 @@ TEST_F(TutorialContextUITest, EachNeedAndTheHealthTeachOnceThenTheLessonsEndForG
   EXPECT_FALSE(context->EventsSet());
 }
 
+// The card hidden with its canvas (as the tutorial hides its own at its end): a need running
+// low opens nothing and pauses nothing; the lesson stays unseen and comes with the card.
+TEST_F(TutorialContextUITest, AHiddenCardShowsNothingAndItsLessonWaitsUnseen) {
+  context->SetEvents();
+  lesson->sceneObject().SetActive(false);
+  NeedView::OnChangeNeed.Invoke(NeedType::Energy, 0.1f);
+  EXPECT_FALSE(lesson->IsOpen());
+  EXPECT_FALSE(context->IsLessonShowed());
+  EXPECT_FALSE(Record().NeedsTutorial[1]);
+  lesson->sceneObject().SetActive(true);
+  NeedView::OnChangeNeed.Invoke(NeedType::Energy, 0.09f);
+  EXPECT_TRUE(lesson->IsOpen());
+}
+
 }  // namespace
