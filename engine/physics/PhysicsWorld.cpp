@@ -15,6 +15,12 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o, PhysicsSettings s, PhysicsLayers l)
   // are refreshed where they are moved (SyncTransforms).
   world.setForceUpdateAllAabbs(false);
   world.SetSleepTime(settings.sleepTime);
+  // A box meets a triangle of the terrain (or of a mesh) at one point per
+  // step: resting on one corner at a time, a body rocks, pivots on that corner
+  // and sinks through the triangle. Touching pairs with fewer than three points
+  // are tried again slightly turned, so a face lying on a triangle is held at
+  // its corners.
+  configuration.setConvexConvexMultipointIterations();
 }
 
 PhysicsWorld::Impl::~Impl() {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/ForestWorld.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -46,12 +46,8 @@ TEST(PhysicalCollectableTest, ThrownLootFallsThenLiesStillWithoutItsCollider) {
 // ground, a row of drops of each kind, each must come to rest on the ground, not in or under it.
 TEST(PhysicalCollectableTest, LootThrownOverTheForestComesToRestOnItsGround) {
   testsupport::TempFolder folder;
-  testsupport::GameWorld world({folder.Path(), "English", FROSTBOUND_DATA_DIR, /*physics=*/true});
-  ASSERT_NE(world.Build(R"({"template": "Terrain", "position": [-100, 0, -100]})"), nullptr);
-  world.Run().Step(1.0f / 30.0f);
-  const auto* ground = engine::FindFirst<engine::HeightFieldCollider>(true);
-  ASSERT_NE(ground, nullptr);
-  const auto groundAt = [&](const engine::Vec3& p) { return ground->HeightAt(p.x + 100.0f, p.z + 100.0f); };
+  testsupport::ForestWorld world(folder.Path());
+  const auto groundAt = [&](const engine::Vec3& p) { return world.GroundAt(p); };
   for (const std::string loot : {"MeatLoot", "SkinLoot"}) {
     std::vector<engine::SceneObject*> drops;
     for (int k = 0; k < 20; ++k) {
