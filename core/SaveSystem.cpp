@@ -367,7 +367,7 @@ void SaveSystem::ForgetScene() {
 // ---------------------------------------------------------------------------
 // Coins
 
-bool SaveSystem::PassesChangeTests(int count) const {
+bool SaveSystem::PassesChangeTests(int count, bool keepPause) const {
   if (count > maxMoneyPerChange_) {
     engine::Log::Warning("Попытка добавить слишком много валюты");
     return false;
@@ -377,7 +377,7 @@ bool SaveSystem::PassesChangeTests(int count) const {
     return false;
   }
   const double now = engine::Time::TimeSinceStart();
-  if (now - playerProgressData_._lastTimeAddingMoney <
+  if (keepPause && now - playerProgressData_._lastTimeAddingMoney <
       playerProgressData_._minPauseBetweenAddingMoney) {
     engine::Log::Warning("Слишком частое добавление денег");
     return false;
@@ -391,8 +391,8 @@ float SaveSystem::SecondsUntilMoneyAccepted() const {
   return left > 0.0 ? static_cast<float>(left) : 0.0f;
 }
 
-bool SaveSystem::TryToAdd(int& bucket, int count) {
-  if (!PassesChangeTests(count)) return false;
+bool SaveSystem::TryToAdd(int& bucket, int count, bool keepPause) {
+  if (!PassesChangeTests(count, keepPause)) return false;
   if (GetMoney() > moneyCeiling_) return false;
   playerProgressData_._lastTimeAddingMoney = static_cast<float>(engine::Time::TimeSinceStart());
   bucket += count;
@@ -403,6 +403,9 @@ bool SaveSystem::TryToAdd(int& bucket, int count) {
 
 bool SaveSystem::TryToAddRVMoney(int count) {
   return TryToAdd(playerProgressData_.MoneyFromRV, count);
+}
+bool SaveSystem::AddHeldBackRVMoney(int count) {
+  return TryToAdd(playerProgressData_.MoneyFromRV, count, false);
 }
 bool SaveSystem::TryToAddContainerMoney(int count) {
   return TryToAdd(playerProgressData_.MoneyFromContainers, count);

@@ -158,6 +158,10 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
   bool TryToAddRVMoney(int count);
   bool TryToAddContainerMoney(int count);
   bool TryToAddTaskMoney(int count);
+  // Coins of a watched video that the pause between additions held back, paid
+  // as the scene closes before the pause is over: the tests of every addition
+  // but the pause. True when the coins were taken.
+  bool AddHeldBackRVMoney(int count);
   // Scaled seconds until the pause between two coin additions lets the next
   // one in (0 when it would be taken now).
   float SecondsUntilMoneyAccepted() const;
@@ -178,8 +182,8 @@ class SaveSystem : public SingletonBehaviour<SaveSystem>, public IEventable {
 
  private:
   // The shared test of additions and removals; false (logged) when refused.
-  bool PassesChangeTests(int count) const;
-  bool TryToAdd(int& bucket, int count);
+  bool PassesChangeTests(int count, bool keepPause = true) const;
+  bool TryToAdd(int& bucket, int count, bool keepPause = true);
   void OnShopRemoveMoney(int price, bool& taken) { taken = TryToDecreaseMoney(price); }
   void LoadProgress();
   void LoadOwnRecords();

@@ -15,6 +15,7 @@
 #include "player/PlayerManager.h"
 #include "progression/ads/AdsSettings.h"
 #include "progression/ads/AdsSystem.h"
+#include "progression/analytics/AnalyticsSystem.h"
 #include "progression/shop/BuyInformationUI.h"
 #include "progression/shop/GoodDataObject.h"
 #include "progression/shop/NotEnoughCoinsOfferUI.h"
@@ -105,6 +106,7 @@ void Shop::SetEvents() {
 }
 
 void Shop::ClearEvents() {
+  PayWaitingRVMoneyAtOnce();
   ShopUI::OnOpenShop.Remove(this, &Shop::Init);
   ShopUI::OnCloseShop.Remove(this, &Shop::Close);
   ShopUI::OnOpenShopContainer.Remove(this, &Shop::OnOpenContainer);
@@ -308,6 +310,29 @@ void Shop::PayRVMoney() {
   // A watched video's reward is on disk at once.
   balance->Save(false);
   if (!unpaidRVMoney_.empty()) PayRVMoney();
+}
+
+void Shop::PayWaitingRVMoneyAtOnce() {
+  if (unpaidRVMoney_.empty()) return;
+  CancelCall("PayRVMoney");
+  SaveSystem* balance = SaveSystem::Instance();
+  if (balance == nullptr) {
+    engine::Log::Error("The coin video's coins have no balance to go to");
+    return;
+  }
+  AnalyticsSystem* analytics = engine::FindFirst<AnalyticsSystem>(true);
+  while (!unpaidRVMoney_.empty()) {
+    const int coins = unpaidRVMoney_.front();
+    unpaidRVMoney_.pop_front();
+    balance->AddHeldBackRVMoney(coins);
+    // As the coin video's coins paid in play are reported (through OnAddRVMoney),
+    // whether or not the analytics still listen while the scene closes.
+    if (analytics != nullptr) analytics->OnAddShopRVMoney(coins);
+  }
+  // Only the balance and the count of coin videos watched: the scene's other
+  // records are being taken down.
+  balance->PlayerProgressSave();
+  if (AdsSystem* ads = AdsSystem::Instance()) ads->Save();
 }
 
 void Shop::AddRVItems(Item* item, int count, engine::Transform* from, int animationType) {

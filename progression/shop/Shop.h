@@ -46,7 +46,8 @@ ENGINE_ENUM_NAMES(GoodsCategories, Resources, WeaponsAndTools, Clothes, Food, Cu
 // box in one save; a video's coins, arrows or bullets are written at once
 // with a full save of the game. A watched coin video's coins are never lost
 // to the balance's pause between additions: they wait until the balance
-// takes additions again (one video's coins at a time) and are saved then.
+// takes additions again (one video's coins at a time) and are saved then,
+// or are paid and saved at once when the scene closes before that.
 // Indices of goods and tabs from the screen that name nothing are ignored.
 class Shop : public engine::Component, public IEventable {
  public:
@@ -84,6 +85,10 @@ class Shop : public engine::Component, public IEventable {
   // Hands the oldest watched coin video's coins to the balance, or, within
   // its pause after the last addition, calls itself again once it is over.
   void PayRVMoney();
+  // The scene closes (its subscriptions end, it is destroyed or the game
+  // quits): coins still waiting for the balance's pause are paid at once,
+  // without it, and the balance is stored, so none are lost with the scene.
+  void PayWaitingRVMoneyAtOnce();
   void AddArrowsByRV();
   void AddBulletsByRV();
   // Closes the window and opens the delivery box beside the inventory.
@@ -107,6 +112,7 @@ class Shop : public engine::Component, public IEventable {
   void SetEvents() override;
   void ClearEvents() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override { PayWaitingRVMoneyAtOnce(); }
 
   void Fields(engine::FieldVisitor& v);
   static void DeclareCalls(engine::NamedCalls& calls) { calls.Add("PayRVMoney", &Shop::PayRVMoney); }

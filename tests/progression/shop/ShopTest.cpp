@@ -176,6 +176,33 @@ TEST_F(ShopTest, CoinVideosWatchedWithinTheBalancesPauseAreAllPaidOneAfterTheOth
   EXPECT_EQ(world.Saves().Load<AdsSystem::AdsData>(AdsSystem::SettingsDataFilename).RVMoneyCounter, 2);
 }
 
+TEST_F(ShopTest, ACoinVideoWaitingOutTheBalancesPauseIsPaidAndStoredWhenTheSceneCloses) {
+  struct Case {
+    const char* name;
+    void (*close)(Shop&);
+  };
+  for (const Case& c : {Case{"the scene's subscriptions end (a scene change, the way to the menu)",
+                             [](Shop& s) { s.ClearEvents(); }},
+                        Case{"the game quits", [](Shop& s) { s.OnApplicationQuit(); }}}) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    AdsSystem::Instance()->Data().RVMoneyCounter = 0;
+    shop->SetEvents();
+    Open(GoodsCategories::Currency);
+    ASSERT_TRUE(SaveSystem::Instance()->TryToAddContainerMoney(5));
+    ui->OnRVMoneyClicked();
+    Seconds(0.2);
+    ASSERT_EQ(Coins(), 5) << "the video's coins wait out the pause";
+    c.close(*shop);
+    const int paid = 5 + Tuning().MoneyForRV;
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_EQ(StoredCoins(), paid) << "on disk before the scene goes";
+    EXPECT_EQ(world.Saves().Load<AdsSystem::AdsData>(AdsSystem::SettingsDataFilename).RVMoneyCounter, 1);
+    Seconds(1.5);
+    EXPECT_EQ(Coins(), paid) << "paid once, not again when the pause is over";
+  }
+}
+
 TEST_F(ShopTest, ArrowAndBulletVideosFillTheBoxAtOnceAndAreOfferedOnlyToThoseShortOfThem) {
   const AdsSettings& t = Tuning();
   Open(GoodsCategories::Currency);
