@@ -19,3 +19,12 @@ void PCInputHelper::EnableMouseCursor() const {
 void PCInputHelper::DisableMouseCursor() const {
   if (MouseLook* look = Mouse()) look->SetCursorLock(true);
 }
+
+bool PCInputHelper::IsCursorLockedInPlay() const {
+  const MouseLook* look = Mouse();
+  return look != nullptr && look->IsCursorLocked();
+}
+
+void PCInputHelper::KeepCursorFree() const {
+  if (MouseLook* look = Mouse()) look->KeepCursorFree();
+}

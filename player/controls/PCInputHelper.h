@@ -18,6 +18,12 @@ class PCInputHelper {
   void EnableMouseCursor() const;
   // The look locks the cursor again on its next frame.
   void DisableMouseCursor() const;
+  // Whether the player has the cursor locked for looking once no window
+  // holds it free (false after Escape freed it, until a left click in play).
+  bool IsCursorLockedInPlay() const;
+  // Play goes on with the cursor free until the player's next left click (the
+  // click that closed a window in this frame does not lock it).
+  void KeepCursorFree() const;
 
  private:
   MouseLook* Mouse() const;

@@ -178,6 +178,11 @@ void MouseLook::SetCursorLock(bool lock) {
   }
 }
 
+void MouseLook::KeepCursorFree() {
+  isCursorLocked_ = false;
+  keptFreeFrame_ = engine::Time::FrameCount();
+}
+
 void MouseLook::UpdateCursorLock() {
   if (lockCursor_) InternalLockUpdate();
 }
@@ -185,7 +190,8 @@ void MouseLook::UpdateCursorLock() {
 void MouseLook::InternalLockUpdate() {
   if (engine::Input::GetKeyUp(engine::Key::Escape)) {
     isCursorLocked_ = false;
-  } else if (engine::Input::GetMouseButtonUp(engine::MouseButton::Left)) {
+  } else if (engine::Input::GetMouseButtonUp(engine::MouseButton::Left) &&
+             engine::Time::FrameCount() != keptFreeFrame_) {
     isCursorLocked_ = true;
   }
   if (isCursorLocked_) {

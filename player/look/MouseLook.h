@@ -67,6 +67,10 @@ class MouseLook {
   void SetCursorLock(bool lock);
   bool IsCursorLockEnabled() const { return lockCursor_; }
   bool IsCursorLocked() const { return isCursorLocked_; }
+  // The cursor stays free in play until the player's next left click, as
+  // after Escape. The release of a click in this very frame (the one that
+  // closed a window) does not count: it went to the window's button.
+  void KeepCursorFree();
   void UpdateCursorLock();
   void SetClampVerticalRotation(bool clamp) { clampVerticalRotation_ = clamp; }
 
@@ -98,6 +102,8 @@ class MouseLook {
   float sensivity_ = 0.0f;
   bool clampVerticalRotation_ = true;
   bool isCursorLocked_ = true;
+  // The frame whose left-button release does not lock the cursor (KeepCursorFree).
+  long long keptFreeFrame_ = -1;
   bool lockCursor_ = true;
   bool isRotationInputEnabled_ = true;
 };

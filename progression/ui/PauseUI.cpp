@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "player/PlayerManager.h"
+#include "player/controls/PCInputHelper.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/ui/SwitchButton.h"
 #include "progression/ui/WindowFeedback.h"
@@ -21,6 +23,11 @@ using L = LocalizationIDs;
 bool IsTutorial() {
   const GameController* controller = GameController::Instance();
   return controller != nullptr && controller->IsTutorial;
+}
+
+const PCInputHelper* Cursor() {
+  PlayerManager* player = PlayerManager::Instance();
+  return player != nullptr ? player->PCInput() : nullptr;
 }
 
 template <class T>
@@ -55,6 +62,8 @@ void PauseUI::Start() {
 
 void PauseUI::Init() {
   if (IsTutorial()) return;
+  const PCInputHelper* cursor = Cursor();
+  cursorFreeBefore_ = cursor != nullptr && !cursor->IsCursorLockedInPlay();
   SetCanvasEnabled(true);
   Window::Init();
   slides_.Stop(*this);
@@ -174,6 +183,10 @@ void PauseUI::ContinueButtonClick() {
     ads->TryToShowInterstitial(InterstitialPlacementTypes::OnExitFromPause);
   }
   Hide();
+  // Play is handed back with the cursor as the player had it.
+  if (cursorFreeBefore_) {
+    if (const PCInputHelper* cursor = Cursor()) cursor->KeepCursorFree();
+  }
   GameController::Resume();
   OnClosePauseWindow.Invoke();
   windowfeedback::Click();

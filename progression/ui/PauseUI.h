@@ -93,4 +93,8 @@ class PauseUI : public Window {
   engine::Ref<SwitchButton> subscribedVibrate_;
   bool isActive_ = false;
   bool isSaveUsed_ = false;
+  // The player had the cursor free when the window opened (Escape, or the
+  // pause button clicked): Continue leaves it free, so Escape brings the
+  // window back at once.
+  bool cursorFreeBefore_ = false;
 };

@@ -10,6 +10,7 @@
 #include "core/TimeSystem.h"
 #include "core/ui/TimeSkipUI.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Image.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/ui/InventoryView.h"
@@ -227,6 +228,48 @@ TEST_F(GameUITest, EscapeWithTheCursorAlreadyFreeOpensThePause) {
   Frames(3);
   EXPECT_FALSE(PauseWindow().IsActive());
   InventoryView::OnCloseInventory.Invoke();
+}
+
+TEST_F(GameUITest, ContinueClickedHandsPlayBackWithTheCursorAsThePlayerHadIt) {
+  struct Case {
+    const char* name;
+    bool byEscape;  // else by minimising while looking around with the cursor locked
+    int escapesToPauseAgain;
+  };
+  for (const Case& c : {Case{"paused with Escape: the cursor stays free, one Escape pauses again", true, 1},
+                        Case{"paused by minimising: locked again, Escape frees it first", false, 2}}) {
+    SCOPED_TRACE(c.name);
+    mover->Look.SetCursorLock(true);
+    in.MouseDown(engine::MouseButton::Left);
+    in.After(1).MouseUp(engine::MouseButton::Left);
+    Frames(3);
+    ASSERT_EQ(engine::Cursor::LockState(), engine::CursorLockMode::Locked);
+    if (c.byEscape) {
+      in.KeyPress(engine::Key::Escape);
+      Frames(3);
+      in.KeyPress(engine::Key::Escape);
+    } else {
+      Hud().OnGameMinimized(true);
+    }
+    Frames(30);  // the window's rows slid in
+    ASSERT_TRUE(PauseWindow().IsActive());
+    engine::Vec2 at;
+    const engine::Transform* button = PauseWindow().transform().Find("Window/Continue Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(engine::InputInjector::CenterOf(button->sceneObject(), at));
+    in.Click(at);
+    Frames(3);
+    ASSERT_FALSE(PauseWindow().IsActive()) << "the click went to Continue";
+    EXPECT_EQ(engine::Cursor::LockState() == engine::CursorLockMode::Locked, !c.byEscape);
+    for (int i = 0; i < c.escapesToPauseAgain; ++i) {
+      EXPECT_FALSE(PauseWindow().IsActive()) << "after " << i << " Escapes";
+      in.KeyPress(engine::Key::Escape);
+      Frames(3);
+    }
+    EXPECT_TRUE(PauseWindow().IsActive());
+    PauseWindow().ContinueButtonClick();
+    Frames(3);
+  }
 }
 
 }  // namespace
