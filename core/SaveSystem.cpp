@@ -1,10 +1,12 @@
 #include "core/SaveSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/GameController.h"
 #include "core/LevelBounds.h"
+#include "core/Settings.h"
 #include "core/TimeSystem.h"
 #include "core/ui/BlackoutUI.h"
 #include "core/ui/TimeSkipUI.h"
@@ -288,12 +290,28 @@ void SaveSystem::PlayerProgressSave() {
 // ---------------------------------------------------------------------------
 // Scene changes and new games
 
+namespace {
+
+// The scene a continued game goes to: the one it was saved in, except a tutorial scene whose
+// tutorial is passed (the saves of its end and of its way out are made there): the default
+// game scene then, so a continued game never goes back into a finished tutorial.
+std::string SceneToContinue(const std::string& saved, bool tutorialPassed) {
+  const Settings* settings = Settings::Instance();
+  if (!tutorialPassed || settings == nullptr) return saved;
+  const std::vector<std::string> tutorials = settings->TutorialScenesName();
+  if (std::find(tutorials.begin(), tutorials.end(), saved) == tutorials.end()) return saved;
+  const std::string game = settings->DefaultGameSceneName();
+  return game.empty() ? saved : game;
+}
+
+}  // namespace
+
 void SaveSystem::ReadyToLoadGame() {
   ClearInstances();
   if (!HasLoadableSave()) return;
   LoadOwnRecords();
   TransitionData.From = ActiveSceneName();
-  TransitionData.To = playerLocaltionData_.CurrentScene;
+  TransitionData.To = SceneToContinue(playerLocaltionData_.CurrentScene, tutorialData_.IsBaseTutorialPassed);
 }
 
 void SaveSystem::TryToLoadScene() {
@@ -301,7 +319,7 @@ void SaveSystem::TryToLoadScene() {
   engine::SceneLoader* loader = engine::SceneLoader::Find();
   if (HasLoadableSave()) {
     LoadOwnRecords();
-    if (loader) loader->LoadScene(playerLocaltionData_.CurrentScene);
+    if (loader) loader->LoadScene(SceneToContinue(playerLocaltionData_.CurrentScene, tutorialData_.IsBaseTutorialPassed));
     return;
   }
   engine::Log::Warning("Не найдено сцены для загрузки, перезагружаем текущую");

@@ -8,7 +8,12 @@
 // bow picked up and taken in hand (tests/app/fixtures/tutorial-playthrough.jsonl);
 // then the aim taken with the right mouse button, the sight swept up onto the
 // rabbit, the shot with the left button, aim left with the right one, the
-// meat the rabbit leaves looked at to take it, and the last lesson card.
+// meat the rabbit leaves looked at to take it, and the last lesson card;
+// then the way on: the gate north of the yard, beyond the cage's wall that
+// goes with the tutorial, walked into, its question approved, the loading
+// screen tapped through into the forest (SCENE_05), a continued game with what
+// the player carried. The main menu's Continue of that save (made in the
+// tutorial scene) goes on in the forest, not back into the finished tutorial.
 // Where the meat comes to rest is learnt from a first run of the same seed
 // and script up to the step that waits for it.
 #include <gtest/gtest.h>
@@ -52,6 +57,20 @@ std::string Fixture() {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// From `t`: placed in the yard 5 m south of the gate's volume (z 69..71),
+// facing north, a walk of 2 s across where the cage's north wall stood, the
+// question approved, the loading screen tapped, the forest waited for.
+std::string WalkThroughTheGate(double t) {
+  return ScriptLine(t, R"("type": "place", "position": [0, 0.9, 64], "yaw": 0, "pitch": 0)") +
+         ScriptLine(t + 0.3, R"("type": "key_down", "key": "W")") +
+         ScriptLine(t + 2.3, R"("type": "key_up", "key": "W")") +
+         ScriptLine(t + 2.5, R"("type": "wait", "widget": "Exit Confirmation/Panel/Yes", "timeout": 3)") +
+         ScriptLine(t + 3.0, R"("type": "tap", "widget": "Exit Confirmation/Panel/Yes")") +
+         ScriptLine(t + 6.5, R"("type": "tap", "widget": "Transition UI/Continue Button")") +
+         ScriptLine(t + 7.0, R"("type": "wait", "state": "/scene", "equals": "SCENE_05", "timeout": 5)") +
+         ScriptLine(t + 8.0, R"("type": "mouse_move", "x": 1000, "y": 526)");
 }
 
 int CountOf(const app::GameState& s, const std::string& item) {
@@ -139,22 +158,49 @@ TEST(TutorialScenarioTest, TheScriptPlaysTheTutorialFromTheCutsceneToItsEndAndPa
       ScriptLine(kLastOK, "\"type\": \"key_down\", \"key\": \"Enter\"") +
       ScriptLine(kLastOK + 1.2, "\"type\": \"key_up\", \"key\": \"Enter\"") +
       ScriptLine(kLastOK + 1.5, "\"type\": \"wait\", \"state\": \"/tutorial/passed\", \"equals\": true, \"timeout\": 5") +
-      ScriptLine(kLastOK + 2.5, "\"type\": \"mouse_move\", \"x\": 1100, \"y\": 526");
+      ScriptLine(kLastOK + 2.5, "\"type\": \"mouse_move\", \"x\": 1100, \"y\": 526") +
+      WalkThroughTheGate(kLastOK + 3.0);
   static_assert(kLook + kLookTime < kLastOK);
   const Played whole = Play(folder.Path() / "whole", "whole", script, false);
   ASSERT_EQ(whole.exitCode, 0) << whole.err;
   const app::GameState& end = whole.end;
-  EXPECT_EQ(end.scene, "Tutorial");
+  // In the forest, the tutorial passed and not begun again, carrying what it gave.
+  EXPECT_EQ(end.scene, "SCENE_05");
   EXPECT_FALSE(end.tutorial.state);
   EXPECT_TRUE(end.tutorial.passed);
   EXPECT_EQ(CountOf(end, "RawMeat"), 1);
-  EXPECT_EQ(end.hands, "Bow");
+  EXPECT_EQ(CountOf(end, "Water"), 1);
+  EXPECT_EQ(CountOf(end, "Beans"), 0);
+  ASSERT_GE(end.hotbar.size(), 3u);
+  ASSERT_TRUE(end.hotbar[1]);
+  EXPECT_EQ(end.hotbar[1]->item, "Axe");
+  ASSERT_TRUE(end.worn[1]);
+  EXPECT_EQ(end.worn[1]->item, "Shirt1");
   // The state file says the same.
   std::ifstream in(folder.Path() / "whole" / "whole.json");
   const nlohmann::json file = nlohmann::json::parse(in);
+  EXPECT_EQ(file["scene"], "SCENE_05");
   EXPECT_TRUE(file["tutorial"]["state"].is_null());
   EXPECT_EQ(file["tutorial"]["passed"], true);
-  EXPECT_EQ(file["hands"], "Bow");
+
+  // The save the gate wrote names the tutorial scene, passed: the main menu's
+  // Continue goes on in the forest, with what the player carried.
+  std::filesystem::path again = folder.Path() / "whole";
+  app::Options o = testsupport::ScriptedNewGame(
+      again, "again",
+      ScriptLine(0.1, R"("type": "wait", "state": "/screen", "equals": "menu")") +
+          ScriptLine(0.9, R"("type": "tap", "widget": "Main Menu UI/Buttons/Continue Button")") +
+          ScriptLine(1.0, R"("type": "wait", "widget": "Transition UI/Continue Button", "timeout": 10)") +
+          ScriptLine(1.1, R"("type": "tap", "widget": "Transition UI/Continue Button")") +
+          ScriptLine(1.2, R"("type": "wait", "state": "/scene", "equals": "SCENE_05", "timeout": 5)") +
+          ScriptLine(2.0, R"("type": "mouse_move", "x": 1000, "y": 526)"),
+      kSeed, kFrame);
+  o.newGame = false;
+  o.scene = "Main Menu";
+  const app::GameState continued = testsupport::RunGameToEnd(o);
+  EXPECT_EQ(continued.scene, "SCENE_05");
+  EXPECT_TRUE(continued.tutorial.passed);
+  EXPECT_EQ(CountOf(continued, "RawMeat"), 1);
 }
 
 }  // namespace

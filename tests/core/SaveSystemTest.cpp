@@ -331,6 +331,31 @@ TEST_F(SaveSystemTest, ASaveNamingAnUnknownSceneIsNotContinued) {
   EXPECT_EQ(engine::SceneLoader::Current().ActiveSceneName(), "SCENE_05");
 }
 
+TEST_F(SaveSystemTest, AGameSavedInAPassedTutorialSceneContinuesInTheGameScene) {
+  struct Case {
+    const char* saved;
+    bool tutorialPassed;
+    const char* continued;
+  };
+  for (const Case& c : {Case{"Tutorial", true, "SCENE_05"}, Case{"Tutorial", false, "Tutorial"},
+                        Case{"SCENE_05", true, "SCENE_05"}}) {
+    SCOPED_TRACE(std::string(c.saved) + (c.tutorialPassed ? ", tutorial passed" : ", in the tutorial"));
+    SaveSystem::PlayerLocationData location;
+    location.CurrentScene = c.saved;
+    world.Saves().Save("PlayerLocaltionData", location);
+    SaveSystem::TutorialData tutorial;
+    tutorial.IsBaseTutorialPassed = c.tutorialPassed;
+    world.Saves().Save("TutorialData", tutorial);
+    save->ReadyToLoadGame();  // the main menu's Continue
+    EXPECT_EQ(SaveSystem::TransitionData.To, c.continued);
+    save->TryToLoadScene();  // the game-over window's load of the last save
+    world.Run().Step(0.1f);
+    EXPECT_EQ(engine::SceneLoader::Current().ActiveSceneName(), c.continued);
+    world.LoadScene("SCENE_05");
+    save = SaveSystem::Instance();
+  }
+}
+
 TEST_F(SaveSystemTest, ContinuingElsewhereLeavesThePlayerWhereTheSceneSaysButLoadsTheRest) {
   SaveSystem::PlayerLocationData other;
   other.CurrentScene = "Boot";  // saved in another scene
