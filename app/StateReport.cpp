@@ -20,6 +20,7 @@
 #include "player/PlayerManager.h"
 #include "player/bonfire/Bonfire.h"
 #include "player/bonfire/BonfireHealth.h"
+#include "player/health/BloodPoint.h"
 #include "player/shelter/Shelter.h"
 #include "player/temperature/PlayerTemperature.h"
 #include "progression/ads/AdsSystem.h"
@@ -31,6 +32,7 @@
 #include "progression/tasks/TaskSystem.h"
 #include "core/SceneTransition.h"
 #include "world/breaking/BreakableObject.h"
+#include "world/breaking/CommonBreakableObject.h"
 #include "world/persistence/CollectableResource.h"
 #include "world/combat/ComplexHittableCollider.h"
 #include "world/creatures/AISpawnSystem.h"
@@ -77,7 +79,11 @@ GameState CaptureState() {
   }
   if (const auto breakables = engine::FindAll<BreakableObject>(true); !breakables.empty()) {
     GameState::BreakablesReading reading;
-    for (BreakableObject* b : breakables) (b->Alive() ? reading.alive : reading.broken) += 1;
+    for (BreakableObject* b : breakables) {
+      // A creature's body is no world breakable: it comes and goes with the creature.
+      if (dynamic_cast<const CommonBreakableObject*>(b) != nullptr) continue;
+      (b->Alive() ? reading.alive : reading.broken) += 1;
+    }
     s.breakables = reading;
   }
   if (const auto resources = engine::FindAll<CollectableResource>(); !resources.empty()) {
@@ -123,6 +129,12 @@ GameState CaptureState() {
     c.health = body != nullptr ? body->SharedHealth().CurrentValue() : 0.0f;
     c.goal = engine::NameOf(animal->Goal());
     c.alive = !animal->IsDead();
+  }
+  for (const BloodPoint* drop : engine::FindAll<BloodPoint>(true)) {
+    if (const engine::SceneObject* stamp = drop->Stamp()) {
+      const engine::Transform* decal = stamp->transform().Find("Decal");
+      s.bloodStamps.push_back((decal != nullptr ? *decal : stamp->transform()).Position());
+    }
   }
   if (const AI::AISpawnSystem* spawner = AI::AISpawnSystem::Instance()) {
     for (const engine::Ref<AI::SpawnRule>& ref : spawner->SpawnRules()) {
@@ -310,6 +322,9 @@ nlohmann::ordered_json ToJson(const GameState& s) {
                          {"alive", c.alive}});
   }
   j["creatures"] = std::move(creatures);
+  nlohmann::ordered_json stamps = nlohmann::ordered_json::array();
+  for (const engine::Vec3& at : s.bloodStamps) stamps.push_back(Position(at));
+  j["blood_stamps"] = std::move(stamps);
   nlohmann::ordered_json spawns = nlohmann::ordered_json::array();
   for (const GameState::SpawnReading& r : s.spawns) {
     spawns.push_back({{"rule", r.rule}, {"alive", r.alive}, {"booked", r.booked}});

@@ -85,6 +85,9 @@ struct GameState {
     bool alive = false;
   };
   std::vector<CreatureReading> creatures;
+  // Where the blood thrown out of dead creatures left its stamps (the
+  // decals on the ground), in scene order.
+  std::vector<engine::Vec3> bloodStamps;
   // The scene's spawn rules in their list order: the rule's name, its
   // living creatures and the deaths booked in its schedule.
   struct SpawnReading {
@@ -219,7 +222,7 @@ double RoundSignificant(double value, int digits = 6);
 // {"available", "collected"}}), "minigame" (the path of the puzzle being
 // played, or null), "minigames" (each {"object", "kind", "playing",
 // "solved", "progress"}), "crafting", "creatures" (each {"species",
-// "position", "health", "goal", "alive"}), "spawns" (each {"rule", "alive",
+// "position", "health", "goal", "alive"}), "blood_stamps" (each [x, y, z]), "spawns" (each {"rule", "alive",
 // "booked"}), "last_hit" ({"damage", "attacker", "count"}), "barrier"
 // (metres), "body_temperature" (degrees felt),
 // "bonfires" (each {"position", "fuel"}), "shelters" (each {"position",

@@ -174,6 +174,7 @@
 #include "player/compass/PredefinedCompassPoint.h"
 #include "player/haptics/VibrateSystem.h"
 #include "player/health/BloodPoint.h"
+#include "player/health/BloodStampDecal.h"
 #include "player/health/HealthController.h"
 #include "player/health/HealthView.h"
 #include "player/needs/Effects.h"
@@ -246,6 +247,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<HealthController>("HealthController");
   types.Register<HealthView>("HealthView");
   types.Register<BloodPoint>("BloodPoint");
+  types.Register<BloodStampDecal>("BloodStampDecal");
   types.Register<PlayerTemperature>("PlayerTemperature");
   types.Register<RunController>("RunController");
   types.Register<Need>("Need");

@@ -12,6 +12,7 @@ void BloodPoint::OnCollisionEnter(const engine::Collision& collision) {
   const engine::Vec3 position = transform().Position();
   if (bloodStamp_) {
     if (engine::SceneObject* stamp = engine::Instantiate(bloodStamp_)) {
+      stamp_ = stamp;
       engine::Transform& at = stamp->transform();
       at.SetPosition(position - engine::Vec3(0.0f, StampDrop, 0.0f));
       const engine::Vec3 normal = collision.contacts.empty() ? engine::Vec3(0.0f, 1.0f, 0.0f)

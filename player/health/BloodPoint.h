@@ -4,6 +4,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Template.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 // A drop of blood thrown by a hit: when its body first touches something it
 // leaves a stamp (from the authored template) just under where it landed,
@@ -17,9 +18,13 @@ class BloodPoint : public engine::Component {
 
   void OnCollisionEnter(const engine::Collision& collision) override;
 
+  // The stamp this drop left (none while it flies, or once the stamp is gone).
+  engine::SceneObject* Stamp() const { return stamp_.Get(); }
+
   void Fields(engine::FieldVisitor& v);
 
  private:
   engine::Ref<engine::Template> bloodStamp_;
+  engine::Ref<engine::SceneObject> stamp_;
   bool landed_ = false;
 };

@@ -3,8 +3,9 @@
 // the hands through the inventory window's menu, is placed in the clearing with a rabbit
 // brought 6 m before him (held there until it is struck), aims with the right mouse button,
 // shoots with the left one, leaves aim mode and looks at the meat and the skin the rabbit
-// leaves to pick them up. Where the loot comes to rest is learnt from a first run of the same
-// seed and script up to the kill; the second run adds the looks at it.
+// leaves to pick them up; the rabbit's blood has stained the ground around it. Where the loot
+// comes to rest is learnt from a first run of the same seed and script up to the kill; the
+// second run adds the looks at it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,6 +166,12 @@ TEST(ShootingScenarioTest, ThePlayerShootsARabbitWithTheBowAndPicksUpWhatItLeave
   bool deadRabbit = false;
   for (const GameState::CreatureReading& c : second.end.creatures) deadRabbit |= c.species == "Rabbit" && !c.alive;
   EXPECT_TRUE(deadRabbit);
+  // Its blood flew out and left its stamps on the ground around it.
+  EXPECT_EQ(second.end.bloodStamps.size(), 4u);
+  for (const Vec3& stamp : second.end.bloodStamps) {
+    EXPECT_LT(engine::math::Magnitude(Vec3(stamp.x - kRabbitSpot.x, 0.0f, stamp.z - kRabbitSpot.z)), 6.0f);
+    EXPECT_GT(stamp.y, -1.0f) << "on the ground, not fallen through it";
+  }
   // The arrow hangs in the rabbit's body until it goes back to the pool.
   ASSERT_EQ(second.end.arrows.size(), 1u);
   EXPECT_EQ(second.end.arrows[0].state, "stuck");

@@ -65,6 +65,7 @@ GameState Sample() {
   s.crafting = "Torch Receipt";
   s.creatures = {{"Wolf", engine::Vec3(-22.0f, -0.963333f, 45.123456f), 33.3333333f, "Follow", true},
                  {"Rabbit", engine::Vec3(4.0f, 0.0f, 32.0f), 0.0f, "Patrol", false}};
+  s.bloodStamps = {engine::Vec3(4.5f, 0.012f, 31.25f)};
   s.spawns = {{"Wolf Spawn Rule", 2, 1}, {"Rabbit Spawn Rule", 4, 0}};
   s.lastHit = GameState::HitReading{12.0f / 7.0f, "Wolf", 3};
   s.barrier = 15.0f;
@@ -142,6 +143,7 @@ TEST(StateReportTest, JsonCarriesTheStableFieldNamesWithRoundedFloats) {
     "creatures": [{"species": "Wolf", "position": [-22, -0.963333, 45.1235], "health": 33.3333,
                    "goal": "Follow", "alive": true},
                   {"species": "Rabbit", "position": [4, 0, 32], "health": 0, "goal": "Patrol", "alive": false}],
+    "blood_stamps": [[4.5, 0.012, 31.25]],
     "spawns": [{"rule": "Wolf Spawn Rule", "alive": 2, "booked": 1}, {"rule": "Rabbit Spawn Rule", "alive": 4, "booked": 0}],
     "last_hit": {"damage": 1.71429, "attacker": "Wolf", "count": 3},
     "barrier": 15,
@@ -225,6 +227,7 @@ TEST(StateReportTest, UnknownPartsAreNull) {
   EXPECT_TRUE(j["world"]["collectables"].is_null());
   EXPECT_TRUE(j["crafting"].is_null());
   EXPECT_EQ(j["creatures"], nlohmann::ordered_json::array());
+  EXPECT_EQ(j["blood_stamps"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["spawns"], nlohmann::ordered_json::array());
   EXPECT_TRUE(j["last_hit"].is_null());
   EXPECT_TRUE(j["barrier"].is_null());

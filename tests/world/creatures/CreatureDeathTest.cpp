@@ -1,5 +1,5 @@
-// A creature's death: the events the game listens to, its loot, its body's removal, the
-// handles that read as none once it is gone, and a pause that does not bring it back.
+// A creature's death: the events the game listens to, its loot, its blood, its body's removal,
+// the handles that read as none once it is gone, and a pause that does not bring it back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,13 +10,17 @@
 #include "core/sound/SoundController.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "inventory/items/Item.h"
+#include "player/health/BloodPoint.h"
 #include "tests/player/PlayerTestScene.h"
 #include "tests/world/creatures/CreatureWorld.h"
 #include "world/creatures/AIAnimator.h"
 #include "world/creatures/AIMovementController.h"
 #include "world/creatures/CombatVision.h"
+#include "world/breaking/CommonBreakableObject.h"
 #include "world/persistence/CollectableResource.h"
 
 namespace {
@@ -88,6 +92,60 @@ TEST_F(CreatureDeathTest, ADeadWolfIsCountedDropsItsLootAndIsGoneAfterItsTime) {
   Seconds(2.5f);
   EXPECT_EQ(body.Get(), nullptr);
   EXPECT_EQ(Loot().size(), 2u);
+}
+
+TEST_F(CreatureDeathTest, ADeadBodyIsNoLongerFacedAndItsBloodLeavesStampsOnTheGround) {
+  struct Case {
+    const char* species;
+    int drops;  // the template's blood count
+  };
+  Ground();
+  for (const Case& c : {Case{"Wolf", 6}, Case{"Rabbit", 4}}) {
+    SCOPED_TRACE(c.species);
+    AnimalController* animal = Creature(c.species, Vec3(0, 0, 0));
+    Frames(2);
+    SetEvents();
+    // The look ray's fight kind: from the player's eye 3 m away, at the body.
+    const int creatures = engine::Physics::GetMask({"Creature"});
+    const engine::Ray look{Vec3(0, 0.9f, -3), engine::math::Normalized(Vec3(0, -0.6f, 3))};
+    auto faced = [&] {
+      const auto hit = engine::Physics::Raycast(look, 4.0f, creatures, engine::QueryTriggers::Ignore);
+      return hit && hit->HitTransform() != nullptr && hit->HitTransform()->IsChildOf(animal->transform());
+    };
+    ASSERT_TRUE(faced());
+
+    animal->Hit(100.0f, nullptr, nullptr);
+    EXPECT_FALSE(faced());
+    EXPECT_FALSE(animal->GetComponentInChildren<CommonBreakableObject>()->RaycastCollider()->Enabled());
+    std::vector<BloodPoint*> drops = engine::FindAll<BloodPoint>(true);
+    ASSERT_EQ(static_cast<int>(drops.size()), c.drops);
+    for (const BloodPoint* drop : drops) {
+      EXPECT_EQ(drop->Stamp(), nullptr);
+      const Vec3 at = drop->transform().Position();
+      EXPECT_GE(at.y, 2.0f);  // over the body, flying out
+    }
+    // They fall past the body (which they do not touch) and each stamps the ground once.
+    Seconds(3.0f);
+    for (const BloodPoint* drop : drops) {
+      EXPECT_FALSE(drop->sceneObject().ActiveSelf());
+      const engine::SceneObject* stamp = drop->Stamp();
+      ASSERT_NE(stamp, nullptr);
+      const Vec3 at = stamp->transform().Position();
+      EXPECT_LT(engine::math::Magnitude(Vec3(at.x, 0.0f, at.z)), 6.0f);
+      EXPECT_GT(stamp->transform().Up().y, 0.99f) << "lying flat";
+      const engine::Transform* decal = stamp->transform().Find("Decal");
+      ASSERT_NE(decal, nullptr);
+      // 1 cm over the floor's top, wherever in the floor the drop's centre had sunk to.
+      EXPECT_GT(decal->Position().y, 0.005f) << "on the ground, not under it";
+      EXPECT_LT(decal->Position().y, 0.02f);
+    }
+    engine::Destroy(&animal->sceneObject());
+    for (BloodPoint* drop : drops) {
+      engine::Destroy(&drop->sceneObject());
+      engine::Destroy(drop->Stamp());
+    }
+    Frames(1);
+  }
 }
 
 TEST_F(CreatureDeathTest, AFollowerWhoseVictimIsGoneLetsItGo) {
