@@ -47,9 +47,6 @@ void SnowFXHandler::SetEvents() {
   eventsSet_ = true;
   TimeSystem::NewHour.Add(this, &SnowFXHandler::OnNewHour);
   TimeSystem::NewDay.Add(this, &SnowFXHandler::OnNewDay);
-  if (!isInitialized_) {
-    if (const TimeSystem* clock = TimeSystem::Instance()) Initialize(clock->ActiveHour());
-  }
 }
 
 void SnowFXHandler::ClearEvents() {

@@ -20,9 +20,9 @@ class ParticleSystem;
 // the whole schedule one hour later (23 becomes 0). The schedule's moves
 // last as long as the scene; they are not saved.
 //
-// When its events are set the snow starts at once with the first setting in
-// the list whose hour is at or after the clock's hour, so the snow shows
-// from the start of play rather than from the next full hour.
+// The snow starts at the first full hour after its events are set (up to
+// one game hour into play): with the first setting in the list whose hour is
+// at or after that hour, or with none when no setting is that late.
 class SnowFXHandler : public engine::Component, public IEventable {
  public:
   enum class SnowTypes { Low = 0, Middle = 1, High = 2 };

@@ -42,9 +42,15 @@ class SnowFXHandlerTest : public ::testing::Test {
   engine::ParticleSystem *low = nullptr, *middle = nullptr, *high = nullptr;
 };
 
-TEST_F(SnowFXHandlerTest, ItStartsWithTheFirstSettingAtOrAfterTheClocksHour) {
+TEST_F(SnowFXHandlerTest, ItStartsAtTheFirstHourAfterItsEventsWithTheFirstSettingAtOrAfterIt) {
   TimeSystem::Instance()->SetTimeData(TimeData{5 * 60});
   snow->SetEvents();
+  Wait(kDelay + 0.1f);
+  EXPECT_FALSE(snow->IsInitialized());
+  EXPECT_EQ(snow->CurrentSnowFx(), nullptr);
+  EXPECT_FALSE(low->IsEmitting() || middle->IsEmitting() || high->IsEmitting()) << "no snow before the hour";
+  TimeSystem::NewHour.Invoke(6);
+  EXPECT_TRUE(snow->IsInitialized());
   EXPECT_EQ(snow->CurrentSnowFx(), high);
   EXPECT_FALSE(high->IsEmitting()) << "only after the change delay";
   Wait(kDelay + 0.1f);
@@ -54,8 +60,8 @@ TEST_F(SnowFXHandlerTest, ItStartsWithTheFirstSettingAtOrAfterTheClocksHour) {
 }
 
 TEST_F(SnowFXHandlerTest, AListedHourSwitchesTheEffectAndOtherHoursKeepIt) {
-  TimeSystem::Instance()->SetTimeData(TimeData{5 * 60});
   snow->SetEvents();
+  TimeSystem::NewHour.Invoke(5);
   Wait(kDelay + 0.1f);
   TimeSystem::NewHour.Invoke(6);  // nothing listed
   Wait(kDelay + 0.1f);
@@ -71,14 +77,21 @@ TEST_F(SnowFXHandlerTest, AListedHourSwitchesTheEffectAndOtherHoursKeepIt) {
   EXPECT_TRUE(middle->IsEmitting());
 }
 
-TEST_F(SnowFXHandlerTest, TheNewGamesMorningStartsWithTheNextListedSnow) {
-  snow->SetEvents();  // 08:00 of a new game: High, listed at 9
-  ASSERT_TRUE(snow->IsInitialized());
-  EXPECT_EQ(snow->CurrentSnowFx(), high);
+TEST_F(SnowFXHandlerTest, AFirstHourLaterThanEveryListedOneStartsNothingUntilOneIsListed) {
+  // Settings at 2, 9 and 23; one day on they are at 3, 10 and 0.
+  snow->SetEvents();
+  TimeSystem::NewDay.Invoke(1);
+  TimeSystem::NewHour.Invoke(11);
+  EXPECT_TRUE(snow->IsInitialized());
+  EXPECT_EQ(snow->CurrentSnowFx(), nullptr);
+  TimeSystem::NewHour.Invoke(0);
+  EXPECT_EQ(snow->CurrentSnowFx(), middle);
 }
 
 TEST_F(SnowFXHandlerTest, EveryNewDayMovesTheScheduleOneHourLater) {
   snow->SetEvents();
+  TimeSystem::NewHour.Invoke(8);  // starts High, listed at 9
+  ASSERT_EQ(snow->CurrentSnowFx(), high);
   TimeSystem::NewDay.Invoke(1);
   const auto& s = snow->Settings();
   EXPECT_EQ(s[0].Hour, 3);
