@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/GameController.h"
-#include "core/Initializer.h"
 #include "core/LocalizationIDs.h"
 #include "core/SaveSystem.h"
 #include "core/TimeSystem.h"
@@ -92,11 +91,8 @@ void AdsSystem::InitializeSDK(int answer) {
   isInitialized_ = true;
   engine::Log::Info("Initialize SDK with " + std::to_string(answer));
   if (engine::AdsService* sdk = Sdk()) {
-    // The SDK's own chatter only in the test build.
-    const Initializer* initializer = Initializer::Instance();
-    const bool testBuild =
-        initializer != nullptr && initializer->BuildType() == Initializer::BuildTypes::Test;
-    sdk->SetLogLevel(testBuild ? engine::AdsLogLevel::Verbose : engine::AdsLogLevel::None);
+    // The SDK tells all it does, in every build (it never writes the key).
+    sdk->SetLogLevel(engine::AdsLogLevel::Verbose);
     listener_ = std::make_unique<SdkListener>(*this);
     sdk->SetRewardedVideoListener(listener_.get());
     sdk->SetInterstitialListener(listener_.get());

@@ -497,7 +497,7 @@ TEST(AdsStart, TheSdkStartsOnceWithTheBuildsKeyAndBothKindsWhichAreNeverLogged) 
   }
 }
 
-TEST(AdsStart, TheSdkTalksVerboselyOnlyInTheTestBuild) {
+TEST(AdsStart, TheSdkTalksVerboselyInEveryBuild) {
   for (const char* build : {"Release", "Test"}) {
     SCOPED_TRACE(build);
     AdsWorld w;
@@ -508,8 +508,7 @@ TEST(AdsStart, TheSdkTalksVerboselyOnlyInTheTestBuild) {
         "fields": {"_buildType": ")") + build + R"("}}]})"),
               nullptr);
     w.Ads().InitializeSDK(1);
-    EXPECT_EQ(w.Sdk().LogLevel(), std::string(build) == "Test" ? engine::AdsLogLevel::Verbose
-                                                                : engine::AdsLogLevel::None);
+    EXPECT_EQ(w.Sdk().LogLevel(), engine::AdsLogLevel::Verbose);
   }
 }
 
