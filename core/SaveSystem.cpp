@@ -364,7 +364,10 @@ void SaveSystem::ClearSave() {
   playerLocaltionData_ = PlayerLocationData{};
   playerProgressData_.MoneyFromContainers = 0;
   playerProgressData_.MoneyFromTasks = 0;
-  // Stored at once, so the cleared coins stay cleared on disk.
+  // Stored at once, so the cleared coins stay cleared on disk: after a
+  // crash or a quit before the next full save, the start-up would read the
+  // old balance back, and a player whose tutorial is done and who has no
+  // saved game is routed straight into a new game, which clears nothing.
   PlayerProgressSave();
 }
 
