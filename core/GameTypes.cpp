@@ -8,6 +8,7 @@
 #include "progression/quests/QuestCompleteUI.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/tasks/TaskPanel.h"
+#include "progression/tasks/TaskManager.h"
 #include "progression/tasks/TaskRewardWindow.h"
 #include "progression/tasks/TaskSystem.h"
 #include "progression/tutorial/CutsceneController.h"
@@ -88,6 +89,7 @@
 #include "player/interaction/NoteWindow.h"
 #include "player/sensor/CollisionHandler.h"
 #include "player/vision/Outline.h"
+#include "player/vision/OldOutline.h"
 #include "player/vision/OutlineCollectableHandler.h"
 #include "player/vision/PickupView.h"
 #include "player/interaction/InteractionHandler.h"
@@ -124,6 +126,7 @@
 #include "world/minigames/LockButton.h"
 #include "world/minigames/LockDisplayView.h"
 #include "world/minigames/LockPanel.h"
+#include "world/minigames/SafeSpawnPoints.h"
 #include "world/minigames/LockpickingMiniGame.h"
 #include "world/minigames/LockpickingMiniGameUI.h"
 #include "world/minigames/MiniGameUI.h"
@@ -190,12 +193,14 @@
 #include "player/needs/TemperatureController.h"
 #include "player/shelter/Shelter.h"
 #include "player/shelter/ShelterSaveSystem.h"
+#include "player/shelter/ShelterBonfiresHandler.h"
 #include "player/shelter/ShelterSettings.h"
 #include "player/shelter/ShelterView.h"
 #include "player/movement/RigidbodyFirstPersonController.h"
 #include "progression/ads/AdsSettings.h"
 #include "progression/ads/AdsSystem.h"
 #include "progression/ads/WarningToAd.h"
+#include "progression/ads/RemoveAdsInGameOffer.h"
 #include "progression/analytics/AnalyticsSystem.h"
 #include "progression/internet/InternetConnectionSystem.h"
 
@@ -264,6 +269,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<ShelterSettings>("ShelterSettings");
   types.Register<ShelterView>("ShelterView");
   types.Register<ShelterSaveSystem>("ShelterSaveSystem");
+  types.Register<ShelterBonfiresHandler>("ShelterBonfiresHandler");
   types.Register<NeedThought>("NeedThought");
   types.Register<NeedsView>("NeedsView");
   types.Register<NeedView>("NeedView");
@@ -285,6 +291,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<Vision>("Vision");
   types.Register<PickupView>("PickupView");
   types.Register<Outline>("Outline");
+  types.Register<OldOutline>("OldOutline");
   types.Register<OutlineCollectableHandler>("OutlineCollectableHandler");
   types.Register<InteractionHandler>("InteractionHandler");
   types.Register<InteractionView>("InteractionView");
@@ -363,11 +370,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<BuildableObject>("BuildableObject");
   types.Register<BuildableView>("BuildableView");
   types.Register<LockPanel>("LockPanel");
+  types.Register<SafeSpawnPoints>("SafeSpawnPoints");
 
   // Progression and services.
   types.Register<AdsSystem>("AdsSystem");
   types.Register<AdsSettings>("AdsSettings");
   types.Register<WarningToAd>("WarningToAd");
+  types.Register<RemoveAdsInGameOffer>("RemoveAdsInGameOffer");
   types.Register<AnalyticsSystem>("AnalyticsSystem");
   types.Register<InternetConnectionSystem>("InternetConnectionSystem");
   types.Register<GameUI>("GameUI");
@@ -386,6 +395,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Register<FinishedQuestPanelUI>("FinishedQuestPanelUI");
   types.Register<QuestCompleteUI>("QuestCompleteUI");
   types.Register<TaskPanel>("TaskPanel");
+  types.Register<TaskManager>("TaskManager");
   types.Register<TaskRewardWindow>("TaskRewardWindow");
   RegisterTestScreenTypes(types);
   types.Register<TutorialUI>("TutorialUI");

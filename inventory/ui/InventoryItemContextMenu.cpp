@@ -3,6 +3,7 @@
 #include "core/sound/SoundSystem.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 #include "inventory/InventoryManager.h"
 #include "inventory/items/Item.h"
@@ -42,6 +43,10 @@ ItemUsageController* InventoryItemContextMenu::Usage() {
     usageController_ = std::make_unique<ItemUsageController>(GetComponent<InventoryManager>());
   }
   return usageController_.get();
+}
+
+void InventoryItemContextMenu::Awake() {
+  ContextMenuOffset = engine::Vec3(0.0f, ContextMenuOffsetShare * static_cast<float>(engine::Screen::Height()), 0.0f);
 }
 
 void InventoryItemContextMenu::Start() {

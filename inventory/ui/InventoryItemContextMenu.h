@@ -49,6 +49,11 @@ class InventoryItemContextMenu : public engine::Component, public IEventable, pu
 
   // The tutorial may switch the menu off without blocking taps.
   bool TutorialContextEnabled = true;
+  // Where a menu would sit over its slot: ContextMenuOffsetShare of the
+  // screen's height up, taken when the component is made. Not read: the
+  // menu places itself by its own slot.
+  static constexpr float ContextMenuOffsetShare = 0.15f;
+  engine::Vec3 ContextMenuOffset{0.0f};
   ContextMenuView* Menu() const { return contextMenuView_.Get(); }
 
   void SetEvents() override;
@@ -57,6 +62,7 @@ class InventoryItemContextMenu : public engine::Component, public IEventable, pu
   void OnUpdateTutorialState(const TutorialUI::TutorialStateSetting&) override {}
   void OnFinishTutorial() override { isBlockContext_ = false; }
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override { ClearEvents(); }
 

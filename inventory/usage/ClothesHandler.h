@@ -49,11 +49,16 @@ class ClothesHandler {
   // The sum over `clothes` (null entries count nothing).
   static float ClothesWarmth(const std::vector<ClothSlot*>& clothes);
 
+  // Kept at 0: nothing sets or reads it (the body temperature sums
+  // ClothesWarmth of the announced list instead).
+  float SummaryTemperature() const { return summaryTemperature_; }
+
  private:
   engine::Ref<InventoryManager> inventory_;
   HeadClothSlot* hat_ = nullptr;
   BodyClothSlot* body_ = nullptr;
   LegsClothSlot* legs_ = nullptr;
   FeetClothSlot* feet_ = nullptr;
+  float summaryTemperature_ = 0.0f;
   std::vector<ClothSlot*> currentClothes_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/IEventable.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/runtime/NamedCalls.h"
+#include "world/creatures/AISystemData.h"
 #include "world/creatures/SpawnableID.h"
 
 namespace engine {
@@ -65,9 +67,19 @@ class AISpawnSystem : public SingletonBehaviour<AISpawnSystem>, public IEventabl
   }
   void Fields(engine::FieldVisitor& v);
 
+  // The key the system's own record would be stored under; it stores none
+  // (the spawn rules save their schedules), so it is empty.
+  const std::string& SaveFilename() const { return saveFilename_; }
+
  private:
   std::vector<engine::Ref<SpawnRule>> spawnRules_;
   engine::Ref<engine::Transform> parentObject_;
+  // A schedule of its own beside the rules' (by hour, the species to come
+  // back, and the next hour due): kept empty, nothing reads them.
+  AISystemData data_;
+  std::map<int, std::vector<engine::Ref<AnimalConfig>>> timeToSpawnAI_;
+  int nextRespawnHour_ = 0;
+  std::string saveFilename_;
   std::map<SpawnableID, std::vector<engine::Ref<ISpawnable>>> aliveObjects_;
   bool subscribed_ = false;
 };

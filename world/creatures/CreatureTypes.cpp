@@ -20,6 +20,7 @@
 #include "world/creatures/RouteAssignSettings.h"
 #include "world/creatures/RouteAssigner.h"
 #include "world/creatures/SensesTargetSupplier.h"
+#include "world/creatures/SoundSystem.h"
 #include "world/creatures/SpawnRule.h"
 #include "world/creatures/TorchMovementBarrier.h"
 
@@ -44,5 +45,6 @@ void RegisterCreatureTypes(engine::TypeRegistry& types) {
   types.Register<AIAnimator>("AIAnimator");
   types.Register<AI::SpawnRule>("AI.SpawnRule");
   types.Register<AI::AISpawnSystem>("AI.AISpawnSystem");
+  types.Register<AI::SoundSystem>("AI.SoundSystem");
   types.Register<AI::TorchMovementBarrier>("AI.TorchMovementBarrier");
 }

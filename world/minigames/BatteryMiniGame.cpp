@@ -32,6 +32,7 @@ void BatteryMiniGame::Fields(engine::FieldVisitor& v) {
   v.Field("_batteries", batteries_);
   v.Field("_cameraToInput", cameraToInput_);
   v.Field("_distanceToApply", distanceToApply_);
+  v.Field("_targetPoints", targetPoints_);
   v.Field("_pickRadius", pickRadius_);
   v.Field("_offLight", offLight_);
   v.Field("_onLight", onLight_);

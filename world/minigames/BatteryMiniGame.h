@@ -79,6 +79,9 @@ class BatteryMiniGame : public MiniGame {
   BatteriesTransforms batteries_;
   engine::Ref<engine::Camera> cameraToInput_;
   float distanceToApply_ = 0.01f;
+  // Authored with the tray but not read: a battery snaps to its slot of
+  // `_batteries`' TargetPoints.
+  std::vector<engine::Ref<engine::Transform>> targetPoints_;
   float pickRadius_ = 0.08f;
   engine::Ref<engine::SceneObject> offLight_;
   engine::Ref<engine::SceneObject> onLight_;
