@@ -202,15 +202,6 @@ bool AtomicFile::FlushFolder(const std::filesystem::path& folder, std::string* e
   return ok;
 }
 
-bool AtomicFile::FlushPath(const std::filesystem::path& file, std::string* error) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return Fail(error, "cannot open " + file.string());
-  bool ok = FlushData(fd) == 0;
-  if (!ok) Fail(error, "cannot flush " + file.string());
-  ::close(fd);
-  return ok;
-}
-
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, bool flush,
                        std::string* error, const Observer& observer) {
   std::optional<Prepared> prepared = Prepare(target, bytes, error);

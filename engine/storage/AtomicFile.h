@@ -21,16 +21,15 @@ namespace engine {
 class AtomicFile {
  public:
   // Points of a write, reported to an observer (used by tests to stop a write midway).
-  // A save of the save-file store goes through TempWritten (each record), JournalCommitted,
-  // Replaced (each record), then, after the save has returned, Flushed (each record),
-  // FolderFlushed and JournalCleared. A single file write goes through TempFlushed and
-  // Replaced.
+  // A save of the save-file store goes through JournalCommitted (before the save returns),
+  // then, on its helper threads, TempWritten and TempFlushed (each record), Replaced (each
+  // record), FolderFlushed and JournalCleared. A single file write goes through TempFlushed
+  // and Replaced.
   enum class Stage {
     TempWritten,       // the temporary file holds every byte (not yet flushed)
     TempFlushed,       // the temporary file holds every byte and is on disk
     JournalCommitted,  // the save's journal is on disk: the save is committed
     Replaced,          // the temporary file has been renamed over the target
-    Flushed,           // the renamed file is on disk
     FolderFlushed,     // the renames are on disk
     JournalCleared,    // the journal is empty again
     RemovalsFlushed,   // the files a store removed are gone on disk
@@ -99,8 +98,6 @@ class AtomicFile {
   // Removes a prepared file that will not be used.
   static void Discard(Prepared& prepared);
   static bool FlushFolder(const std::filesystem::path& folder, std::string* error);
-  // Waits until a file already written and closed is on disk.
-  static bool FlushPath(const std::filesystem::path& file, std::string* error);
 
   // All the steps for one file.
   static bool Write(const std::filesystem::path& target, std::string_view bytes, bool flush,

@@ -85,11 +85,22 @@ uint32_t SaveJournal::Crc32(std::string_view bytes) {
 }
 
 std::string SaveJournal::Encode(const std::vector<Entry>& entries) {
-  std::string out(kMagic);
+  std::vector<EntryView> views;
+  views.reserve(entries.size());
+  for (const Entry& e : entries) views.push_back({e.key, e.text});
+  return EncodeViews(views);
+}
+
+std::string SaveJournal::EncodeViews(const std::vector<EntryView>& entries) {
+  size_t size = kMagic.size() + 16;
+  for (const EntryView& e : entries) size += 8 + e.key.size() + e.text.size();
+  std::string out;
+  out.reserve(size);
+  out += kMagic;
   PutU32(out, kVersion);
   PutU32(out, 0);  // the length, filled in below
   PutU32(out, static_cast<uint32_t>(entries.size()));
-  for (const Entry& e : entries) {
+  for (const EntryView& e : entries) {
     PutU32(out, static_cast<uint32_t>(e.key.size()));
     PutU32(out, static_cast<uint32_t>(e.text.size()));
     out += e.key;

@@ -31,7 +31,13 @@ class SaveJournal {
     std::string text;
   };
 
+  struct EntryView {
+    std::string_view key;
+    std::string_view text;
+  };
+
   static std::string Encode(const std::vector<Entry>& entries);
+  static std::string EncodeViews(const std::vector<EntryView>& entries);
   // Nullopt when the bytes are not one complete journal.
   static std::optional<std::vector<Entry>> Decode(std::string_view bytes);
   static bool IsEmpty(std::string_view bytes);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Base64.h"
@@ -71,12 +72,22 @@ std::optional<std::string> DecodeRecord(const PasswordEncoder& encoder, std::str
 
 }  // namespace
 
-// The flushes of the last save, done on a helper thread after the save has returned.
+// A committed save whose record files are being put in place on the helper threads, after the
+// save has returned: each file written to a temporary file and flushed (side by side), then
+// the renames, the folder's flush and the journal emptied (by the last job done).
 struct SaveStore::Background {
+  struct File {
+    std::string key;
+    std::string text;
+    std::optional<AtomicFile::Prepared> prepared;  // written and flushed, waiting for its rename
+    bool inPlace = false;                          // renamed over the record
+  };
+  std::vector<File> files;
+
   std::mutex mutex;
   std::condition_variable finished;
-  size_t left = 0;       // files still to flush
-  bool durable = true;   // every file was put in place and flushed (final once done)
+  bool durable = false;        // every file in place and the folder flushed (final once done)
+  bool journalCleared = false;
   bool done = false;
 
   void Finish() {
@@ -89,6 +100,10 @@ struct SaveStore::Background {
   void Wait() {
     std::unique_lock lock(mutex);
     finished.wait(lock, [this] { return done; });
+  }
+  bool Done() {
+    std::lock_guard lock(mutex);
+    return done;
   }
 };
 
@@ -103,6 +118,7 @@ void SaveStore::SetPassword(std::string password) {
     throw std::invalid_argument(
         "The save store needs a password (the build settings' \"savePassword\")");
   }
+  WaitForFlushes();
   options_.password = std::move(password);
   encoder_ = std::make_unique<PasswordEncoder>(options_.password);
   keys_.clear();
@@ -124,12 +140,30 @@ SaveStore::~SaveStore() {
 }
 
 void SaveStore::WaitForFlushes() {
-  if (background_) {
-    background_->Wait();
-    // The files of a save that did not reach the disk in full are not known to be there.
-    if (!background_->durable) onDisk_.clear();
-    background_.reset();
+  if (!background_) return;
+  background_->Wait();
+  Reap();
+}
+
+void SaveStore::ReapIfDone() {
+  if (background_ && background_->Done()) Reap();
+}
+
+void SaveStore::Reap() {
+  std::shared_ptr<Background> background = std::move(background_);
+  background_.reset();
+  // Records in place and on disk are known from now on; the others stay committed (their
+  // journal is kept) and go into the next save's journal again.
+  for (Background::File& file : background->files) {
+    auto it = committed_.find(file.key);
+    if (it == committed_.end()) continue;
+    if (background->durable && file.inPlace) {
+      onDisk_[file.key] = OnDisk{std::move(it->second), file.prepared->identity,
+                                 file.text.substr(0, kHeadBytes)};
+      committed_.erase(it);
+    }
   }
+  journalEmpty_ = background->journalCleared;
 }
 
 std::filesystem::path SaveStore::JournalPath() const {
@@ -166,7 +200,10 @@ void SaveStore::Recover() {
     Log::Error("Save store: the save journal cannot be read (" + error + ")");
     return;
   }
-  if (SaveJournal::IsEmpty(*bytes)) return;
+  if (SaveJournal::IsEmpty(*bytes)) {
+    journalEmpty_ = true;
+    return;
+  }
   std::optional<std::vector<SaveJournal::Entry>> entries = SaveJournal::Decode(*bytes);
   if (!entries) {
     Log::Warning("Save store: the last save was stopped before it was complete; the save before it is kept");
@@ -187,7 +224,13 @@ void SaveStore::Recover() {
                  std::to_string(entries->size() - static_cast<size_t>(failed)) +
                  " record(s) were put in place from its journal");
   }
-  if (!SaveJournal::Clear(journal, &error)) Log::Error("Save store: " + error);
+  journalEmpty_ = SaveJournal::Clear(journal, &error);
+  if (!journalEmpty_) Log::Error("Save store: " + error);
+}
+
+void SaveStore::ForgetKnownFiles() {
+  WaitForFlushes();
+  onDisk_.clear();
 }
 
 WorkerPool& SaveStore::Pool() {
@@ -213,11 +256,11 @@ std::optional<std::string> SaveStore::KeyProblem(std::string_view key) {
   if (key.empty()) return "the key is empty";
   if (key == "." || key == "..") return "the key names a folder";
   if (key.find('\0') != std::string_view::npos) return "the key holds a NUL character";
+  // (An absolute path holds a separator too.)
   if (key.find_first_of("/\\") != std::string_view::npos) return "the key holds a path separator";
   if (key.starts_with(kTempPrefix) || key == SaveJournal::kFileName) {
     return "the key is a name the store keeps for itself";
   }
-  if (std::filesystem::path(key).is_absolute()) return "the key is an absolute path";
   return std::nullopt;
 }
 
@@ -263,8 +306,18 @@ bool SaveStore::CommitBatch() {
 }
 
 bool SaveStore::WriteRecords(std::vector<Pending> records) {
-  if (records.empty()) return true;
   WaitForFlushes();
+  // Records of an earlier save that are committed but could not be put in place: the journal
+  // that is about to be written over holds them, so this save's journal holds them again.
+  size_t carriedFrom = records.size();
+  if (!committed_.empty()) {
+    std::unordered_set<std::string> saving;
+    for (const Pending& record : records) saving.insert(record.key);
+    for (const auto& [key, json] : committed_) {
+      if (!saving.contains(key)) records.push_back({key, json});
+    }
+  }
+  if (records.empty()) return true;
   EnsureFolder();
   const PasswordEncoder& encoder = *encoder_;
   size_t count = records.size();
@@ -275,73 +328,53 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
     if (auto it = keys_.find(records[i].key); it != keys_.end()) keys[i] = it->second;
     if (auto it = onDisk_.find(records[i].key); it != onDisk_.end()) known[i] = &it->second;
   }
-  std::vector<std::string> texts(count);
-  std::vector<std::optional<AtomicFile::Prepared>> prepared(count);
+  std::vector<std::optional<std::string>> texts(count);
   std::vector<std::string> errors(count);
   // Left out of the save: the file already holds the record (see "Unchanged records").
   std::vector<char> unchanged(count, 0);
   // Taken by a folder, a FIFO or any other kind of entry than a record file: the whole save
   // fails, and no record file is touched.
   std::vector<char> taken(count, 0);
+  // Only what has to reach the disk before the save returns is done here: deciding what
+  // changed and encoding it. No record file is touched until the journal is on disk.
   auto prepare = [&](size_t i) {
     const std::filesystem::path path = PathOf(records[i].key);
-    if (known[i] != nullptr && known[i]->json == records[i].json &&
-        AtomicFile::IsVersion(path, known[i]->identity, known[i]->head)) {
-      unchanged[i] = 1;
-      return;
-    }
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-      if (errno != ENOENT) {
-        errors[i] = std::strerror(errno);
+    if (i < carriedFrom) {
+      if (known[i] != nullptr && known[i]->json == records[i].json &&
+          AtomicFile::IsVersion(path, known[i]->identity, known[i]->head)) {
+        unchanged[i] = 1;
         return;
       }
-    } else if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-      taken[i] = 1;
-      return;
+      struct stat info {};
+      if (::lstat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+          errors[i] = std::strerror(errno);
+          return;
+        }
+      } else if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        taken[i] = 1;
+        return;
+      }
     }
     if (!keys[i]) keys[i] = encoder.NewKey(&errors[i]);
     if (!keys[i]) return;
-    std::optional<std::string> text = EncodeRecord(encoder, *keys[i], records[i].json, &errors[i]);
-    if (!text) return;
-    prepared[i] = AtomicFile::Prepare(path, *text, &errors[i]);
-    if (prepared[i]) {
-      texts[i] = std::move(*text);
-      Observe(AtomicFile::Stage::TempWritten, prepared[i]->target);
-    }
+    texts[i] = EncodeRecord(encoder, *keys[i], records[i].json, &errors[i]);
   };
-  // Encrypting is most of the work: side by side when there are several records. Temporary
-  // files stay open until they are flushed, so a long save goes in slices to bound the handles.
-  constexpr size_t kSlice = 64;
-  const bool sliced = count > kSlice;
+  // Encrypting is most of the work: side by side when there are several records.
   if (count == 1) {
     prepare(0);
   } else {
-    for (size_t first = 0; first < count; first += kSlice) {
-      const size_t n = std::min(kSlice, count - first);
-      Pool().ParallelFor(n, [&](size_t i) { prepare(first + i); });
-      if (sliced) {
-        for (size_t i = first; i < first + n; ++i) {
-          if (prepared[i] && !AtomicFile::Flush(*prepared[i], false, &errors[i])) prepared[i].reset();
-        }
-      }
-    }
+    Pool().ParallelFor(count, prepare);
   }
   for (size_t i = 0; i < count; ++i) {
     if (keys[i]) keys_.try_emplace(records[i].key, std::move(keys[i]));
   }
-  auto discardAll = [&] {
-    for (auto& p : prepared) {
-      if (p) AtomicFile::Discard(*p);
-    }
-  };
   for (size_t i = 0; i < count; ++i) {
-    if (prepared[i] || unchanged[i]) continue;
+    if (texts[i] || unchanged[i]) continue;
     Log::Error("Save record \"" + records[i].key + "\" was not written (" +
                (taken[i] ? std::string("its name is taken by a folder or another kind of entry")
                          : errors[i]) +
                "); no record of this save is written, the previous ones are kept");
-    discardAll();
     return false;
   }
   // What is left to write.
@@ -351,121 +384,125 @@ bool SaveStore::WriteRecords(std::vector<Pending> records) {
     if (kept != i) {
       records[kept] = std::move(records[i]);
       texts[kept] = std::move(texts[i]);
-      prepared[kept] = std::move(prepared[i]);
     }
     ++kept;
   }
-  counts_.saved += count;
+  counts_.saved += carriedFrom;
   counts_.written += kept;
   count = kept;
   records.resize(count);
   texts.resize(count);
-  prepared.resize(count);
-  errors.assign(count, std::string());
   if (count == 0) return true;
   // Until this save is on disk, what it replaces is no longer known to be there.
   for (const Pending& record : records) onDisk_.erase(record.key);
 
-  auto replaced = std::make_shared<AtomicFile::Replaced>();
   if (!options_.flush) {
-    // Benchmarks only: put every file in place without the journal or any flush.
+    // Benchmarks only: put every file in place at once, without the journal or any flush.
+    auto replaced = std::make_shared<AtomicFile::Replaced>();
     bool ok = true;
     for (size_t i = 0; i < count; ++i) {
-      if (!sliced) AtomicFile::Flush(*prepared[i], false, &errors[i]);
-      ok = AtomicFile::Replace(*prepared[i], replaced.get(), &errors[i]) && ok;
+      std::optional<AtomicFile::Prepared> file = AtomicFile::Prepare(PathOf(records[i].key), *texts[i], &errors[i]);
+      ok = file && AtomicFile::Flush(*file, false, &errors[i]) &&
+           AtomicFile::Replace(*file, replaced.get(), &errors[i]) && ok;
     }
     Pool().Post([replaced] { replaced->Release(); });
     return ok;
   }
 
   // The commit: every record's text in the journal, on disk with one flush.
-  std::vector<std::string> heads(count);
-  for (size_t i = 0; i < count; ++i) heads[i] = texts[i].substr(0, kHeadBytes);
-  std::vector<SaveJournal::Entry> entries(count);
-  for (size_t i = 0; i < count; ++i) entries[i] = {records[i].key, std::move(texts[i])};
+  auto background = std::make_shared<Background>();
+  background->files.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    background->files[i].key = records[i].key;
+    background->files[i].text = std::move(*texts[i]);
+  }
+  std::vector<SaveJournal::EntryView> entries;
+  entries.reserve(count);
+  for (const Background::File& file : background->files) entries.push_back({file.key, file.text});
   std::string error;
   bool madeJournal = false;
-  if (!SaveJournal::Write(JournalPath(), SaveJournal::Encode(entries), &madeJournal, &error) ||
+  if (!SaveJournal::Write(JournalPath(), SaveJournal::EncodeViews(entries), &madeJournal, &error) ||
       (madeJournal && !AtomicFile::FlushFolder(options_.folder, &error))) {
     Log::Error("Save store: the save was not written (" + error +
                "); the previous records are kept");
-    discardAll();
-    SaveJournal::Clear(JournalPath(), &error);
+    // A journal cut short must not be taken for this save at the next start. What the journal
+    // held before stays committed in memory and goes into the next save's journal.
+    journalEmpty_ = SaveJournal::Clear(JournalPath(), &error);
     return false;
   }
+  journalEmpty_ = false;
   Observe(AtomicFile::Stage::JournalCommitted, JournalPath());
+  // Committed: reads are answered from memory until the files are in place.
+  for (Pending& record : records) committed_[record.key] = std::move(record.json);
+  StartPuttingInPlace(std::move(background));
+  return true;
+}
 
-  // Committed: the files go in place without waiting for the disk. They count as known once
-  // they are flushed (an incomplete flush forgets them: see WaitForFlushes).
-  bool allReplaced = true;
-  for (size_t i = 0; i < count; ++i) {
-    if (AtomicFile::Replace(*prepared[i], replaced.get(), &errors[i])) {
-      Observe(AtomicFile::Stage::Replaced, prepared[i]->target);
-      onDisk_[records[i].key] =
-          OnDisk{std::move(records[i].json), prepared[i]->identity, std::move(heads[i])};
-      continue;
-    }
-    allReplaced = false;
-    prepared[i].reset();
-    Log::Error("Save record \"" + records[i].key + "\" could not be put in place (" + errors[i] +
-               "); the save is kept in its journal and completed when the game next starts");
-  }
-
-  // Then, away from the caller and side by side: each file to disk; the last one done flushes
-  // the renames, empties the journal and gives back the storage of the replaced files. The
-  // next save waits for it.
-  auto background = std::make_shared<Background>();
-  background->left = count;
-  background->durable = allReplaced;
+void SaveStore::StartPuttingInPlace(std::shared_ptr<Background> background) {
   background_ = background;
-  auto files = std::make_shared<std::vector<std::optional<AtomicFile::Prepared>>>(std::move(prepared));
-  auto finish = [this, replaced, background] {
+  auto finish = [this, background] {
     std::string error;
-    bool durable = background->durable;
+    bool allInPlace = true;
+    for (Background::File& file : background->files) {
+      if (!file.prepared) {
+        allInPlace = false;
+        continue;
+      }
+      if (AtomicFile::Replace(*file.prepared, nullptr, &error)) {
+        file.inPlace = true;
+        Observe(AtomicFile::Stage::Replaced, file.prepared->target);
+      } else {
+        allInPlace = false;
+        Log::Error("Save record \"" + file.key + "\" could not be put in place (" + error +
+                   "); the save is kept in its journal and completed when the game next starts");
+      }
+    }
+    bool durable = allInPlace;
     if (durable && !AtomicFile::FlushFolder(options_.folder, &error)) {
       durable = false;
       Log::Error("Save store: " + error + "; the save stays in its journal");
     }
-    {
-      std::lock_guard lock(background->mutex);
-      background->durable = durable;
-    }
+    bool cleared = false;
     if (durable) {
       Observe(AtomicFile::Stage::FolderFlushed, options_.folder);
-      if (SaveJournal::Clear(JournalPath(), &error)) {
+      cleared = SaveJournal::Clear(JournalPath(), &error);
+      if (cleared) {
         Observe(AtomicFile::Stage::JournalCleared, JournalPath());
       } else {
         Log::Error("Save store: " + error);
       }
     }
-    replaced->Release();
+    {
+      std::lock_guard lock(background->mutex);
+      background->durable = durable;
+      background->journalCleared = cleared;
+    }
     background->Finish();
   };
-  for (size_t i = 0; i < count; ++i) {
-    Pool().Post([this, files, i, background, finish] {
-      std::optional<AtomicFile::Prepared>& file = (*files)[i];
-      if (file) {
-        std::string error;
-        const std::filesystem::path target = file->target;
-        const bool flushed = file->handle >= 0 ? AtomicFile::Flush(*file, true, &error)
-                                               : AtomicFile::FlushPath(target, &error);
-        if (flushed) {
-          Observe(AtomicFile::Stage::Flushed, target);
+  // One hand-over to the helpers (waking each of them from here would hold up the caller);
+  // the helper that takes it shares the files out to the others.
+  Pool().Post([this, background, finish] {
+    Pool().ParallelFor(background->files.size(), [&](size_t i) {
+      Background::File& file = background->files[i];
+      std::string error;
+      std::optional<AtomicFile::Prepared> prepared =
+          AtomicFile::Prepare(PathOf(file.key), file.text, &error);
+      if (prepared) {
+        Observe(AtomicFile::Stage::TempWritten, prepared->target);
+        if (AtomicFile::Flush(*prepared, true, &error)) {
+          Observe(AtomicFile::Stage::TempFlushed, prepared->target);
         } else {
-          Log::Error("Save store: " + error + "; the save stays in its journal");
-          std::lock_guard lock(background->mutex);
-          background->durable = false;
+          prepared.reset();
         }
       }
-      bool last;
-      {
-        std::lock_guard lock(background->mutex);
-        last = --background->left == 0;
+      if (!prepared) {
+        Log::Error("Save record \"" + file.key + "\" could not be written (" + error +
+                   "); the save is kept in its journal and completed when the game next starts");
       }
-      if (last) finish();
+      file.prepared = std::move(prepared);
     });
-  }
-  return allReplaced;
+    finish();
+  });
 }
 
 std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
@@ -474,6 +511,14 @@ std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
     std::optional<RecordDocument> doc = RecordDocument::Parse(pending_[it->second].json);
     if (doc) return Loaded{std::move(*doc), std::nullopt};
     Log::Error("Save record \"" + std::string(key) + "\" waiting in the batch is not JSON");
+    return std::nullopt;
+  }
+  ReapIfDone();
+  if (auto it = committed_.find(std::string(key)); it != committed_.end()) {
+    // Committed, its file not yet in place: the record as it was saved.
+    std::optional<RecordDocument> doc = RecordDocument::Parse(it->second);
+    if (doc) return Loaded{std::move(*doc), std::nullopt};
+    Log::Error("Save record \"" + std::string(key) + "\" being put in place is not JSON");
     return std::nullopt;
   }
   const std::filesystem::path path = PathOf(key);
@@ -519,6 +564,7 @@ std::optional<SaveStore::Loaded> SaveStore::LoadDocument(std::string_view key) {
 
 void SaveStore::ReportDamaged(std::string_view key, std::string_view reason) {
   if (!CheckKey(key, "report")) return;
+  WaitForFlushes();
   onDisk_.erase(std::string(key));
   Log::Error("Save record \"" + std::string(key) + "\" is damaged (" + std::string(reason) + ")");
   if (pendingIndex_.contains(std::string(key))) return;
@@ -554,7 +600,7 @@ void SaveStore::KeepAside(std::string_view key, const std::string& fileText) {
 
 bool SaveStore::Exists(std::string_view key) const {
   if (!CheckKey(key, "look up")) return false;
-  if (pendingIndex_.contains(std::string(key))) return true;
+  if (pendingIndex_.contains(std::string(key)) || committed_.contains(std::string(key))) return true;
   std::error_code ec;
   return std::filesystem::exists(PathOf(key), ec);
 }
@@ -572,12 +618,14 @@ bool SaveStore::Delete(std::string_view key) {
   const std::filesystem::path path = PathOf(key);
   std::error_code ec;
   const auto type = std::filesystem::symlink_status(path, ec).type();
-  if (type == std::filesystem::file_type::not_found) return true;
-  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink) {
+  if (type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink) {
     Log::Error("Save store: refused to delete \"" + Printable(key) +
                "\": it is not a record file (a folder or another kind of entry)");
     return false;
   }
+  if (!journalEmpty_ && !ForgetCommitted(key)) return false;
+  if (type == std::filesystem::file_type::not_found) return true;
   if (!std::filesystem::remove(path, ec) && ec) {
     Log::Error("Save store: cannot delete \"" + std::string(key) + "\": " + ec.message());
     return false;
@@ -590,6 +638,25 @@ bool SaveStore::Delete(std::string_view key) {
   }
   FlushRemovals();
   return true;
+}
+
+bool SaveStore::ForgetCommitted(std::string_view key) {
+  // The journal still holds records that could not be put in place (or it could not be
+  // emptied): without the key, it is written again or emptied first.
+  committed_.erase(std::string(key));
+  if (!committed_.empty()) {
+    const bool written = WriteRecords({});
+    WaitForFlushes();
+    if (written) return true;
+  } else {
+    std::string error;
+    journalEmpty_ = SaveJournal::Clear(JournalPath(), &error);
+    if (journalEmpty_) return true;
+    Log::Error("Save store: " + error);
+  }
+  Log::Error("Save store: cannot delete \"" + std::string(key) +
+             "\": the save journal that holds it cannot be written");
+  return false;
 }
 
 void SaveStore::FlushRemovals() {

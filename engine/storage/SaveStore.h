@@ -52,15 +52,26 @@ struct SaveStoreOptions {
 // an error and touches no file. Record files are read only when they are regular files (never
 // a FIFO, never through a symbolic link) of at most kMaxRecordBytes.
 //
-// A save is all or nothing, whatever moment the process or the machine stops at: every record
-// of the save (one Save, or all of a batch) is written to a temporary file, then the commit
-// journal holding all of them is written and flushed (one flush for the whole save), and only
-// then are the temporary files renamed over the records. The record files and the renames are
-// flushed afterwards on a helper thread, after which the journal is emptied; the next save,
-// a Delete and the store's end wait for that. A store opened on the folder finishes what a
-// stopped save left: a complete journal is rolled forward (its records written again), an
-// incomplete one is dropped (the save before it stands), and left-over temporary files are
-// removed.
+// A save is all or nothing, whatever moment the process or the machine stops at, and it is
+// on disk when it returns. Before it returns, a save only encodes the records that changed and
+// writes them all, in one piece, to the commit journal, with one flush to disk: that is the
+// save's commit. Its record files are then put in place on the helper threads while the game
+// goes on: each written to a temporary file and flushed, the temporary files renamed over the
+// records, the folder flushed, and the journal emptied. Until then every read of the store
+// (Load, Exists) answers with the committed records; the next save, a Delete, a changed
+// password and the store's end wait for the helpers, and so does WaitForFlushes, after which
+// the record files are in their places on disk (what code reading the folder itself needs).
+// A store opened on the folder finishes what a stopped save left: a complete journal is rolled
+// forward (its records written again), an incomplete one (cut short, or failing its check) is
+// dropped, so the save before it stands, and left-over temporary files are removed. A record
+// that could not be put in place (logged) stays committed: its journal is kept, reads answer
+// with it, and the next save writes it again, in its own journal.
+//
+// What one save does on disk, in order: the journal written and flushed (before it returns;
+// on the store's first save the folder is flushed too, for the journal's name); then, on the
+// helpers, one temporary file per changed record written and flushed, the renames, one flush
+// of the folder, the journal's first bytes zeroed and flushed. A save that changes nothing
+// touches no file.
 //
 // Unchanged records: the store remembers, for each key, the JSON of the record file it last
 // wrote durably (its save committed and every file of it flushed) or read back whole, with
@@ -161,7 +172,7 @@ class SaveStore {
 
   // Forgets which record files hold which records: the next save writes every record
   // (benchmarks measure a save in which everything changed with it).
-  void ForgetKnownFiles() { onDisk_.clear(); }
+  void ForgetKnownFiles();
   // Records handed to saves outside a batch or in committed batches, and those of them written
   // (the rest were left as they were), since the store was made.
   struct Counts {
@@ -214,6 +225,13 @@ class SaveStore {
                    bool restLoaded = false);
   void KeepAside(std::string_view key, const std::string& fileText);
   bool WriteRecords(std::vector<Pending> records);
+  // Writes the committed save's record files and puts them in place on the helper threads.
+  void StartPuttingInPlace(std::shared_ptr<Background> background);
+  // Takes what the last save's helpers did (WaitForFlushes, or at once when they are done).
+  void Reap();
+  void ReapIfDone();
+  // Drops a key from the committed records not yet in place, and from the journal.
+  bool ForgetCommitted(std::string_view key);
   // Flushes the folder, so the files removed are gone on disk.
   void FlushRemovals();
 
@@ -237,6 +255,11 @@ class SaveStore {
   std::vector<Pending> pending_;
   std::unordered_map<std::string, size_t> pendingIndex_;
   std::unordered_map<std::string, OnDisk> onDisk_;
+  // Key to JSON of the records committed (in the journal on disk) whose files are not yet
+  // known to be in place: being written by the helpers, or left by a failed write until the
+  // next save puts them in place.
+  std::unordered_map<std::string, std::string> committed_;
+  bool journalEmpty_ = true;  // the journal on disk is known to be empty
   Counts counts_;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -95,6 +96,7 @@ class SaveStoreTest : public testing::Test {
 TEST_F(SaveStoreTest, RecordFileIsNamedByTheKeyAndHoldsTheLayeredText) {
   SaveStore store(Options());
   ASSERT_TRUE(store.Save("PlayerLocaltionData", Location("SCENE_05", 1.5f)));
+  store.WaitForFlushes();  // the record's file in place
   EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{".save-journal", "PlayerLocaltionData"}));
   const std::string file = ReadFile(Folder() / "PlayerLocaltionData");
   // Read back by independent code with the game's password.
@@ -107,10 +109,12 @@ TEST_F(SaveStoreTest, SameRecordTwiceGivesTwoDifferentFilesThatBothLoad) {
   const auto path = Folder() / "PlayerLocaltionData";
   const PlayerLocationData record = Location("SCENE_05", 1.5f);
   store.Save("PlayerLocaltionData", record);
+  store.WaitForFlushes();
   const std::string first = ReadFile(path);
   // Written again (not left as it is) once another record came between.
   store.Save("PlayerLocaltionData", Location("SCENE_05", 2.5f));
   store.Save("PlayerLocaltionData", record);
+  store.WaitForFlushes();
   const std::string second = ReadFile(path);
   EXPECT_NE(first, second);
   EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), record);
@@ -130,6 +134,7 @@ TEST_F(SaveStoreTest, ReadsFilesWrittenByIndependentCode) {
                 "\r\n");
   EXPECT_EQ(store.Load("SCENE_05Bonfire", 7), -1);
   store.Save("ActiveSlotNumber", 3);
+  store.WaitForFlushes();
   EXPECT_EQ(testsupport::OracleReadSaveFile(ReadFile(Folder() / "ActiveSlotNumber"), "q*u!dr~en&"),
             "3");
 }
@@ -169,6 +174,7 @@ TEST_F(SaveStoreTest, BadKeysAreRefusedAndTouchNoFile) {
   WriteFile(tmp_ / "outside", "outside");
   SaveStore store(Options());
   store.Save("Kept", 1);
+  store.WaitForFlushes();
   const auto before = FileNames(Folder());
   const std::string keptBytes = ReadFile(Folder() / "Kept");
   const std::string keys[] = {
@@ -239,9 +245,10 @@ TEST_F(SaveStoreTest, DamagedRecordsLoadAsDefaultAndAreKeptAsideOnce) {
   }
 }
 
-// A save stopped at any of its file steps (each temporary file written, the journal's commit,
-// each rename, each flush, the folder's flush, the journal emptied): the folder opened again
-// holds every record of the old save or every record of the new one, and nothing else.
+// A save stopped at any of its file steps (the journal's commit, each temporary file written,
+// each flushed, each rename, the folder's flush, the journal emptied): the folder opened again
+// holds every record of the new one, and nothing else. (No record file is touched before the
+// commit; a journal cut short before it is dropped, see the next test.)
 // The new save may also leave records that have not changed as they are: those the store
 // wrote in the old save itself, or read back from it, stay untouched and the rest is still all
 // or nothing.
@@ -293,21 +300,14 @@ TEST_F(SaveStoreTest, KillAtEveryStepOfASaveLeavesAllOrNothing) {
           },
           testing::ExitedWithCode(0), "");
 
-      const bool committed = kill > written;
       LogCapture log;
       SaveStore store(options);
       for (size_t i = 0; i < keys.size(); ++i) {
-        if (!committed && i == 3) {
-          EXPECT_FALSE(store.Exists(keys[i]));
-          continue;
-        }
-        EXPECT_EQ(store.Load<PlayerLocationData>(keys[i]),
-                  Location(committed ? newScene(i) : "old", float(i)))
+        EXPECT_EQ(store.Load<PlayerLocationData>(keys[i]), Location(newScene(i), float(i)))
             << keys[i];
       }
-      std::vector<std::string> names = {".save-journal", "A", "B", "C", "D"};
-      if (!committed) names.pop_back();
-      EXPECT_EQ(FileNames(Folder()), names) << "left-over temporary files";
+      EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{".save-journal", "A", "B", "C", "D"}))
+          << "left-over temporary files";
       EXPECT_TRUE(engine::SaveJournal::IsEmpty(ReadFile(Folder() / ".save-journal")));
       EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
     }
@@ -393,6 +393,7 @@ TEST_F(SaveStoreTest, DamageInsideARecordIsKeptAsideAndTheRestLoads) {
 TEST_F(SaveStoreTest, AnOwnerReportsDamageItFindsAndTheFileIsKeptAside) {
   SaveStore store(Options());
   store.Save("Count", 5);
+  store.WaitForFlushes();
   const std::string file = ReadFile(Folder() / "Count");
   LogCapture log;
   store.ReportDamaged("Count", "5 is more than the game holds");
@@ -451,6 +452,7 @@ TEST_F(SaveStoreTest, PasswordIsASettingOfTheStore) {
   options.password = "another one";
   SaveStore store(options);
   store.Save("PlayerLocaltionData", Location("SCENE_05", 1.5f));
+  store.WaitForFlushes();
   const std::string file = ReadFile(Folder() / "PlayerLocaltionData");
   EXPECT_EQ(testsupport::OracleReadSaveFile(file, "another one"), kLocationJson);
   EXPECT_EQ(store.Load<PlayerLocationData>("PlayerLocaltionData"), Location("SCENE_05", 1.5f));
@@ -479,6 +481,7 @@ TEST_F(SaveStoreTest, LargeRecordRoundTrips) {
   }
   SaveStore store(Options());
   ASSERT_TRUE(store.Save("Big", big));
+  store.WaitForFlushes();
   EXPECT_GT(std::filesystem::file_size(Folder() / "Big"), 100'000u);
   EXPECT_EQ(store.Load<Big>("Big").Items, big.Items);
 }
@@ -500,6 +503,7 @@ TEST_F(SaveStoreTest, BatchedSavesWaitForTheCommitAndReadsSeeThem) {
   EXPECT_TRUE(store.InBatch());
   EXPECT_TRUE(store.CommitBatch());
   EXPECT_FALSE(store.InBatch());
+  store.WaitForFlushes();
 
   SaveStore other(Options());
   EXPECT_EQ(other.Load("TutorialData", 0), 2);
@@ -509,15 +513,23 @@ TEST_F(SaveStoreTest, BatchedSavesWaitForTheCommitAndReadsSeeThem) {
             (std::vector<std::string>{".save-journal", "Settings", "Time", "TutorialData"}));
 }
 
-TEST_F(SaveStoreTest, BatchCommitsItsJournalBeforeRenamingAnyAndFlushesAfterwards) {
+// The journal is the only write before the save returns; the record files follow on the
+// helpers, each written and flushed before the renames, then the folder and the journal.
+TEST_F(SaveStoreTest, BatchCommitsItsJournalBeforeWritingAnyRecordFile) {
   using Stage = engine::AtomicFile::Stage;
   std::mutex mutex;
   std::vector<Stage> stages;
   SaveStoreOptions options = Options();
   options.helperThreads = 3;
-  options.observer = [&](Stage stage, const std::filesystem::path&) {
+  std::vector<std::string> written, flushed;
+  options.observer = [&](Stage stage, const std::filesystem::path& target) {
     std::lock_guard lock(mutex);
     stages.push_back(stage);
+    if (stage == Stage::TempWritten) written.push_back(target.filename().string());
+    if (stage == Stage::TempFlushed) {
+      flushed.push_back(target.filename().string());
+      EXPECT_NE(std::find(written.begin(), written.end(), flushed.back()), written.end());
+    }
   };
   {
     SaveStore store(options);
@@ -530,22 +542,114 @@ TEST_F(SaveStoreTest, BatchCommitsItsJournalBeforeRenamingAnyAndFlushesAfterward
     }
   }  // the end of the store waits for the flushes
   ASSERT_EQ(stages.size(), 123u);
-  for (size_t i = 0; i < stages.size(); ++i) {
-    const Stage expected = i < 40    ? Stage::TempWritten
-                           : i == 40 ? Stage::JournalCommitted
-                           : i < 81  ? Stage::Replaced
-                           : i < 121 ? Stage::Flushed
-                           : i == 121 ? Stage::FolderFlushed
-                                      : Stage::JournalCleared;
-    EXPECT_EQ(stages[i], expected) << i;
-  }
+  EXPECT_EQ(stages[0], Stage::JournalCommitted);
+  // Written and flushed side by side, each file written before it is flushed.
+  EXPECT_EQ(std::count(stages.begin() + 1, stages.begin() + 81, Stage::TempWritten), 40);
+  EXPECT_EQ(std::count(stages.begin() + 1, stages.begin() + 81, Stage::TempFlushed), 40);
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(std::unique(written.begin(), written.end()) - written.begin(), 40);
+  for (size_t i = 81; i < 121; ++i) EXPECT_EQ(stages[i], Stage::Replaced) << i;
+  EXPECT_EQ(stages[121], Stage::FolderFlushed);
+  EXPECT_EQ(stages[122], Stage::JournalCleared);
   EXPECT_EQ(FileNames(Folder()).size(), 41u);  // the records and the journal, no temporary file
+}
+
+// Between the commit and the files' arrival in their places, the store answers with the
+// committed save: the helper writing the files is held back until the reads are done.
+TEST_F(SaveStoreTest, ReadsAnswerWithTheCommittedSaveUntilItsFilesAreInPlace) {
+  using Stage = engine::AtomicFile::Stage;
+  SaveStoreOptions options = Options();
+  options.helperThreads = 1;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> hold{false};
+  options.observer = [&](Stage stage, const std::filesystem::path&) {
+    if (stage == Stage::TempWritten && hold) released.wait();
+  };
+  SaveStore store(options);
+  store.Save("Time", 10);
+  store.WaitForFlushes();
+  hold = true;
+  store.BeginBatch();
+  store.Save("Time", 11);
+  store.Save("Settings", 3);
+  ASSERT_TRUE(store.CommitBatch());
+  EXPECT_EQ(store.Load("Time", 0), 11);
+  EXPECT_EQ(store.Load("Settings", 0), 3);
+  EXPECT_TRUE(store.Exists("Settings"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "Settings"));  // not yet in place
+  release.set_value();
+  store.WaitForFlushes();
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "Settings"));
+  SaveStore next(Options());
+  EXPECT_EQ(next.Load("Time", 0), 11);
+  EXPECT_EQ(next.Load("Settings", 0), 3);
+}
+
+// A committed record whose file cannot be put in place (its name taken by a folder after the
+// commit) is not lost: reads answer with it, the next save's journal holds it again whatever
+// that save writes, and it reaches its place at the next start once its name is free. A
+// Delete drops it from the journal too.
+TEST_F(SaveStoreTest, ARecordThatCannotBePutInPlaceStaysCommitted) {
+  using Stage = engine::AtomicFile::Stage;
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "deleted" : "next start");
+    std::filesystem::remove_all(Folder());
+    const auto blocked = Folder() / "B";
+    bool block = true;
+    SaveStoreOptions options = Options();
+    options.observer = [&](Stage stage, const std::filesystem::path&) {
+      if (stage != Stage::JournalCommitted || !block) return;
+      block = false;
+      std::filesystem::create_directory(blocked);
+      WriteFile(blocked / "x", "x");
+    };
+    {
+      SaveStore store(options);
+      LogCapture log;
+      store.BeginBatch();
+      store.Save("A", 1);
+      store.Save("B", 1);
+      EXPECT_TRUE(store.CommitBatch());
+      store.WaitForFlushes();
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "\"B\" could not be put in place"));
+      EXPECT_EQ(store.Load("B", 0), 1);
+      EXPECT_EQ(store.Load("A", 0), 1);
+
+      EXPECT_TRUE(store.Save("A", 2));
+      store.WaitForFlushes();
+      const auto journal = engine::SaveJournal::Decode(ReadFile(Folder() / ".save-journal"));
+      ASSERT_TRUE(journal);
+      std::vector<std::string> keys;
+      for (const auto& entry : *journal) keys.push_back(entry.key);
+      std::sort(keys.begin(), keys.end());
+      EXPECT_EQ(keys, (std::vector<std::string>{"A", "B"}));
+      EXPECT_EQ(store.Load("B", 0), 1);
+
+      std::filesystem::remove_all(blocked);
+      if (deleted) {
+        EXPECT_TRUE(store.Delete("B"));
+        EXPECT_FALSE(store.Exists("B"));
+      }
+    }
+    LogCapture log;
+    SaveStore next(Options());
+    EXPECT_EQ(next.Load("A", 0), 2);
+    if (deleted) {
+      EXPECT_FALSE(next.Exists("B"));
+    } else {
+      EXPECT_EQ(next.Load("B", 0), 1);
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, "put in place from its journal"));
+    }
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+  }
 }
 
 TEST_F(SaveStoreTest, AFailedRecordFailsTheWholeBatchAndEveryPreviousRecordStays) {
   SaveStore store(Options());
   store.Save("First", 1);
   store.Save("Blocked", 1);
+  store.WaitForFlushes();
   std::filesystem::remove(Folder() / "Blocked");
   std::filesystem::create_directory(Folder() / "Blocked");  // no record can take its place
   WriteFile(Folder() / "Blocked" / "x", "x");
@@ -575,6 +679,7 @@ TEST_F(SaveStoreTest, DeleteInsideABatchDropsThePendingRecord) {
   EXPECT_FALSE(store.Exists("New"));
   EXPECT_EQ(store.Load("Other", 0), 4);
   EXPECT_TRUE(store.CommitBatch());
+  store.WaitForFlushes();
   EXPECT_EQ(FileNames(Folder()), (std::vector<std::string>{".save-journal", "Other"}));
 }
 
@@ -736,12 +841,14 @@ TEST_F(SaveStoreTest, AKeyKeepsItsSaltForTheRunAndEveryWriteDrawsAFreshVector) {
   {
     SaveStore store(Options());
     ASSERT_TRUE(store.Save("PlayerLocaltionData", record));
+    store.WaitForFlushes();
     first = HeaderOf(path);
     store.BeginBatch();
     store.Save("PlayerLocaltionData", Location("SCENE_05", 2.5f));
     store.Save("Time", 42);
     ASSERT_TRUE(store.CommitBatch());
     store.Save("PlayerLocaltionData", record);
+    store.WaitForFlushes();
     second = HeaderOf(path);
     other = HeaderOf(Folder() / "Time");
     EXPECT_EQ(second.salt, first.salt);
@@ -756,6 +863,7 @@ TEST_F(SaveStoreTest, AKeyKeepsItsSaltForTheRunAndEveryWriteDrawsAFreshVector) {
 
     store.SetPassword("another one");
     store.Save("PlayerLocaltionData", record);
+    store.WaitForFlushes();
     changed = HeaderOf(path);
     EXPECT_NE(changed.salt, first.salt);
     EXPECT_EQ(testsupport::OracleReadSaveFile(ReadFile(path), "another one"), kLocationJson);
@@ -763,6 +871,7 @@ TEST_F(SaveStoreTest, AKeyKeepsItsSaltForTheRunAndEveryWriteDrawsAFreshVector) {
   }
   SaveStore next(Options());
   next.Save("PlayerLocaltionData", record);
+  next.WaitForFlushes();
   const SaltAndVector nextRun = HeaderOf(path);
   EXPECT_NE(nextRun.salt, first.salt);
   EXPECT_NE(nextRun.salt, changed.salt);
