@@ -578,7 +578,16 @@ void SaveStore::MarkDamaged(std::string_view key, const Loaded& loaded, std::str
   Log::Error("Save record \"" + std::string(key) + "\" is damaged (" + std::string(reason) + "); " +
              (restLoaded ? "those values keep their defaults, the rest is loaded"
                          : "its default is used"));
-  if (loaded.fileText) KeepAside(key, *loaded.fileText);
+  if (loaded.fileText) {
+    KeepAside(key, *loaded.fileText);
+    return;
+  }
+  // Read from the committed save: its file is kept aside once it is in place.
+  if (pendingIndex_.contains(std::string(key)) || !committed_.contains(std::string(key))) return;
+  WaitForFlushes();
+  std::string error;
+  std::optional<std::string> file = AtomicFile::Read(PathOf(key), &error, kMaxRecordBytes);
+  if (file) KeepAside(key, *file);
 }
 
 void SaveStore::KeepAside(std::string_view key, const std::string& fileText) {
