@@ -60,6 +60,19 @@ Launch RunLaunch(const std::filesystem::path& folder, const std::string& name, c
   return launch;
 }
 
+// A short new game in the launches' save folder, saved on exit with the tutorial passed, as a
+// finished tutorial leaves it.
+void SaveAGameWithTheTutorialPassed(const std::filesystem::path& folder) {
+  app::Options o = testsupport::HeadlessGame(folder / "save", 21, kDt);
+  o.newGame = true;
+  o.frames = 20;
+  o.saveOnExit = true;
+  o.internetProbe = testsupport::kUnansweredProbeUrl;
+  std::ostringstream out, err;
+  app::GameApp game(o, out, err);
+  ASSERT_EQ(game.Run(), 0) << err.str();
+}
+
 TEST(LaunchScenarioTest, ConsentThenTutorialThenTheMenusNewGameAndContinue) {
   testsupport::TempFolder folder;
 
@@ -75,16 +88,7 @@ TEST(LaunchScenarioTest, ConsentThenTutorialThenTheMenusNewGameAndContinue) {
   EXPECT_TRUE(first.file["loading_screens"].empty());
 
   // A game played and saved with the tutorial passed, as a finished tutorial leaves it.
-  {
-    app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 21, kDt);
-    o.newGame = true;
-    o.frames = 20;
-    o.saveOnExit = true;
-    o.internetProbe = testsupport::kUnansweredProbeUrl;
-    std::ostringstream out, err;
-    app::GameApp game(o, out, err);
-    ASSERT_EQ(game.Run(), 0) << err.str();
-  }
+  ASSERT_NO_FATAL_FAILURE(SaveAGameWithTheTutorialPassed(folder.Path()));
 
   // The menu (no question any more): New game, asked over the save, into the forest; a walk.
   const Launch played = RunLaunch(
@@ -124,16 +128,7 @@ TEST(LaunchScenarioTest, NewGamePlayedThenPausedSavedLeftForTheMenuAndContinued)
             Wait(0.1, "/screen", "consent") + ScriptTouch(0.3, "tap", "Boot UI/Consent Panel/Accept Button") +
                 Wait(0.4, "/scene", "Tutorial"),
             false);
-  {
-    app::Options o = testsupport::HeadlessGame(folder.Path() / "save", 21, kDt);
-    o.newGame = true;
-    o.frames = 20;
-    o.saveOnExit = true;
-    o.internetProbe = testsupport::kUnansweredProbeUrl;
-    std::ostringstream out, err;
-    app::GameApp game(o, out, err);
-    ASSERT_EQ(game.Run(), 0) << err.str();
-  }
+  ASSERT_NO_FATAL_FAILURE(SaveAGameWithTheTutorialPassed(folder.Path()));
   const std::string pause = "UI/Pause UI/Window/";
   const auto shown = [](double t, const std::string& widget) {
     return ScriptLine(t, R"("type": "wait", "widget": ")" + widget + R"(")");

@@ -13,6 +13,7 @@
 
 #include "engine/storage/SaveStore.h"
 #include "tests/support/DataSettings.h"
+#include "tests/support/LessonCardShot.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowShot.h"
@@ -70,14 +71,9 @@ TEST(ContextLessonsWindowTest, TheDailyChestsLessonCardIsDrawnOverTheInventory) 
   EXPECT_EQ(state["screen"], "lesson") << state.dump();
   EXPECT_EQ(state["tutorial"]["lesson"]["header"], "ContextTutorial_RandomChest_Header");
 
-  // The card's panel (1000 x 560 units centred; a unit is 2/3 of a pixel here: x 307..973,
-  // rows from the top 173..547) is dark blue-grey (its margin left of the text is sampled),
-  // its header yellow in the upper part.
-  auto panel = [](int r, int g, int b) { return r < 50 && g < 60 && b < 75 && b > r + 10; };
-  auto yellow = [](int r, int g, int b) { return r > 200 && g > 160 && b < 120; };
-  const int area = (338 - 310) * (540 - 190);
-  EXPECT_GT(shot.Count(310, 190, 338, 540, panel), area / 2);
-  EXPECT_GT(shot.Count(380, 195, 900, 255, yellow), 200);
+  const testsupport::LessonCardPixels card = testsupport::ReadLessonCard(shot);
+  EXPECT_GT(card.panel, testsupport::LessonCardPixels::kPanelArea / 2);
+  EXPECT_GT(card.header, 200);
 }
 
 }  // namespace

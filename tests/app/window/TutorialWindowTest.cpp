@@ -17,6 +17,7 @@
 #include <string>
 
 #include "tests/support/DataSettings.h"
+#include "tests/support/LessonCardShot.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowShot.h"
@@ -55,15 +56,10 @@ TEST(TutorialWindowTest, TheCutsceneHandsOverToTheFirstLessonCard) {
   EXPECT_TRUE(during["tutorial"]["state"].is_null()) << during.dump();
   EXPECT_EQ(after["tutorial"]["state"], "Info_GreetingsAndTemperature") << after.dump();
 
-  // The card's panel (1000 x 560 units centred; a unit is 2/3 of a pixel here: x 307..973,
-  // rows from the top 173..547) is dark blue-grey (its margin left of the text is sampled),
-  // its header yellow in the upper part.
-  auto panel = [](int r, int g, int b) { return r < 50 && g < 60 && b < 75 && b > r + 10; };
-  auto yellow = [](int r, int g, int b) { return r > 200 && g > 160 && b < 120; };
-  const int area = (338 - 310) * (540 - 190);
-  EXPECT_GT(lesson.Count(310, 190, 338, 540, panel), area / 2);
-  EXPECT_LT(cutscene.Count(310, 190, 338, 540, panel), area / 10);
-  EXPECT_GT(lesson.Count(380, 195, 900, 255, yellow), 200);
+  const testsupport::LessonCardPixels card = testsupport::ReadLessonCard(lesson);
+  EXPECT_GT(card.panel, testsupport::LessonCardPixels::kPanelArea / 2);
+  EXPECT_LT(testsupport::ReadLessonCard(cutscene).panel, testsupport::LessonCardPixels::kPanelArea / 10);
+  EXPECT_GT(card.header, 200);
 }
 
 // The card held closed with Enter and a look around: the walking step's
